@@ -1,0 +1,129 @@
+#include "engine/tasks/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+void detail::PromiseBase::OnRootFinished(Routine& routine, std::exception_ptr error) noexcept {
+    routine.finished = true;
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const TaskCanceled&) {
+        // A cancelled routine ends quietly.
+    } catch (...) {
+        Log::Exception(routine.name.empty() ? std::string_view("routine") : std::string_view(routine.name));
+    }
+}
+
+Scheduler::~Scheduler() { Clear(); }
+
+RoutineHandle Scheduler::Start(Task<> task, std::string_view name) {
+    return StartOwned(LifeWatch{}, std::move(task), name);
+}
+
+RoutineHandle Scheduler::StartOwned(LifeWatch owner, Task<> task, std::string_view name) {
+    auto handle = task.Release();
+    if (!handle) return {};
+    auto routine = std::make_shared<Routine>();
+    routine->scheduler = this;
+    routine->owned = true;
+    routine->owner = std::move(owner);
+    routine->name = name;
+    routine->root = handle;
+    // An owner given as an empty watch means "no owner".
+    if (!routine->owner.Alive()) routine->owned = false;
+    handle.promise().routine = routine;
+    routines.push_back(routine);
+    handle.resume();
+    return RoutineHandle(routine);
+}
+
+void Scheduler::StopOwnedBy(const LifeWatch& owner) {
+    for (auto& r : routines)
+        if (r->owned && r->owner.SameAs(owner)) r->stopped = true;
+}
+
+void Scheduler::Enqueue(Wait wait) {
+    if (wait.delay >= 0.0) wait.until = wait.delay + (wait.realtime ? time.unscaledTime : time.time);
+    switch (wait.when) {
+        case When::Frame: frameWaits.push_back(std::move(wait)); break;
+        case When::PhysicsStep: physicsWaits.push_back(std::move(wait)); break;
+        case When::EndOfFrame: endWaits.push_back(std::move(wait)); break;
+    }
+}
+
+void Scheduler::RunQueue(When when) {
+    std::vector<Wait>& queue = when == When::Frame ? frameWaits : when == When::PhysicsStep ? physicsWaits : endWaits;
+    std::vector<Wait> current;
+    current.swap(queue);
+    std::vector<Wait> keep;
+    for (auto& w : current) {
+        if (!w.routine || !w.routine->Alive()) continue;
+        bool resume = false;
+        if (w.cancel.IsCanceled()) {
+            *w.canceledFlag = true;
+            resume = true;
+        } else if (w.delay >= 0.0) {
+            resume = (w.realtime ? time.unscaledTime : time.time) >= w.until;
+        } else if (w.condition) {
+            try {
+                resume = w.condition();
+            } catch (...) {
+                *w.errorSlot = std::current_exception();
+                resume = true;
+            }
+        } else {
+            resume = true;
+        }
+        if (!resume) {
+            keep.push_back(std::move(w));
+            continue;
+        }
+        // Hold the routine: resuming may end its owner.
+        auto routine = w.routine;
+        w.handle.resume();
+    }
+    // Waits enqueued while resuming are already in `queue`; the ones still waiting go first.
+    keep.insert(keep.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+    queue.swap(keep);
+}
+
+void Scheduler::RunPhysicsStep() { RunQueue(When::PhysicsStep); }
+void Scheduler::RunFrame() { RunQueue(When::Frame); }
+void Scheduler::RunEndOfFrame() { RunQueue(When::EndOfFrame); }
+
+void Scheduler::Collect() {
+    auto dead = std::stable_partition(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); });
+    std::vector<std::shared_ptr<Routine>> ended(std::make_move_iterator(dead), std::make_move_iterator(routines.end()));
+    routines.erase(dead, routines.end());
+    auto drop = [](std::vector<Wait>& q) {
+        std::erase_if(q, [](const Wait& w) { return !w.routine || !w.routine->Alive(); });
+    };
+    drop(frameWaits);
+    drop(physicsWaits);
+    drop(endWaits);
+    for (auto& r : ended) {
+        // Destroying a frame runs destructors that may start or stop other routines: they land in
+        // `routines`, which is no longer being walked.
+        auto root = std::exchange(r->root, {});
+        r->stopped = true;
+        if (root) root.destroy();
+    }
+}
+
+void Scheduler::Clear() {
+    for (auto& r : routines) r->stopped = true;
+    Collect();
+    frameWaits.clear();
+    physicsWaits.clear();
+    endWaits.clear();
+}
+
+size_t Scheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); }));
+}
+
+}  // namespace engine
