@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -10,10 +10,14 @@ Log* current = nullptr;
 
 const char* KindLabel(LogKind kind) {
     switch (kind) {
-        case LogKind::Info: return "";
-        case LogKind::Warning: return "warning: ";
-        case LogKind::Error: return "error: ";
-        case LogKind::Exception: return "exception: ";
+        case LogKind::Info:
+            return "";
+        case LogKind::Warning:
+            return "warning: ";
+        case LogKind::Error:
+            return "error: ";
+        case LogKind::Exception:
+            return "exception: ";
     }
     return "";
 }
@@ -22,9 +26,9 @@ struct NamedColor {
     std::string_view name;
     int ansi;
 };
-constexpr NamedColor namedColors[] = {{"black", 30}, {"red", 31},    {"green", 32}, {"yellow", 33},
-                                      {"blue", 34},  {"magenta", 35}, {"cyan", 36},  {"white", 37},
-                                      {"orange", 33}, {"grey", 90},   {"gray", 90},  {"lime", 92}};
+constexpr NamedColor namedColors[] = {{"black", 30},  {"red", 31},     {"green", 32}, {"yellow", 33},
+                                      {"blue", 34},   {"magenta", 35}, {"cyan", 36},  {"white", 37},
+                                      {"orange", 33}, {"grey", 90},    {"gray", 90},  {"lime", 92}};
 
 /// Nearest of the eight terminal colours to #rrggbb.
 int AnsiFromHex(std::string_view hex) {
@@ -32,10 +36,14 @@ int AnsiFromHex(std::string_view hex) {
     unsigned value = 0;
     for (char c : hex.substr(0, 6)) {
         value <<= 4;
-        if (c >= '0' && c <= '9') value |= static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') value |= static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') value |= static_cast<unsigned>(c - 'A' + 10);
-        else return 37;
+        if (c >= '0' && c <= '9')
+            value |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            value |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            value |= static_cast<unsigned>(c - 'A' + 10);
+        else
+            return 37;
     }
     int r = (value >> 16) & 0xff, g = (value >> 8) & 0xff, b = value & 0xff;
     return 30 + (r > 127 ? 1 : 0) + (g > 127 ? 2 : 0) + (b > 127 ? 4 : 0);
@@ -67,7 +75,9 @@ void ScanTags(std::string_view message, Text text, Tag tag) {
 
 }  // namespace
 
-Log::Log() : previous(current) { current = this; }
+Log::Log() : previous(current) {
+    current = this;
+}
 
 Log::~Log() {
     if (current == this) current = previous;
@@ -126,7 +136,8 @@ void Log::Exception(std::string_view where, std::exception_ptr error) {
 std::string Log::StripTags(std::string_view message) {
     std::string out;
     out.reserve(message.size());
-    ScanTags(message, [&](std::string_view t) { out += t; }, [](std::string_view) {});
+    ScanTags(
+        message, [&](std::string_view t) { out += t; }, [](std::string_view) {});
     return out;
 }
 
@@ -136,15 +147,19 @@ std::string Log::TagsToAnsi(std::string_view message) {
     ScanTags(
         message, [&](std::string_view t) { out += t; },
         [&](std::string_view tag) {
-            if (tag == "b") out += "\033[1m";
-            else if (tag == "/b" || tag == "/color" || tag == "/i") out += "\033[0m";
-            else if (tag == "i") out += "\033[3m";
+            if (tag == "b")
+                out += "\033[1m";
+            else if (tag == "/b" || tag == "/color" || tag == "/i")
+                out += "\033[0m";
+            else if (tag == "i")
+                out += "\033[3m";
             else if (tag.starts_with("color=")) {
                 std::string_view value = tag.substr(6);
                 if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value.remove_prefix(1);
                 if (!value.empty() && (value.back() == '"' || value.back() == '\'')) value.remove_suffix(1);
                 int code = 37;
-                if (value.starts_with('#')) code = AnsiFromHex(value.substr(1));
+                if (value.starts_with('#'))
+                    code = AnsiFromHex(value.substr(1));
                 else
                     for (const auto& c : namedColors)
                         if (c.name == value) code = c.ansi;

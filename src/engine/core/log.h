@@ -1,8 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <cstdint>
 #include <exception>
-#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <string_view>

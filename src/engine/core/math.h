@@ -22,7 +22,8 @@ struct Color {
 
     /// From 0xRRGGBBAA, as colours are written in art and data files.
     static constexpr Color Hex(std::uint32_t rgba) {
-        return {static_cast<float>((rgba >> 24) & 0xff) / 255.f, static_cast<float>((rgba >> 16) & 0xff) / 255.f,
+        return {static_cast<float>((rgba >> 24) & 0xff) / 255.f,
+                static_cast<float>((rgba >> 16) & 0xff) / 255.f,
                 static_cast<float>((rgba >> 8) & 0xff) / 255.f, static_cast<float>(rgba & 0xff) / 255.f};
     }
     [[nodiscard]] constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
@@ -45,7 +46,9 @@ struct Rect {
     static Rect FromCenter(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
     [[nodiscard]] Vec2 Size() const { return max - min; }
     [[nodiscard]] Vec2 Center() const { return (min + max) * 0.5f; }
-    [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    [[nodiscard]] bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+    }
     [[nodiscard]] bool Overlaps(const Rect& o) const {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
     }
@@ -53,9 +56,15 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.f : (v - a) / (b - a); }
-inline float Clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : (v - a) / (b - a);
+}
+inline float Clamp01(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 /// Normalises only when the length exceeds 1e-5; shorter vectors become zero.
 inline Vec2 SafeNormalize(Vec2 v) {
     float len = std::sqrt(v.x * v.x + v.y * v.y);

@@ -10,7 +10,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -33,7 +35,9 @@ std::uint32_t Random::Next() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8) * (1.f / 16777216.f); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 8) * (1.f / 16777216.f);
+}
 
 float Random::Range(float min, float max) {
     if (max < min) std::swap(min, max);

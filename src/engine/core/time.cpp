@@ -7,7 +7,9 @@ double RealClock::Seconds() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::chrono::system_clock::time_point RealClock::UtcNow() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point RealClock::UtcNow() const {
+    return std::chrono::system_clock::now();
+}
 
 SimulatedClock::SimulatedClock() {
     using namespace std::chrono;

@@ -35,8 +35,10 @@ public:
     template <class... V>
     bool SetResult(V&&... v) {
         if (state->done) return false;
-        if constexpr (std::is_void_v<T>) state->value = true;
-        else state->value.emplace(std::forward<V>(v)...);
+        if constexpr (std::is_void_v<T>)
+            state->value = true;
+        else
+            state->value.emplace(std::forward<V>(v)...);
         Finish();
         return true;
     }

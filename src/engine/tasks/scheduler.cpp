@@ -18,7 +18,9 @@ void detail::PromiseBase::OnRootFinished(Routine& routine, std::exception_ptr er
     }
 }
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 RoutineHandle Scheduler::Start(Task<> task, std::string_view name) {
     return StartOwned(LifeWatch{}, std::move(task), name);
@@ -49,14 +51,22 @@ void Scheduler::StopOwnedBy(const LifeWatch& owner) {
 void Scheduler::Enqueue(Wait wait) {
     if (wait.delay >= 0.0) wait.until = wait.delay + (wait.realtime ? time.unscaledTime : time.time);
     switch (wait.when) {
-        case When::Frame: frameWaits.push_back(std::move(wait)); break;
-        case When::PhysicsStep: physicsWaits.push_back(std::move(wait)); break;
-        case When::EndOfFrame: endWaits.push_back(std::move(wait)); break;
+        case When::Frame:
+            frameWaits.push_back(std::move(wait));
+            break;
+        case When::PhysicsStep:
+            physicsWaits.push_back(std::move(wait));
+            break;
+        case When::EndOfFrame:
+            endWaits.push_back(std::move(wait));
+            break;
     }
 }
 
 void Scheduler::RunQueue(When when) {
-    std::vector<Wait>& queue = when == When::Frame ? frameWaits : when == When::PhysicsStep ? physicsWaits : endWaits;
+    std::vector<Wait>& queue = when == When::Frame         ? frameWaits
+                               : when == When::PhysicsStep ? physicsWaits
+                                                           : endWaits;
     std::vector<Wait> current;
     current.swap(queue);
     std::vector<Wait> keep;
@@ -91,13 +101,21 @@ void Scheduler::RunQueue(When when) {
     queue.swap(keep);
 }
 
-void Scheduler::RunPhysicsStep() { RunQueue(When::PhysicsStep); }
-void Scheduler::RunFrame() { RunQueue(When::Frame); }
-void Scheduler::RunEndOfFrame() { RunQueue(When::EndOfFrame); }
+void Scheduler::RunPhysicsStep() {
+    RunQueue(When::PhysicsStep);
+}
+void Scheduler::RunFrame() {
+    RunQueue(When::Frame);
+}
+void Scheduler::RunEndOfFrame() {
+    RunQueue(When::EndOfFrame);
+}
 
 void Scheduler::Collect() {
-    auto dead = std::stable_partition(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); });
-    std::vector<std::shared_ptr<Routine>> ended(std::make_move_iterator(dead), std::make_move_iterator(routines.end()));
+    auto dead =
+        std::stable_partition(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); });
+    std::vector<std::shared_ptr<Routine>> ended(std::make_move_iterator(dead),
+                                                std::make_move_iterator(routines.end()));
     routines.erase(dead, routines.end());
     auto drop = [](std::vector<Wait>& q) {
         std::erase_if(q, [](const Wait& w) { return !w.routine || !w.routine->Alive(); });
@@ -123,7 +141,8 @@ void Scheduler::Clear() {
 }
 
 size_t Scheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); }));
+    return static_cast<size_t>(
+        std::count_if(routines.begin(), routines.end(), [](const auto& r) { return r->Alive(); }));
 }
 
 }  // namespace engine

@@ -50,12 +50,12 @@ public:
         std::shared_ptr<Routine> routine;
         std::coroutine_handle<> handle;
         When when = When::Frame;
-        double delay = -1.0;                ///< Seconds to wait; negative for none. Enqueue makes it a deadline.
-        double until = 0.0;                 ///< Resume once the clock below reaches this.
-        bool realtime = false;              ///< Count unscaled time instead of game time.
-        std::function<bool()> condition;    ///< Resume once it returns true (checked each frame).
+        double delay = -1.0;    ///< Seconds to wait; negative for none. Enqueue makes it a deadline.
+        double until = 0.0;     ///< Resume once the clock below reaches this.
+        bool realtime = false;  ///< Count unscaled time instead of game time.
+        std::function<bool()> condition;  ///< Resume once it returns true (checked each frame).
         CancellationToken cancel;
-        bool* canceledFlag = nullptr;       ///< Set when resumed through cancellation.
+        bool* canceledFlag = nullptr;             ///< Set when resumed through cancellation.
         std::exception_ptr* errorSlot = nullptr;  ///< Where a failed condition puts its exception.
     };
     void Enqueue(Wait wait);
