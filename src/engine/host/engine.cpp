@@ -1,0 +1,103 @@
+#include "engine/host/engine.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/tween/tweener.h"
+
+namespace engine {
+
+Engine::Engine(const Clock& c, EngineSettings s) : clock(c), settings(s), random(s.seed), scheduler(time) {
+    time.clock = &clock;
+    time.realStart = clock.Seconds();
+    world = std::make_unique<World>(*this);
+    physics = std::make_unique<PhysicsWorld>(*this);
+    tweens = std::make_unique<Tweener>(*this);
+    input = std::make_unique<Input>();
+}
+
+Engine::~Engine() {
+    // Routines first (their frames may hold handles), then the objects, then the subsystems they used.
+    scheduler.Clear();
+    world->Clear();
+    tweens.reset();
+    scheduler.Clear();
+    world.reset();
+    physics.reset();
+}
+
+void Engine::AdvanceClocks(double realSeconds) {
+    float frame = std::clamp(static_cast<float>(realSeconds), 0.f, settings.maxFrameSeconds);
+    time.unscaledDeltaTime = frame;
+    time.deltaTime = frame * time.timeScale;
+    time.unscaledTime += frame;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+}
+
+void Engine::RunPhysicsSteps() {
+    physicsAccumulator += time.deltaTime;
+    float frameDelta = time.deltaTime;
+    int steps = 0;
+    time.inPhysicsStep = true;
+    time.deltaTime = Time::PhysicsStep;
+    while (physicsAccumulator >= Time::PhysicsStep && steps < settings.maxPhysicsStepsPerFrame) {
+        physicsAccumulator -= Time::PhysicsStep;
+        time.physicsTime += Time::PhysicsStep;
+        ++steps;
+        world->StartPending();
+        world->RunPhysicsStep();
+        scheduler.RunPhysicsStep();
+        physics->Step(Time::PhysicsStep);
+        physics->DeliverContacts();
+    }
+    // A stall is not made up for: what the cap left over is dropped.
+    if (steps == settings.maxPhysicsStepsPerFrame)
+        physicsAccumulator = std::min<double>(physicsAccumulator, Time::PhysicsStep);
+    time.inPhysicsStep = false;
+    time.deltaTime = frameDelta;
+    time.physicsInterpolation = static_cast<float>(physicsAccumulator / Time::PhysicsStep);
+}
+
+/// The order of a frame. Everything the game does happens in one of these lines.
+void Engine::RunFrame(double realSeconds) {
+    AdvanceClocks(realSeconds);
+    input->BeginFrame(time.unscaledTime);
+    RunPhysicsSteps();
+    world->StartPending();
+    world->RunUpdate();
+    scheduler.RunFrame();
+    tweens->Update();
+    Ticked.Raise();
+    world->RunLateUpdate();
+    physics->Interpolate(time.physicsInterpolation);
+    Rendering.Raise();
+    scheduler.RunEndOfFrame();
+    world->EndFrame();
+    scheduler.Collect();
+}
+
+void Engine::RunFor(double seconds, double frameSeconds) {
+    for (double t = 0.0; t + 1e-9 < seconds && !quitRequested; t += frameSeconds) RunFrame(frameSeconds);
+}
+
+void Engine::SetFocus(bool value) {
+    if (focused == value) return;
+    focused = value;
+    FocusChanged.Raise(value);
+}
+
+void Engine::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    Paused.Raise(value);
+}
+
+void Engine::Quit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    Quitting.Raise();
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/signal.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Tweener;
+class Input;
+
+struct EngineSettings {
+    std::uint64_t seed = 1;  ///< Seeds the engine's Random.
+    int maxPhysicsStepsPerFrame =
+        8;                          ///< After a stall, at most this many steps catch up; the rest is dropped.
+    float maxFrameSeconds = 0.25f;  ///< A longer frame counts as this long.
+};
+
+/// One running game: it owns the clocks, the random generator, the log, the scenes and every
+/// subsystem, and runs the frame. Nothing outside it holds process-wide state, so a test can make
+/// an engine, run it, end it and make another.
+class Engine {
+public:
+    /// `clock` must outlive the engine: a RealClock for play, a SimulatedClock for tests and tools.
+    explicit Engine(const Clock& clock, EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// One frame: `realSeconds` is the time since the last frame by the engine's clock.
+    void RunFrame(double realSeconds);
+    /// Frames of `frameSeconds` until `seconds` have passed (for tests and simulated runs).
+    void RunFor(double seconds, double frameSeconds = 1.0 / 60.0);
+
+    [[nodiscard]] const Time& GetTime() const { return time; }
+    /// The game sets the time scale here (0 pauses game time, physics and scaled waits).
+    void SetTimeScale(float scale) { time.timeScale = scale < 0.f ? 0.f : scale; }
+    [[nodiscard]] Random& GetRandom() { return random; }
+    [[nodiscard]] Log& GetLog() { return log; }
+    [[nodiscard]] Scheduler& GetScheduler() { return scheduler; }
+    [[nodiscard]] World& GetWorld() { return *world; }
+    [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
+    [[nodiscard]] Tweener& GetTweens() { return *tweens; }
+    [[nodiscard]] Input& GetInput() { return *input; }
+    [[nodiscard]] const Clock& GetClock() const { return clock; }
+
+    // --- the application's life -----------------------------------------------------------------------
+    /// Raised with false when the window loses focus and true when it regains it.
+    Signal<bool> FocusChanged;
+    /// Raised with true when the app is sent to the background and false when it returns.
+    Signal<bool> Paused;
+    /// Raised once when the app is about to quit.
+    Signal<> Quitting;
+    /// Raised once a frame after the late updates (dependency-injection tickables listen here).
+    Signal<> Ticked;
+    /// Raised once a frame when the frame is to be drawn.
+    Signal<> Rendering;
+
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    /// Asks the host to end the loop after this frame; raises Quitting once.
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const { return quitRequested; }
+    [[nodiscard]] bool HasFocus() const { return focused; }
+
+private:
+    void AdvanceClocks(double realSeconds);
+    void RunPhysicsSteps();
+
+    const Clock& clock;
+    EngineSettings settings;
+    Log log;
+    Time time;
+    Random random;
+    Scheduler scheduler;
+    std::unique_ptr<World> world;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<Tweener> tweens;
+    std::unique_ptr<Input> input;
+    double physicsAccumulator = 0.0;
+    bool quitRequested = false;
+    bool focused = true;
+    bool paused = false;
+};
+
+}  // namespace engine

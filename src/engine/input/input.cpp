@@ -1,0 +1,5 @@
+#include "engine/input/input.h"
+
+namespace engine {
+void Input::BeginFrame(double) {}
+}  // namespace engine

@@ -1,0 +1,321 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+World::World(Engine& owner)
+    : engine(owner),
+      active(std::make_unique<Scene>(*this, "")),
+      persistent(std::make_unique<Scene>(*this, "KeptAcrossScenes")) {}
+
+World::~World() {
+    Clear();
+}
+
+// --- building and waking -----------------------------------------------------------------------------
+
+World::BuildScope::BuildScope(World& w) : world(w) {
+    ++world.buildDepth;
+}
+
+World::BuildScope::~BuildScope() {
+    if (--world.buildDepth > 0) return;
+    auto made = std::move(world.built);
+    world.built.clear();
+    std::vector<Object*> roots;
+    for (auto& h : made) {
+        Object* o = h.Get();
+        if (!o) continue;
+        bool parentAlsoNew =
+            o->Parent() && std::any_of(made.begin(), made.end(), [&](const Handle<Object>& other) {
+                return other.Get() == o->Parent();
+            });
+        if (!parentAlsoNew) roots.push_back(o);
+    }
+    for (Object* root : roots)
+        for (auto& hook : world.prepareHooks) {
+            try {
+                hook(*root);
+            } catch (...) {
+                Log::Exception(fmt::format("preparing {}", root->Name()));
+            }
+        }
+    for (auto& h : made)
+        if (Object* o = h.Get(); o && o->ActiveInHierarchy() && !o->IsDestroyed()) world.Wake(*o);
+}
+
+void World::OnObjectCreated(Object& object) {
+    if (Building()) built.emplace_back(&object);
+}
+
+void World::OnComponentAdded(Component& component) {
+    Object& o = component.GetObject();
+    if (Building()) {
+        // The object's scope wakes it; an object made before the scope wakes its new component now.
+        if (std::any_of(built.begin(), built.end(), [&](const Handle<Object>& h) { return h.Get() == &o; }))
+            return;
+    }
+    if (!o.ActiveInHierarchy() || o.IsDestroyed()) return;
+    component.Call(Component::Hook::Create);
+    Register(component);
+    if (component.enabled && !component.pendingDestroy && o.ActiveInHierarchy()) {
+        component.Call(Component::Hook::Enable);
+        pendingStart.push_back(&component);
+    }
+}
+
+/// Creates and enables the components of one object (not its children: RefreshActive walks those).
+void World::Wake(Object& object) {
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component* c = object.components[i].get();
+        if (c->pendingDestroy) continue;
+        if (!c->created) {
+            c->Call(Component::Hook::Create);
+            Register(*c);
+        }
+        if (c->enabled && !c->live && object.ActiveInHierarchy() && !c->pendingDestroy) {
+            c->Call(Component::Hook::Enable);
+            if (!c->started) pendingStart.push_back(c);
+        }
+    }
+}
+
+void World::AddPrepareHook(std::function<void(Object&)> hook) {
+    prepareHooks.push_back(std::move(hook));
+}
+
+// --- templates ---------------------------------------------------------------------------------------
+
+void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
+    templates[std::move(name)] = std::move(builder);
+}
+
+bool World::HasTemplate(std::string_view name) const {
+    return templates.find(name) != templates.end();
+}
+
+Object& World::Instantiate(std::string_view templateName, const Placement& placement) {
+    auto it = templates.find(templateName);
+    if (it == templates.end())
+        throw std::invalid_argument(fmt::format("no template named \"{}\"", templateName));
+    BuildScope scope(*this);
+    std::string name(templateName);
+    Object& root = placement.parent ? placement.parent->CreateChild(name) : active->CreateObject(name);
+    it->second(root);
+    if (placement.position) root.SetPosition(*placement.position);
+    if (placement.rotation) root.SetRotation(*placement.rotation);
+    return root;
+}
+
+// --- scenes ------------------------------------------------------------------------------------------
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    sceneBuilders[std::move(name)] = std::move(builder);
+}
+
+bool World::HasScene(std::string_view name) const {
+    return sceneBuilders.find(name) != sceneBuilders.end();
+}
+
+Task<> World::LoadSceneAsync(std::string name) {
+    CompletionSource<> done;
+    if (!HasScene(name)) {
+        Log::Error("No scene named \"{}\" is registered", name);
+        done.SetCanceled();
+    } else {
+        pendingLoads.push_back({std::move(name), done});
+    }
+    co_await done.Wait();
+}
+
+void World::LoadScene(std::string name) {
+    if (!HasScene(name)) {
+        Log::Error("No scene named \"{}\" is registered", name);
+        return;
+    }
+    pendingLoads.push_back({std::move(name), CompletionSource<>{}});
+}
+
+void World::KeepAcrossScenes(Object& object) {
+    Object* root = &object;
+    while (root->Parent()) root = root->Parent();
+    if (&root->GetScene() == persistent.get()) return;
+    std::unique_ptr<Object> moved;
+    root->DetachFromParent(moved);
+    moved->ForEachInTree([this](Object& o) { o.scene = persistent.get(); });
+    persistent->roots.push_back(std::move(moved));
+}
+
+void World::PerformLoad(const std::string& name) {
+    SceneUnloading.Raise(*active);
+    // Destroy the old scene's objects, hooks first, while everything can still see everything.
+    for (auto& root : active->roots) DestroySubtreeHooks(*root);
+    auto old = std::move(active);
+    CompactRegistry();
+    old.reset();
+    active = std::make_unique<Scene>(*this, name);
+    {
+        BuildScope scope(*this);
+        try {
+            sceneBuilders.at(name)(*active);
+        } catch (...) {
+            Log::Exception(fmt::format("building scene {}", name));
+        }
+    }
+    SceneLoaded.Raise(*active);
+}
+
+void World::Register(Component& c) {
+    c.registryIndex = static_cast<std::ptrdiff_t>(registry.size());
+    registry.push_back(&c);
+}
+
+void World::Unregister(Component& c) {
+    if (c.registryIndex >= 0) registry[static_cast<size_t>(c.registryIndex)] = nullptr;
+    c.registryIndex = -1;
+    if (!c.started) std::erase(pendingStart, &c);
+}
+
+void World::CompactRegistry() {
+    std::erase(registry, nullptr);
+    for (size_t i = 0; i < registry.size(); ++i) registry[i]->registryIndex = static_cast<std::ptrdiff_t>(i);
+}
+
+// --- destruction -------------------------------------------------------------------------------------
+
+void World::ScheduleDestroy(Object& object) {
+    if (object.pendingDestroy) return;
+    object.ForEachInTree([](Object& o) { o.pendingDestroy = true; });
+    destroyObjects.emplace_back(&object);
+}
+
+void World::ScheduleDestroy(Component& component) {
+    if (component.pendingDestroy) return;
+    component.pendingDestroy = true;
+    destroyComponents.emplace_back(&component);
+}
+
+/// OnDisable, then OnDestroy, of every component below `object`, children first; ends their tokens so that
+/// handles read empty and no routine or subscription of theirs runs again.
+void World::DestroySubtreeHooks(Object& object) {
+    object.ForEachInTree([](Object& o) { o.pendingDestroy = true; });
+    for (size_t i = 0; i < object.children.size(); ++i) DestroySubtreeHooks(*object.children[i]);
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        c.pendingDestroy = true;
+        if (c.live) c.Call(Component::Hook::Disable);
+    }
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.created && !c.destroyed) c.Call(Component::Hook::Destroy);
+        c.life.End();
+        Unregister(c);
+    }
+    object.life.End();
+}
+
+void World::DestroyNow(Object& object) {
+    DestroySubtreeHooks(object);
+    std::unique_ptr<Object> owned;
+    object.DetachFromParent(owned);
+    owned.reset();
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.live) component.Call(Component::Hook::Disable);
+    if (component.created && !component.destroyed) component.Call(Component::Hook::Destroy);
+    component.life.End();
+    Unregister(component);
+    auto& list = component.object->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::EndFrame() {
+    // Destroying may destroy more (OnDestroy hooks); go until nothing is left.
+    while (!destroyObjects.empty() || !destroyComponents.empty()) {
+        auto components = std::move(destroyComponents);
+        destroyComponents.clear();
+        for (auto& h : components)
+            if (Component* c = h.Get()) DestroyNow(*c);
+        auto objects = std::move(destroyObjects);
+        destroyObjects.clear();
+        for (auto& h : objects)
+            if (Object* o = h.Get()) DestroyNow(*o);
+    }
+    CompactRegistry();
+    if (!pendingLoads.empty()) {
+        auto loads = std::move(pendingLoads);
+        pendingLoads.clear();
+        // Only the last request of a frame is loaded; earlier ones complete with it.
+        PerformLoad(loads.back().name);
+        for (auto& load : loads) load.done.SetResult();
+    }
+}
+
+void World::Clear() {
+    for (auto* scene : {active.get(), persistent.get()}) {
+        if (!scene) continue;
+        for (auto& root : scene->roots) DestroySubtreeHooks(*root);
+        scene->roots.clear();
+    }
+    registry.clear();
+    pendingStart.clear();
+    destroyObjects.clear();
+    destroyComponents.clear();
+}
+
+// --- the frame ---------------------------------------------------------------------------------------
+
+void World::StartPending() {
+    while (!pendingStart.empty()) {
+        auto starting = std::move(pendingStart);
+        pendingStart.clear();
+        for (Component* c : starting)
+            if (c && c->live && !c->started) c->Call(Component::Hook::Start);
+    }
+}
+
+void World::RunPhysicsStep() {
+    size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::PhysicsStep);
+}
+
+void World::RunUpdate() {
+    size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::Update);
+}
+
+void World::RunLateUpdate() {
+    size_t count = registry.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::LateUpdate);
+}
+
+Object* World::FindObject(std::string_view path) const {
+    for (Scene* s : {active.get(), persistent.get()}) {
+        Object* o = s->Find(path);
+        if (o && o->ActiveInHierarchy()) return o;
+    }
+    return nullptr;
+}
+
+size_t World::ObjectCount() const {
+    size_t n = 0;
+    for (Scene* s : {active.get(), persistent.get()})
+        for (auto& root : s->roots) root->ForEachInTree([&](Object&) { ++n; });
+    return n;
+}
+
+size_t World::ComponentCount() const {
+    return static_cast<size_t>(
+        std::count_if(registry.begin(), registry.end(), [](Component* c) { return c != nullptr; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/tween/tweener.h"
+
+namespace engine {
+void Tweener::Update() {}
+}  // namespace engine
