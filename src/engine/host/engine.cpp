@@ -72,7 +72,7 @@ void Engine::RunFrame(double realSeconds) {
     Ticked.Raise();
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
-    Rendering.Raise();
+    if (drawing) Rendering.Raise();
     scheduler.RunEndOfFrame();
     world->EndFrame();
     scheduler.Collect();
@@ -85,6 +85,8 @@ void Engine::RunFor(double seconds, double frameSeconds) {
 void Engine::SetFocus(bool value) {
     if (focused == value) return;
     focused = value;
+    // Keys and fingers held when the focus left will never see their release.
+    if (!focused) input->QueueReleaseAll();
     FocusChanged.Raise(value);
 }
 
@@ -92,6 +94,12 @@ void Engine::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
     Paused.Raise(value);
+}
+
+void Engine::SetScreen(const Screen& value) {
+    if (screen == value) return;
+    screen = value;
+    ScreenChanged.Raise(screen);
 }
 
 void Engine::Quit() {
