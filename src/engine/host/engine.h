@@ -82,6 +82,7 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool HasFocus() const { return focused; }
+    [[nodiscard]] bool IsPaused() const { return paused; }
 
 private:
     void AdvanceClocks(double realSeconds);
