@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <thread>
@@ -43,6 +44,10 @@ void PinGraphicsDrivers() {
     for (const std::string& n : names) dlopen(n.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+std::string NoDisplay(std::string_view why) {
+    return fmt::format("cannot open a window: no display ({}); run it on a desktop or set DISPLAY", why);
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -73,7 +78,14 @@ struct Window::Impl {
 };
 
 Window::Window(const WindowSettings& settings) : impl(std::make_unique<Impl>()) {
-    if (settings.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* chosenDriver = std::getenv("SDL_VIDEODRIVER");
+    bool driverChosen = chosenDriver && *chosenDriver;
+    if (settings.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        // Without these SDL would fall back to a surface nobody sees.
+        throw WindowError(NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    }
     // SIGINT and SIGTERM belong to QuitSignals; one press of a touch screen is one finger, not also a
     // mouse click, and the mouse is a finger by the engine's own rule, not by SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -84,9 +96,12 @@ Window::Window(const WindowSettings& settings) : impl(std::make_unique<Impl>()) 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::string why = SdlError();
         SDL_Quit();
-        throw WindowError(fmt::format(
-            "cannot open a window: no display ({}); run it on a desktop, or set DISPLAY or WAYLAND_DISPLAY",
-            why));
+        throw WindowError(NoDisplay(why));
+    }
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!settings.offscreen && !driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw WindowError(NoDisplay("no display server answered"));
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
