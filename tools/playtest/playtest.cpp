@@ -41,6 +41,8 @@ Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^
     e.SetScreen(window->GetScreen());
     ConnectHooks(*game, hooks);
     game->Start();
+    // A script starts where a player does: after the first frame, in the first scene.
+    Frame();
 }
 
 Playtest::~Playtest() {
