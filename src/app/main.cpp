@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
         game.Start();
 
         int refresh = window.RefreshRate();
-        engine::RunMainLoop(engine, clock, window, {.targetFps = refresh > 0 ? refresh : 60}, &signals);
+        engine::LoopSettings loop{.targetFps = refresh > 0 ? refresh : 60,
+                                  .vsyncSlack = window.VsyncActive() ? 0.002 : 0.0};
+        engine::RunMainLoop(engine, clock, window, loop, &signals);
         return 0;
     } catch (const std::exception& e) {
         fmt::print(stderr, "lumiro: {}\n", e.what());

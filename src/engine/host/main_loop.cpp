@@ -31,7 +31,8 @@ void RunMainLoop(Engine& engine, const Clock& clock, FrameDriver& driver, const 
 
         int fps = engine.IsPaused() ? settings.backgroundFps : settings.targetFps;
         double period = 1.0 / std::clamp(fps, 1, 1000);
-        driver.Sleep(FrameDelay(due, clock.Seconds(), period));
+        double delay = FrameDelay(due, clock.Seconds(), period) - settings.vsyncSlack;
+        if (delay > 0.0) driver.Sleep(delay);
     }
 }
 

@@ -23,6 +23,9 @@ public:
 struct LoopSettings {
     int targetFps = 60;      ///< Frames a second aimed for; usual values 30, 60, 120, 144.
     int backgroundFps = 10;  ///< While the engine is paused (minimised), to spare the battery.
+    /// Present waits for the display: the loop then wakes this much before a frame is due and lets
+    /// the display's wait do the rest, so a little drift between the two clocks never costs a refresh.
+    double vsyncSlack = 0.0;  ///< Seconds; 0.002 with vsync, 0 without.
 };
 
 /// Runs frames until the engine asks to quit or `signals` reports SIGINT or SIGTERM (then it calls

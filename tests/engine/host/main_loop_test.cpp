@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 
 #include "engine/host/engine.h"
 #include "engine/host/quit_signals.h"
@@ -16,7 +17,7 @@ namespace {
 struct FakeDriver final : FrameDriver {
     SimulatedClock& clock;
     double work = 0.004;
-    std::vector<double> sleeps;
+    std::map<int, double> sleeps;  ///< Seconds slept after each presented frame (from 1).
     std::function<void(Engine&)> onPump;
     int presented = 0;
     explicit FakeDriver(SimulatedClock& c) : clock(c) {}
@@ -29,7 +30,7 @@ struct FakeDriver final : FrameDriver {
         ++presented;
     }
     void Sleep(double seconds) override {
-        sleeps.push_back(seconds);
+        sleeps[presented] += seconds;
         clock.Advance(seconds);
     }
 };
@@ -54,10 +55,19 @@ TEST(MainLoopTest, SleepsOutTheRestOfEachFrameAndLeavesNoDebtAfterALateOne) {
     };
     RunMainLoop(engine, clock, driver, {.targetFps = 50}, nullptr);
     ASSERT_EQ(driver.presented, 8);
-    ASSERT_EQ(driver.sleeps.size(), 8u);
-    for (int i : {0, 1, 2, 4, 5, 6, 7}) EXPECT_NEAR(driver.sleeps[i], 0.016, 1e-9) << "frame " << i;
-    EXPECT_EQ(driver.sleeps[3], 0.0) << "late: the next frame starts at once";
     EXPECT_EQ(engine.GetTime().frameCount, 8);
+    for (int frame : {1, 2, 3, 5, 6, 7, 8})
+        EXPECT_NEAR(driver.sleeps[frame], 0.016, 1e-9) << "frame " << frame;
+    EXPECT_FALSE(driver.sleeps.contains(4)) << "late: the next frame starts at once";
+
+    // With vsync the display's wait does the last bit.
+    FakeDriver vsynced(clock);
+    vsynced.onPump = [&](Engine& e) {
+        if (vsynced.presented == 2) e.Quit();
+    };
+    Engine second(clock);
+    RunMainLoop(second, clock, vsynced, {.targetFps = 50, .vsyncSlack = 0.002}, nullptr);
+    EXPECT_NEAR(vsynced.sleeps[1], 0.014, 1e-9);
 
     // While paused the loop slows to the background rate.
     double due = 0.0;
