@@ -65,6 +65,11 @@ TEST_F(JourneyTest, TheToolSaysWhichLineFailedAndExitsOneOrTwo) {
     EXPECT_NE(err.find("line 2 `until scene Nowhere 0.5`"), std::string::npos) << err;
     EXPECT_TRUE(fs::exists(dir / "failure.png")) << err;
 
+    EXPECT_EQ(Play(Script("until object Nothing 0.2\n")), 1);
+    EXPECT_NE(err.find("no visible object Nothing"), std::string::npos) << err;
+    EXPECT_EQ(Play(Script("tap \"Play\"\n")), 1) << "a line this build cannot answer fails, saying so";
+    EXPECT_NE(err.find("not available"), std::string::npos) << err;
+
     EXPECT_EQ(Play(Script("wait 1\nfly 3\n")), 2) << "an unknown line stops the run before it starts";
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     EXPECT_EQ(Play(Script("key Space sideways\n")), 2);
