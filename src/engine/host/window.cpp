@@ -85,6 +85,9 @@ Window::Window(const WindowSettings& settings) : impl(std::make_unique<Impl>()) 
     } else if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         // Without these SDL would fall back to a surface nobody sees.
         throw WindowError(NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    } else if (!driverChosen && !std::getenv("WAYLAND_DISPLAY")) {
+        // Only X is there: asking nothing else keeps other back ends' complaints off the terminal.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     // SIGINT and SIGTERM belong to QuitSignals; one press of a touch screen is one finger, not also a
     // mouse click, and the mouse is a finger by the engine's own rule, not by SDL's.
