@@ -1,5 +1,8 @@
 // lumiro-playtest: the game on a simulated clock, offscreen, driven by a script. Exit status 0 when every
 // line held and nothing logged an error or exception, 1 otherwise, 2 for bad usage.
+#include <stdlib.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -37,7 +40,10 @@ int main(int argc, char** argv) {
     playtest::PlaytestOptions options;
     CLI::App cli{"Runs the game offscreen on simulated time, driven by a script.", "lumiro-playtest"};
     cli.footer(ScriptHelp());
-    cli.add_option("--data-dir", options.game.dataDir, "Keep saved data in DIR (and the cache in DIR/cache)")
+    cli.add_option(
+           "--data-dir", options.game.dataDir,
+           "Keep saved data in DIR (and the cache in DIR/cache); by default a fresh temporary folder, "
+           "so runs repeat and a player's saves are never touched")
         ->option_text("DIR");
     cli.add_option("--settings", options.game.settingsFile, "Lay this JSON file over the shipped settings")
         ->option_text("FILE");
@@ -94,6 +100,25 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "lumiro-playtest: {}: {}\n", options.script, e.what());
         return Usage;
     }
+
+    // A run starts from no saved data unless told otherwise.
+    std::filesystem::path temporary;
+    if (options.game.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumiro-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            fmt::print(stderr, "lumiro-playtest: cannot make a temporary data folder; pass --data-dir DIR\n");
+            return 1;
+        }
+        temporary = pattern;
+        options.game.dataDir = pattern;
+    }
+    struct RemoveAtEnd {
+        std::filesystem::path path;
+        ~RemoveAtEnd() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } removeAtEnd{temporary};
 
     std::unique_ptr<playtest::Playtest> run;
     try {
