@@ -1,4 +1,4 @@
-// Every script in tests/journeys/ is run by the playtest tool, as a player's session would be, and must
+// Every script in tests/journeys/ is run by the playtest tool, as a player would play it, and must
 // pass; a few inline scripts check the tool's own exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
