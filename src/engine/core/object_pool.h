@@ -66,7 +66,9 @@ public:
     /// Hands an item back for reuse.
     void Release(T item) {
         if (settings.collectionCheck && std::find(kept.begin(), kept.end(), item) != kept.end()) {
-            Log::Error("An item was released to its pool twice; the second release is ignored.");
+            Log::Error(
+                "An item was released to its pool twice; the second release is ignored (release an item once "
+                "per Get).");
             return;
         }
         if (onRelease) onRelease(item);
