@@ -79,7 +79,7 @@ IoResult<fs::path> CreateFolder(const fs::path& folder) {
     return folder;
 }
 
-IoResult<> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+IoResult<> WriteFileAtomically(const fs::path& path, std::string_view bytes, FileSync sync) {
     if (!path.has_filename())
         return IoResult<>::Failure(fmt::format("cannot write {}: no file name", path.string()));
     fs::path folder = path.parent_path();
@@ -104,9 +104,10 @@ IoResult<> WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(file.Get(), old.st_mode & 07777);
     if (int e = WriteAll(file.Get(), bytes)) return fail(e);
-    if (::fsync(file.Get()) != 0) return fail(errno);
+    if (sync == FileSync::Full && ::fsync(file.Get()) != 0) return fail(errno);
     if (int e = file.Close()) return fail(e);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+    if (sync == FileSync::RenameOnly) return IoResult<>::Success();
     if (int e = FsyncFolder(folder)) return SystemFailure("wrote but could not flush the folder of", path, e);
     return IoResult<>::Success();
 }

@@ -8,12 +8,20 @@
 
 namespace engine {
 
+/// How far WriteFileAtomically waits for the disk.
+enum class FileSync {
+    Full,        ///< The new file survives a power cut once the call returns: for saved data.
+    RenameOnly,  ///< Whole after a crash of the program, not of the machine; much cheaper, for files
+                 ///< rewritten very often (a log written after every message).
+};
+
 /// Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the new
 /// one, never a mix: the bytes go to a temporary file in the same folder, which is flushed to the disk,
 /// renamed over `path`, and the folder is flushed too. Missing folders are created. A replaced file
 /// keeps its permissions. On failure the old file is untouched and the temporary file is removed.
 /// Every writer of saved data goes through this one function.
-IoResult<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+IoResult<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               FileSync sync = FileSync::Full);
 
 /// The whole file. A missing file fails with std::errc::no_such_file_or_directory as its Code().
 IoResult<std::string> ReadFile(const std::filesystem::path& path);

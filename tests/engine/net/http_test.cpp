@@ -285,6 +285,20 @@ TEST_F(HttpTest, DroppedRequestsNeverCallBack) {
     EXPECT_FALSE(answer);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(scheduler.RunningCount(), 0u);
+
+    // A callback may end the client; what was still to be delivered is dropped.
+    http = std::make_unique<Http>(LoopbackSettings());
+    for (int i = 0; i < 3; ++i)
+        http->Get({server.Url("/echo")}, [&](const HttpResponse&) {
+            ++callbacks;
+            http.reset();
+        });
+    auto deadline = Clock::now() + 10s;
+    while (http && Clock::now() < deadline) {
+        http->Poll();
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(callbacks, 1);
 }
 
 TEST(HttpCertificates, AServerWhoseCertificateIsNotTrustedIsRefused) {

@@ -60,6 +60,9 @@ TEST_F(FileIo, AnAtomicWriteCreatesItsFoldersReplacesTheFileAndKeepsItsPermissio
     auto read = ReadFile(file);
     ASSERT_TRUE(read.Ok());
     EXPECT_EQ(*read, big);
+
+    ASSERT_TRUE(WriteFileAtomically(file, "log line\n", FileSync::RenameOnly).Ok());
+    EXPECT_EQ(Contents(file), "log line\n");
 }
 
 TEST_F(FileIo, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
