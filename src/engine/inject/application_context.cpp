@@ -15,7 +15,13 @@ ApplicationContext::ApplicationContext(Engine& e) : engine(e) {
 
 ApplicationContext::~ApplicationContext() {
     life.End();
-    EndContainer();
+    // The scenes' containers hang below this one: end them first.
+    for (Scene* scene : {&engine.GetWorld().ActiveScene(), &engine.GetWorld().PersistentScene()}) {
+        SceneContext::EndObjectContexts(*scene);
+        for (size_t i = 0; i < scene->RootCount(); ++i)
+            for (SceneContext* context : scene->Root(i).GetAll<SceneContext>()) context->End();
+    }
+    End();
 }
 
 void ApplicationContext::Build() {

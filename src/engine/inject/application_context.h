@@ -13,7 +13,7 @@ class SceneContext;
 
 /// The injection context of the whole run: its container is the parent of every scene's, and what it
 /// binds (the level catalogue, say) lives across scene changes. Make one right after the engine, add its
-/// installers, and keep it until just before the engine ends; it must not outlive the engine.
+/// installers, and end it before the engine (it ends the scene and object contexts below it first).
 ///
 /// It also injects everything the world builds: every new root of a scene build or a template instance
 /// is injected, before it wakes, from the nearest built ObjectContext above it, else from its scene's

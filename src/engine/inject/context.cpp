@@ -20,7 +20,7 @@ private:
 }  // namespace
 
 Context::~Context() {
-    EndContainer();
+    End();
 }
 
 void Context::Keep(std::unique_ptr<Installer> installer) {
@@ -56,7 +56,7 @@ void Context::BuildContainer(Container* parent, std::string name, World* world, 
     tick = ticked.Connect([c = container.get()] { c->Tick(); });
 }
 
-void Context::EndContainer() {
+void Context::End() {
     if (!container) return;
     tick.Disconnect();
     container->Dispose();

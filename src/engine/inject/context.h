@@ -40,14 +40,15 @@ public:
     [[nodiscard]] bool IsBuilt() const { return container != nullptr; }
     /// The built container; throws std::logic_error before the build.
     [[nodiscard]] Container& GetContainer() const;
+    /// Ends the container now: stops its ticks, disposes, drops what it made. Done when the context
+    /// ends; contexts below it are ended before it.
+    void End();
 
 protected:
     /// Makes the container under `parent`, runs the added installers and then `more`, starts it and
     /// ticks it on `ticked`. A failing installer is logged and the others still run.
     void BuildContainer(Container* parent, std::string name, World* world, Signal<>& ticked,
                         std::span<Installer* const> more = {});
-    /// Disposes and drops the container (once).
-    void EndContainer();
 
 private:
     void Keep(std::unique_ptr<Installer> installer);

@@ -12,7 +12,7 @@ void ObjectContext::Build(Container& parent) {
 }
 
 void ObjectContext::OnDestroy() {
-    EndContainer();
+    End();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/inject/scene_context.h"
 
 #include "engine/host/engine.h"
+#include "engine/inject/object_context.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -26,8 +27,17 @@ void SceneContext::OnCreate() {
             GetScene().Name());
 }
 
+void SceneContext::EndObjectContexts(const Scene& scene) {
+    for (size_t i = scene.RootCount(); i-- > 0;) {
+        auto contexts = scene.Root(i).GetAllInChildren<ObjectContext>(true);
+        // Parents come before children in the list: end from the back.
+        for (auto it = contexts.rbegin(); it != contexts.rend(); ++it) (*it)->End();
+    }
+}
+
 void SceneContext::OnDestroy() {
-    EndContainer();
+    EndObjectContexts(GetScene());
+    End();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     static SceneContext* Find(const Scene& scene);
     /// Builds the container under `parent`; done by the application context, once.
     void Build(Container* parent);
+    /// Ends the object contexts of `scene`, innermost first (their containers hang below the scene's).
+    static void EndObjectContexts(const Scene& scene);
 
 protected:
     void OnCreate() override;

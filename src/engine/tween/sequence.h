@@ -46,8 +46,11 @@ private:
 
 /// Tweens, pauses and callbacks on one timeline, itself a tween: it can be delayed, looped (a Yoyo
 /// sequence plays its parts backwards every second loop), eased (the ease warps the timeline), awaited,
-/// owned and killed as a whole. Build it in the frame it was made, before it first updates; a tween
-/// put into a sequence no longer runs on its own, and its own delay counts as part of its place.
+/// owned and killed as a whole. Build it in the frame it was made, before it first updates. A tween put
+/// into a sequence no longer runs on its own: it follows the sequence's clock (scaled or unscaled), its
+/// own delay and loops count as part of its place (so set them before adding it; an endless one plays
+/// once), and Kill or Complete on it act on the whole sequence. Its OnComplete runs each time the
+/// timeline passes its end; awaiting it resumes the first time.
 ///
 ///     Sequence s = tweens.CreateSequence();
 ///     s.Append(ScaleTo(card, {1.5f, 1.5f}, 0.25f).SetEase(Ease::OutBack))

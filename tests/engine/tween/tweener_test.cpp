@@ -179,6 +179,22 @@ TEST_F(TweenerTest, LoopedSequencesReplayTheirPartsAndPingPongBackwards) {
     EXPECT_TRUE(yoyo.IsComplete());
 }
 
+TEST_F(TweenerTest, SequencesNestAndPausedTweensWait) {
+    float a = 0.f, b = 0.f, c = 0.f, paused = 0.f;
+    Sequence inner = tweens.CreateSequence();
+    inner.Append(Unit(a)).Append(Unit(b));
+    Sequence outer = tweens.CreateSequence();
+    outer.AppendInterval(0.5f).Append(inner).Join(Unit(c, 2.f));
+    Tween held = Unit(paused).Pause();
+    Frame(1.0);
+    EXPECT_EQ((std::vector<float>{a, b, c, paused}), (std::vector<float>{0.5f, 0.f, 0.25f, 0.f}));
+    held.Play();
+    Frame(1.5);
+    EXPECT_EQ((std::vector<float>{a, b, c, paused}), (std::vector<float>{1.f, 1.f, 1.f, 1.f}));
+    EXPECT_TRUE(outer.IsComplete());
+    EXPECT_TRUE(inner.IsComplete());
+}
+
 TEST_F(TweenerTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
     float scaled = 0.f, unscaled = 0.f;
     int scaledCalls = 0, unscaledCalls = 0;
