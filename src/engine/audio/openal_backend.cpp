@@ -109,8 +109,9 @@ public:
         return double(offset) / clip->SampleRate();
     }
     void SetTime(double seconds) override {
-        const auto frame =
-            static_cast<ALint>(std::clamp<double>(seconds * clip->SampleRate(), 0.0, double(clip->Frames())));
+        // The last frame at most: an offset at the very end is refused.
+        const auto frame = static_cast<ALint>(
+            std::clamp<double>(seconds * clip->SampleRate(), 0.0, double(clip->Frames() - 1)));
         alSourcei(source, AL_SAMPLE_OFFSET, frame);
     }
 
@@ -128,6 +129,7 @@ public:
     void Play() override {
         if (ended) return;
         wantPlaying = true;
+        FillIdle();  // Looping is known by now.
         alSourcePlay(source);
     }
     void Pause() override {
@@ -143,7 +145,7 @@ public:
         if (ended) return VoiceState::Stopped;
         const ALint state = AlState();
         // Starved by a long frame: Service starts it again, so it still counts as playing.
-        if (state == AL_STOPPED && !queue.empty() && wantPlaying) return VoiceState::Playing;
+        if (state == AL_STOPPED && wantPlaying && !atEnd) return VoiceState::Playing;
         return FromAl(state);
     }
     void SetLooping(bool looping_) override {
@@ -169,10 +171,13 @@ private:
         ALuint buffer;
         std::int64_t startFrame;
     };
+    /// Decodes into idle buffers and queues them, until the file ends (when not looping).
+    void FillIdle();
     bool Fill(ALuint buffer);
 
     OggStreamDecoder decoder;
     std::vector<ALuint> buffers;
+    std::vector<ALuint> idle;
     std::deque<Chunk> queue;
     std::vector<std::int16_t> scratch;
     int chunkFrames;
@@ -267,6 +272,7 @@ public:
             renderSamples(device, out.data() + at, piece);
             frames -= piece;
         }
+        ServiceStreams();  // So that a stream which has just ended reads as stopped.
         return true;
     }
 
@@ -348,9 +354,7 @@ AlStreamVoice::AlStreamVoice(OpenAlBackend& owner_, ALuint source_, std::shared_
         atEnd = true;
     }
     scratch.resize(static_cast<std::size_t>(chunkFrames) * std::max(clip->Channels(), 1));
-    for (ALuint buffer : buffers) {
-        if (!Fill(buffer)) break;
-    }
+    idle = buffers;
     owner.streams.push_back(this);
 }
 
@@ -359,6 +363,10 @@ AlStreamVoice::~AlStreamVoice() {
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+}
+
+void AlStreamVoice::FillIdle() {
+    while (!idle.empty() && Fill(idle.back())) idle.pop_back();
 }
 
 bool AlStreamVoice::Fill(ALuint buffer) {
@@ -394,12 +402,13 @@ void AlStreamVoice::Service() {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         queue.pop_front();
-        Fill(buffer);
+        idle.push_back(buffer);
     }
-    if (AlState() == AL_STOPPED) {
+    FillIdle();
+    if (wantPlaying && AlState() == AL_STOPPED) {
         if (queue.empty()) {
             ended = true;
-        } else if (wantPlaying) {
+        } else {
             alSourcePlay(source);
         }
     }
@@ -411,13 +420,12 @@ void AlStreamVoice::SetTime(double seconds) {
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);  // Unqueues everything.
     queue.clear();
+    idle = buffers;
     const auto frame = static_cast<std::int64_t>(
         std::clamp<double>(seconds * clip->SampleRate(), 0.0, double(clip->Frames())));
     atEnd = !decoder.Seek(frame);
     decoded = frame;
-    for (ALuint buffer : buffers) {
-        if (!Fill(buffer)) break;
-    }
+    FillIdle();
     if (wasPlaying) alSourcePlay(source);
 }
 

@@ -77,6 +77,34 @@ TEST_F(AudioMix, SourceVolumeAndDistanceFallOffScaleTheMix) {
     EXPECT_NEAR(Rms(Run(0.3f), 800) / reference, 0.25, 0.01);
 }
 
+TEST_F(AudioMix, PanAndSpreadPutTheSoundToOneSide) {
+    auto sideLevels = [](const std::vector<float>& mix) {
+        double left = 0.0, right = 0.0;
+        for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+            left += double(mix[i]) * mix[i];
+            right += double(mix[i + 1]) * mix[i + 1];
+        }
+        return std::pair{std::sqrt(left), std::sqrt(right)};
+    };
+    AudioSource source(audio, {.loop = true});
+    source.SetClip(Tone(440.f, 1.f));
+    source.Play();
+    const auto [centreLeft, centreRight] = sideLevels(audio.RenderMix(Rate / 10));
+    EXPECT_NEAR(centreLeft / centreRight, 1.0, 0.01);
+
+    source.SetStereoPan(-1.f);
+    audio.RenderMix(800);  // Let the gains settle.
+    const auto [left, right] = sideLevels(audio.RenderMix(Rate / 10));
+    EXPECT_GT(left, 4.0 * right);
+
+    source.SetStereoPan(0.f);
+    source.SetSpatial({.enabled = true, .maxDistance = 10.f, .stereoSpread = 1.f});
+    source.SetPosition({8.f, 0.f});
+    audio.RenderMix(800);
+    const auto [spreadLeft, spreadRight] = sideLevels(audio.RenderMix(Rate / 10));
+    EXPECT_GT(spreadRight, 2.0 * spreadLeft);
+}
+
 TEST_F(AudioMix, OneShotEndsOnTimeAndLeavesSilence) {
     AudioSource source(audio);
     const auto clip = Tone(880.f, 0.5f);
@@ -120,39 +148,51 @@ TEST_F(AudioMix, PitchChangesSpeedAndPauseHoldsThePlace) {
     EXPECT_GT(Rms(Run(0.2f)), 0.1);
 }
 
-TEST_F(AudioMix, StreamedMusicMixesLikeTheDecodedClipAndLoops) {
-    const auto decoded = audio.LoadClip("tone_440", ClipLoad::Decode);
-    const auto streamed = audio.LoadClip("tone_440", ClipLoad::Stream);
-    ASSERT_TRUE(decoded && streamed);
-    ASSERT_TRUE(streamed->Streamed());
-    EXPECT_TRUE(streamed->Samples().empty());
-    EXPECT_NEAR(streamed->Duration(), 3.0, 0.01);
+TEST(AudioStreaming, StreamedMusicMixesLikeTheDecodedClipAndLoops) {
+    // Pieces much shorter than the file, a few to the file, and longer than the whole file.
+    for (const int chunkFrames : {1000, 8192, 40000}) {
+        SCOPED_TRACE(chunkFrames);
+        Log log;
+        AudioSettings settings = LoopbackTest::LoopbackSettings();
+        settings.streamChunkFrames = chunkFrames;
+        Audio audio(settings);
+        const auto decoded = audio.LoadClip("tone_440", ClipLoad::Decode);
+        const auto streamed = audio.LoadClip("tone_440", ClipLoad::Stream);
+        ASSERT_TRUE(decoded && streamed);
+        ASSERT_TRUE(streamed->Streamed());
+        EXPECT_TRUE(streamed->Samples().empty());
+        EXPECT_NEAR(streamed->Duration(), 3.0, 0.01);
 
-    std::vector<float> mixes[2];
-    for (int pass = 0; pass < 2; ++pass) {
-        AudioSource source(audio, {.loop = true});
-        source.SetClip(pass == 0 ? decoded : streamed);
-        source.Play();
-        mixes[pass] = Run(7.f);  // Over two loop points.
-        EXPECT_TRUE(source.IsPlaying());
-        EXPECT_NEAR(source.Time(), 1.0, 0.02);
+        std::vector<float> mixes[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            AudioSource source(audio, {.loop = true});
+            source.SetClip(pass == 0 ? decoded : streamed);
+            source.Play();
+            audio.SetCaptureMix(true);
+            for (int i = 0; i < 420; ++i) audio.Update(1.f / 60.f);  // 7 s: over two loop points.
+            mixes[pass] = audio.TakeCapturedMix();
+            EXPECT_TRUE(source.IsPlaying());
+            EXPECT_NEAR(source.Time(), 1.0, 0.02);
+        }
+        ASSERT_EQ(mixes[0].size(), mixes[1].size());
+        double worst = 0.0;
+        for (std::size_t i = 0; i < mixes[0].size(); ++i) {
+            worst = std::max(worst, double(std::abs(mixes[0][i] - mixes[1][i])));
+        }
+        EXPECT_LT(worst, 1e-4);
+        EXPECT_GT(ToneLevel(mixes[1], 48000, 440.0, 48000 * 3 - 2000, 4000), 0.1);  // Sound across the loop.
+
+        // Without looping a stream ends on time.
+        AudioSource once(audio);
+        once.SetClip(streamed);
+        once.Play();
+        once.SetTime(2.5);
+        for (int i = 0; i < 27; ++i) audio.Update(1.f / 60.f);
+        EXPECT_TRUE(once.IsPlaying());
+        for (int i = 0; i < 4; ++i) audio.Update(1.f / 60.f);
+        EXPECT_FALSE(once.IsPlaying());
+        EXPECT_EQ(log.Count(LogKind::Error) + log.Count(LogKind::Warning), 0u);
     }
-    ASSERT_EQ(mixes[0].size(), mixes[1].size());
-    double worst = 0.0;
-    for (std::size_t i = 0; i < mixes[0].size(); ++i)
-        worst = std::max(worst, double(std::abs(mixes[0][i] - mixes[1][i])));
-    EXPECT_LT(worst, 1e-4);
-    EXPECT_GT(ToneLevel(mixes[1], Rate, 440.0, Rate * 3 - 2000, 4000), 0.1);  // Sound across the loop point.
-
-    // Without looping a stream ends on time.
-    AudioSource once(audio);
-    once.SetClip(streamed);
-    once.Play();
-    once.SetTime(2.5);
-    Run(0.45f);
-    EXPECT_TRUE(once.IsPlaying());
-    Run(0.1f);
-    EXPECT_FALSE(once.IsPlaying());
 }
 
 TEST_F(AudioMix, CrossFadeMovesTheEnergyFromOneTrackToTheOther) {

@@ -143,7 +143,7 @@ public:
 
 /// Loopback output at 48 kHz with a log that counts problems.
 class LoopbackTest : public testing::Test {
-protected:
+public:
     static constexpr int Rate = 48000;
     static constexpr float Frame = 1.f / 60.f;  // 800 frames.
 
@@ -154,6 +154,8 @@ protected:
         settings.assetsRoot = FixtureDir();
         return settings;
     }
+
+protected:
     void SetUp() override { ASSERT_EQ(audio.Output(), AudioOutput::Loopback); }
     void TearDown() override {
         EXPECT_EQ(log.Count(LogKind::Error), 0u);
