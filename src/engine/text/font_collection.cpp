@@ -168,6 +168,18 @@ int FontCollection::FindFaceFor(char32_t codePoint) {
     return -1;
 }
 
+float FontCollection::WidestDigitAdvance(int index) {
+    Face* face = Load(index);
+    if (!face) return 0.f;
+    hb_position_t widest = 0;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        hb_codepoint_t glyph = 0;
+        if (hb_font_get_nominal_glyph(face->hbFont, digit, &glyph))
+            widest = std::max(widest, hb_font_get_glyph_h_advance(face->hbFont, glyph));
+    }
+    return static_cast<float>(widest) / face->unitsPerEm;
+}
+
 void FontCollection::Shape(std::u32string_view text, std::size_t start, std::size_t length, int index,
                            std::vector<ShapedGlyph>& out) {
     if (length == 0 || start + length > text.size()) return;

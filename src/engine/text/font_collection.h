@@ -84,6 +84,9 @@ public:
     /// The first face, in order, that has the code point; -1 when none has it.
     int FindFaceFor(char32_t codePoint);
 
+    /// The widest advance of the digits 0 to 9 in that face, in ems; 0 when it has none.
+    float WidestDigitAdvance(int face);
+
     /// Shapes text[start, start + length) in one face, left to right, appending to `out`. The whole of
     /// `text` is context for the shaper; clusters index into `text`.
     void Shape(std::u32string_view text, std::size_t start, std::size_t length, int face,

@@ -28,11 +28,21 @@ struct TextLine {
     std::uint32_t endByte = 0;
 };
 
+/// A place a caret can stand: before a character, or at the end of a line.
+struct CaretStop {
+    std::uint32_t sourceByte = 0;  ///< The caret stands before this byte of the source text.
+    float x = 0.f;
+    int line = 0;  ///< Index in TextLayout::lines.
+};
+
 /// A laid out text, ready to draw. Plain data: keep it as long as the text and its box do not change;
 /// its atlas coordinates stay valid for the TextSystem's lifetime.
 struct TextLayout {
     std::vector<GlyphQuad> quads;
     std::vector<TextLine> lines;
+    /// In reading order: one before each character cluster, one at each line's end (after any trailing
+    /// spaces). A text field puts its caret at the stop for its cursor's byte.
+    std::vector<CaretStop> carets;
     Vec2 size{0.f};             ///< The text's own extent: widest line by lines times line spacing.
     Rect bounds;                ///< Where that extent lies in the box, after alignment.
     float fontSize = 0.f;       ///< The size used (the chosen one, with auto-size).

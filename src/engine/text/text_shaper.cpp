@@ -37,7 +37,7 @@ bool Clean(char32_t& c) {
 
 }  // namespace
 
-ShapedText TextShaper::Shape(std::string_view utf8, bool richText) {
+ShapedText TextShaper::Shape(std::string_view utf8, bool richText, bool evenDigits) {
     ShapedText out;
     StyledText parsed = ParseRichText(utf8, richText);
     StyledText& styled = out.styled;
@@ -98,6 +98,17 @@ ShapedText TextShaper::Shape(std::string_view utf8, bool richText) {
             fonts.Shape(text, runStart, runEnd - runStart, faceOf[runStart], out.glyphs);
         }
         runStart = runEnd;
+    }
+    if (evenDigits) {
+        for (ShapedGlyph& glyph : out.glyphs) {
+            if (glyph.font < 0 || glyph.cluster >= count) continue;
+            char32_t c = text[glyph.cluster];
+            if (c < U'0' || c > U'9') continue;
+            float widest = fonts.WidestDigitAdvance(glyph.font);
+            if (widest <= glyph.advance) continue;
+            glyph.offset.x += (widest - glyph.advance) * 0.5f;
+            glyph.advance = widest;
+        }
     }
     for (const ShapedGlyph& glyph : out.glyphs) {
         if (glyph.cluster >= count) continue;

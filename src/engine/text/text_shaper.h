@@ -29,7 +29,9 @@ public:
     /// `fonts` must outlive the shaper.
     explicit TextShaper(FontCollection& fonts) : fonts(fonts) {}
 
-    [[nodiscard]] ShapedText Shape(std::string_view utf8, bool richText);
+    /// With `evenDigits`, every digit 0 to 9 takes the width of the widest, centred in it, so that a
+    /// running clock or a counting number does not shift sideways (the main face has no tabular figures).
+    [[nodiscard]] ShapedText Shape(std::string_view utf8, bool richText, bool evenDigits = false);
 
 private:
     FontCollection& fonts;

@@ -1,8 +1,10 @@
 #include "engine/text/text_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/text/line_breaker.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -35,14 +37,15 @@ TextSystem::TextSystem(TextSettings textSettings)
 
 TextSystem::~TextSystem() = default;
 
-const ShapedText& TextSystem::Shaped(std::string_view text, bool richText) {
+const ShapedText& TextSystem::Shaped(std::string_view text, const TextFormat& format) {
     std::string key;
     key.reserve(text.size() + 1);
-    key.push_back(richText ? 'r' : 'p');
+    key.push_back(static_cast<char>('a' + (format.richText ? 1 : 0) + (format.evenDigits ? 2 : 0)));
     key.append(text);
     if (auto found = shapeCache.find(key); found != shapeCache.end()) return found->second;
     if (shapeCache.size() >= settings.shapeCacheSize) shapeCache.clear();
-    return shapeCache.emplace(std::move(key), shaper.Shape(text, richText)).first->second;
+    return shapeCache.emplace(std::move(key), shaper.Shape(text, format.richText, format.evenDigits))
+        .first->second;
 }
 
 float TextSystem::LineAdvance(const TextFormat& format) const {
@@ -50,7 +53,7 @@ float TextSystem::LineAdvance(const TextFormat& format) const {
 }
 
 Vec2 TextSystem::Measure(std::string_view text, const TextFormat& format, float maxWidth) {
-    const ShapedText& shaped = Shaped(text, format.richText);
+    const ShapedText& shaped = Shaped(text, format);
     if (format.fontSize <= 0.f) return Vec2(0.f);
     float widthInEms = format.wrap && maxWidth > 0.f ? maxWidth / format.fontSize : 0.f;
     auto lines = BreakLines(shaped.styled.codePoints, shaped.advances, shaped.clusterStarts, widthInEms);
@@ -87,7 +90,7 @@ float TextSystem::Fit(const ShapedText& shaped, const TextFormat& format, Vec2 b
 }
 
 float TextSystem::FitFontSize(std::string_view text, const TextFormat& format, Vec2 box) {
-    return Fit(Shaped(text, format.richText), format, box);
+    return Fit(Shaped(text, format), format, box);
 }
 
 const TextSystem::CachedGlyph& TextSystem::Glyph(int face, std::uint32_t glyph) {
@@ -107,7 +110,7 @@ const TextSystem::CachedGlyph& TextSystem::Glyph(int face, std::uint32_t glyph) 
 
 TextLayout TextSystem::Layout(std::string_view text, const TextFormat& format, Vec2 box) {
     TextLayout layout;
-    const ShapedText& shaped = Shaped(text, format.richText);
+    const ShapedText& shaped = Shaped(text, format);
     float size = format.autoSize ? Fit(shaped, format, box) : format.fontSize;
     layout.fontSize = size;
     if (size <= 0.f) return layout;
@@ -154,8 +157,14 @@ TextLayout TextSystem::Layout(std::string_view text, const TextFormat& format, V
 
         while (glyphIndex < glyphList.size() && glyphList[glyphIndex].cluster < range.begin) ++glyphIndex;
         float pen = line.left;
+        const int lineIndex = static_cast<int>(lineNumber);
+        std::uint32_t lastCluster = std::numeric_limits<std::uint32_t>::max();
         for (; glyphIndex < glyphList.size() && glyphList[glyphIndex].cluster < range.end; ++glyphIndex) {
             const ShapedGlyph& shapedGlyph = glyphList[glyphIndex];
+            if (shapedGlyph.cluster != lastCluster) {
+                layout.carets.push_back({sourceByte(shapedGlyph.cluster), pen, lineIndex});
+                lastCluster = shapedGlyph.cluster;
+            }
             if (shapedGlyph.font >= 0) {
                 const CachedGlyph& cached = Glyph(shapedGlyph.font, shapedGlyph.glyph);
                 if (cached.drawable) {
@@ -184,8 +193,33 @@ TextLayout TextSystem::Layout(std::string_view text, const TextFormat& format, V
             }
             pen += shapedGlyph.advance * size;
         }
+        layout.carets.push_back({line.endByte, pen, lineIndex});
     }
     return layout;
+}
+
+std::string TextSystem::Ellipsize(std::string_view text, const TextFormat& format, float maxWidth,
+                                  std::string_view ellipsis) {
+    TextFormat oneLine = format;
+    oneLine.wrap = false;
+    oneLine.richText = false;
+    if (Measure(text, oneLine).x <= maxWidth + Tolerance) return std::string(text);
+    const std::u32string characters = DecodeUtf8(text);
+    auto candidate = [&](std::size_t length) {
+        std::string out = EncodeUtf8(std::u32string_view(characters).substr(0, length));
+        out.append(ellipsis);
+        return out;
+    };
+    // The longest prefix that fits with the ellipsis: widths grow with the prefix, so bisect.
+    std::size_t low = 0, high = characters.size();
+    while (low < high) {
+        std::size_t middle = (low + high + 1) / 2;
+        if (Measure(candidate(middle), oneLine).x <= maxWidth + Tolerance)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return candidate(low);
 }
 
 }  // namespace engine

@@ -54,6 +54,12 @@ public:
     /// fits without cutting a word (to within 0.05 px), or minSize when none fits.
     [[nodiscard]] float FitFontSize(std::string_view text, const TextFormat& format, Vec2 box);
 
+    /// The text whole when it fits on one line of `maxWidth` reference pixels; otherwise its longest
+    /// prefix (whole characters) followed by `ellipsis` that fits, or the ellipsis alone. For nicknames
+    /// on cards and other one-line labels of fixed width; the text is taken as plain.
+    [[nodiscard]] std::string Ellipsize(std::string_view text, const TextFormat& format, float maxWidth,
+                                        std::string_view ellipsis = "...");
+
     /// Baseline to baseline, in reference pixels.
     [[nodiscard]] float LineAdvance(const TextFormat& format) const;
 
@@ -69,7 +75,7 @@ private:
         float top = 0.f;
     };
 
-    const ShapedText& Shaped(std::string_view text, bool richText);
+    const ShapedText& Shaped(std::string_view text, const TextFormat& format);
     float Fit(const ShapedText& shaped, const TextFormat& format, Vec2 box);
     const CachedGlyph& Glyph(int face, std::uint32_t glyph);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/text/utf8.h"
 #include "text_preview.h"
 
 namespace engine {
@@ -194,6 +195,14 @@ TEST_F(TextSystemTest, PreferredSizeGrowsWithTheTextAndShrinksWhenWrapped) {
     }
 }
 
+TEST_F(TextSystemTest, EvenDigitsKeepAClockFromShiftingSideways) {
+    TextFormat format = Format();
+    EXPECT_LT(text.Measure("11:11:11", format).x, text.Measure("00:00:00", format).x);
+    format.evenDigits = true;
+    EXPECT_NEAR(text.Measure("11:11:11", format).x, text.Measure("00:00:00", format).x, 1e-3f);
+    EXPECT_NEAR(text.Measure("1", format).x, text.Measure("4", format).x, 1e-3f);
+}
+
 TEST_F(TextSystemTest, AutoSizePicksTheLargestSizeThatFits) {
     TextFormat format = Format(40.f, HorizontalAlign::Center, VerticalAlign::Middle);
     format.autoSize = true;
@@ -222,6 +231,47 @@ TEST_F(TextSystemTest, AutoSizePicksTheLargestSizeThatFits) {
     // It shrinks a long word rather than cutting it.
     TextLayout word = text.Layout("Extraordinary", format, {200.f, 400.f});
     EXPECT_EQ(word.lines.size(), 1u);
+}
+
+TEST_F(TextSystemTest, EllipsizeKeepsWhatFitsAndCutsTheRestAtACharacter) {
+    const TextFormat format = Format(36.f);
+    const float cardWidth = 270.f;
+    EXPECT_EQ(text.Ellipsize("Mia", format, cardWidth), "Mia");
+    std::string cut = text.Ellipsize("ПушистыйКотёнокМурзик", format, cardWidth);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    EXPECT_LE(text.Measure(cut, format).x, cardWidth);
+    EXPECT_EQ(SanitizeUtf8(cut), cut) << "cut inside a character";
+    // One more character would not fit.
+    std::u32string kept = DecodeUtf8(cut.substr(0, cut.size() - 3));
+    std::u32string longer = DecodeUtf8("ПушистыйКотёнокМурзик").substr(0, kept.size() + 1);
+    EXPECT_GT(text.Measure(EncodeUtf8(longer) + "...", format).x, cardWidth);
+    EXPECT_EQ(text.Ellipsize("Mia", format, 5.f), "...");
+}
+
+TEST_F(TextSystemTest, CaretStopsStandBeforeEachCharacterAndAtLineEnds) {
+    const TextFormat format = Format();
+    const std::string s = "ab c";
+    TextLayout layout = text.Layout(s, format, {0.f, 0.f});
+    ASSERT_EQ(layout.carets.size(), 5u);
+    for (std::size_t i = 0; i < layout.carets.size(); ++i) {
+        EXPECT_EQ(layout.carets[i].sourceByte, i);
+        if (i > 0) {
+            EXPECT_GT(layout.carets[i].x, layout.carets[i - 1].x);
+        }
+    }
+    EXPECT_NEAR(layout.carets[2].x, text.Measure("ab", format).x, 1e-3f);
+    // The caret after a trailing space is past the space.
+    TextLayout trailing = text.Layout("ab ", format, {0.f, 0.f});
+    EXPECT_GT(trailing.carets.back().x, text.Measure("ab", format).x + 1.f);
+    EXPECT_EQ(trailing.carets.back().sourceByte, 3u);
+
+    TextLayout twoLines = text.Layout("Ж\nя", format, {0.f, 0.f});
+    ASSERT_EQ(twoLines.carets.size(), 4u);
+    EXPECT_EQ(twoLines.carets[1].sourceByte, 2u);  // The end of the first line, before '\n'.
+    EXPECT_EQ(twoLines.carets[1].line, 0);
+    EXPECT_EQ(twoLines.carets[2].sourceByte, 3u);
+    EXPECT_EQ(twoLines.carets[2].line, 1);
 }
 
 TEST_F(TextSystemTest, ColourTagsColourTheirGlyphsAndTheTextAlphaFadesThemAll) {
