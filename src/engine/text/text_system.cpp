@@ -24,6 +24,11 @@ float Vertical(VerticalAlign align, float space, float extent) {
     return 0.f;
 }
 
+// A font size that lays out: positive and finite (sizes past this are no text anyone sees).
+bool UsableSize(float size) {
+    return size > 0.f && size < 1e5f;
+}
+
 float WidestLine(const std::vector<LineRange>& lines) {
     float widest = 0.f;
     for (const LineRange& line : lines) widest = std::max(widest, line.width);
@@ -54,17 +59,16 @@ float TextSystem::LineAdvance(const TextFormat& format) const {
 
 Vec2 TextSystem::Measure(std::string_view text, const TextFormat& format, float maxWidth) {
     const ShapedText& shaped = Shaped(text, format);
-    if (format.fontSize <= 0.f) return Vec2(0.f);
+    if (!UsableSize(format.fontSize)) return Vec2(0.f);
     float widthInEms = format.wrap && maxWidth > 0.f ? maxWidth / format.fontSize : 0.f;
     auto lines = BreakLines(shaped.styled.codePoints, shaped.advances, shaped.clusterStarts, widthInEms);
     return {WidestLine(lines) * format.fontSize, static_cast<float>(lines.size()) * LineAdvance(format)};
 }
 
 float TextSystem::Fit(const ShapedText& shaped, const TextFormat& format, Vec2 box) {
+    if (!UsableSize(format.minSize) || !UsableSize(format.maxSize)) return format.fontSize;
     float low = std::min(format.minSize, format.maxSize);
     float high = std::max(format.minSize, format.maxSize);
-    low = std::max(low, 0.01f);
-    high = std::max(high, low);
     const float lineHeight = fonts.Metrics().LineHeight() * format.lineSpacing;
     auto fits = [&](float size) {
         float widthInEms = format.wrap && box.x > 0.f ? box.x / size : 0.f;
@@ -112,8 +116,8 @@ TextLayout TextSystem::Layout(std::string_view text, const TextFormat& format, V
     TextLayout layout;
     const ShapedText& shaped = Shaped(text, format);
     float size = format.autoSize ? Fit(shaped, format, box) : format.fontSize;
+    if (!UsableSize(size)) return layout;
     layout.fontSize = size;
-    if (size <= 0.f) return layout;
 
     const FontSettings& fontSettings = fonts.Settings();
     const float fieldSize = static_cast<float>(fontSettings.fieldPixelSize);

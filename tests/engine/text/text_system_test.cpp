@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "engine/core/log.h"
@@ -367,6 +368,8 @@ TEST_F(TextSystemTest, AnyBytesLayOutWithoutFailing) {
             else
                 s.push_back(static_cast<char>(random.Range(0, 256)));
         }
+        const float sizes[] = {30.f, 30.f, 30.f, 0.f, -5.f, std::numeric_limits<float>::quiet_NaN(), 1e9f};
+        format.fontSize = sizes[random.Range(0, static_cast<int>(std::size(sizes)))];
         format.autoSize = random.Chance(0.3f);
         format.wrap = random.Chance(0.7f);
         Vec2 box{random.Range(0.f, 300.f), random.Range(0.f, 200.f)};
