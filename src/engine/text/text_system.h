@@ -32,7 +32,11 @@ struct TextSettings {
 /// corners for a single-channel field to blunt. Small print loses a little crispness against hinted
 /// bitmaps, which the game's large, bold text does not show.
 ///
-/// Owned by the application (one per Engine); main thread only. Layouts it returns are plain data.
+/// Drawing: each frame, upload every atlas page whose Dirty() region is not empty (R8, linear filtering),
+/// then ClearDirty(); draw a layout's quads offset by the label's position, sampling quad.page, dressed
+/// as TextEffects describes. Lay a text out again only when its text, format or box changes.
+///
+/// Owned by the application, one for the whole run; main thread only. Layouts it returns are plain data.
 class TextSystem {
 public:
     explicit TextSystem(TextSettings settings = {});
