@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ Engine::Engine(const Clock& c, EngineSettings s) : clock(c), settings(s), random
     physics = std::make_unique<PhysicsWorld>(*this);
     tweens = std::make_unique<Tweener>(*this);
     input = std::make_unique<Input>();
+    renderer = std::make_unique<Renderer>(*this);
 }
 
 Engine::~Engine() {
@@ -24,6 +26,7 @@ Engine::~Engine() {
     tweens.reset();
     scheduler.Clear();
     world.reset();
+    renderer.reset();
     physics.reset();
 }
 
@@ -73,6 +76,7 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
+    renderer->RunFrame();
     scheduler.RunEndOfFrame();
     world->EndFrame();
     scheduler.Collect();

@@ -15,6 +15,7 @@ namespace engine {
 class PhysicsWorld;
 class Tweener;
 class Input;
+class Renderer;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
@@ -49,6 +50,8 @@ public:
     [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
     [[nodiscard]] Tweener& GetTweens() { return *tweens; }
     [[nodiscard]] Input& GetInput() { return *input; }
+    /// Draws the cameras once a frame after Rendering; draws nothing until the host attaches a GPU.
+    [[nodiscard]] Renderer& GetRenderer() { return *renderer; }
     [[nodiscard]] const Clock& GetClock() const { return clock; }
 
     // --- the application's life -----------------------------------------------------------------------
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Tweener> tweens;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Renderer> renderer;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;
     bool focused = true;
