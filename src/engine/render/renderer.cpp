@@ -195,7 +195,7 @@ void Renderer::Render() {
 
 void Renderer::RunFrame() {
     if (settings.renderEachFrame) Render();
-    debug.Expire(engine.GetTime().unscaledTime);
+    debug.Expire(engine.GetTime().Realtime());
 }
 
 Image Renderer::ReadPixels() {
