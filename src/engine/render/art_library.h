@@ -19,7 +19,8 @@ class TextureAtlas;
 struct Image;
 
 struct ArtSettings {
-    /// Folder of the rasterised art; empty: "assets/art" beside the program.
+    /// Folder of the rasterised art; empty: "assets/art" beside the program (the Renderer passes the
+    /// engine's assets folder).
     std::string directory;
     /// Art units (SVG pixels) per world unit: a 100-unit wide drawing is one world unit wide.
     float unitsPerWorldUnit = 100.f;

@@ -11,6 +11,7 @@
 #include "engine/render/gpu_device.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/object.h"
+#include "engine/storage/folders.h"
 
 namespace engine {
 

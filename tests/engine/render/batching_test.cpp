@@ -43,9 +43,9 @@ TEST_F(HeadlessScene, CullsAgainstTheViewAndTheLayerMask) {
     for (int i = 0; i < 10; ++i) Dot({-8.f + static_cast<float>(i) * 1.7f, 0.f});
     Dot({12.f, 0.f});
     Dot({0.f, 7.f});
-    Dot({-9.6f, 0.f});              // its half-unit edge still reaches -9.1: outside
-    Dot({0.f, -5.4f});              // reaches -4.9: inside
-    Dot({0.f, 0.f}, 5);             // on layer 5
+    Dot({-9.6f, 0.f});   // its half-unit edge still reaches -9.1: outside
+    Dot({0.f, -5.4f});   // reaches -4.9: inside
+    Dot({0.f, 0.f}, 5);  // on layer 5
     Frame();
     EXPECT_EQ(renderer.Stats().visible, 12);
     EXPECT_EQ(renderer.Stats().culled, 3);

@@ -56,7 +56,8 @@ TEST_F(CameraMath, HooksRunOncePerCameraPerRenderInDepthOrder) {
     camera.settings.depth = 5;  // created first, renders last
     std::vector<std::string> calls;
     auto name = [](Camera& c) { return c.GetObject().Name(); };
-    engine.GetRenderer().BeginCameraRendering.Connect([&](Camera& c) { calls.push_back("begin " + name(c)); });
+    engine.GetRenderer().BeginCameraRendering.Connect(
+        [&](Camera& c) { calls.push_back("begin " + name(c)); });
     engine.GetRenderer().EndCameraRendering.Connect([&](Camera& c) { calls.push_back("end " + name(c)); });
     camera.PreRender.Connect([&](Camera& c) { calls.push_back("pre " + name(c)); });
     camera.PostRender.Connect([&](Camera& c) { calls.push_back("post " + name(c)); });

@@ -102,12 +102,13 @@ TEST_F(EffectScene, OutlineSurroundsTheOpaquePart) {
 
 TEST_F(EffectScene, DistanceFieldTextHasFaceAndOutline) {
     // A one-channel field falling from 1 at the left to 0 at the right: the glyph edge (0.5) is at x 8.
-    TextureRef field = Art().CreateTexture("glyphs", 16, 4, TextureSettings{true, false, false, TextureFormat::R8});
+    TextureRef field =
+        Art().CreateTexture("glyphs", 16, 4, TextureSettings{true, false, false, TextureFormat::R8});
     std::vector<std::uint8_t> values(16 * 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 16; ++x)
-            values[static_cast<size_t>(y * 16 + x)] =
-                static_cast<std::uint8_t>(std::clamp(0.5f + (8.f - (static_cast<float>(x) + 0.5f)) / 16.f, 0.f, 1.f) * 255.f);
+            values[static_cast<size_t>(y * 16 + x)] = static_cast<std::uint8_t>(
+                std::clamp(0.5f + (8.f - (static_cast<float>(x) + 0.5f)) / 16.f, 0.f, 1.f) * 255.f);
     field->Update(values.data(), 16, 4);
     auto sdf = std::make_shared<Material>("SdfText");
     sdf->SetColor("_OutlineColor", Color::Hex(0xff0000ffu));
@@ -117,7 +118,8 @@ TEST_F(EffectScene, DistanceFieldTextHasFaceAndOutline) {
     glyphs.SetTexture(field);
     glyphs.SetMaterial(sdf);
     glyphs.SetColor(Color::White);
-    glyphs.SetQuads({{Rect{{-80.f, -20.f}, {80.f, 20.f}}, {0.f, 0.f}, {1.f, 1.f}, Color::White}});  // 10 px a texel
+    glyphs.SetQuads(
+        {{Rect{{-80.f, -20.f}, {80.f, 20.f}}, {0.f, 0.f}, {1.f, 1.f}, Color::White}});  // 10 px a texel
     Image shot = scene.Frame();
     EXPECT_PIXEL(shot, 80 + 40, 90, 0xffffffffu);   // texel 4: the face
     EXPECT_PIXEL(shot, 80 + 96, 90, 0xff0000ffu);   // texel 9.6: the outline
@@ -137,7 +139,7 @@ TEST_F(EffectScene, DebugShapesDrawOverEverythingWhileEnabled) {
     EXPECT_PIXEL(shot, 160, 90, 0x303030ffu) << "off by default";
 
     debug.SetEnabled(true);
-    DebugDraw::Line({-100.f, 0.f}, {100.f, 0.f}, Color::Hex(0xff0000ffu));           // one frame
+    DebugDraw::Line({-100.f, 0.f}, {100.f, 0.f}, Color::Hex(0xff0000ffu));              // one frame
     DebugDraw::Box(Rect{{-50.f, -50.f}, {50.f, 50.f}}, Color::Hex(0x00ff00ffu), 0.5f);  // half a second
     shot = scene.Frame();
     EXPECT_PIXEL(shot, 160, 90, 0xff0000ffu);
