@@ -104,7 +104,6 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
-    renderer->RunFrame();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
     world->EndFrame();

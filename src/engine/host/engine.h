@@ -58,7 +58,7 @@ public:
     [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
     [[nodiscard]] Tweener& GetTweens() { return *tweens; }
     [[nodiscard]] Input& GetInput() { return *input; }
-    /// Draws the cameras once a frame after Rendering; draws nothing until the host attaches a GPU.
+    /// Draws the cameras whenever Rendering is raised; draws nothing until the host attaches a GPU.
     [[nodiscard]] Renderer& GetRenderer() { return *renderer; }
     [[nodiscard]] const Clock& GetClock() const { return clock; }
     [[nodiscard]] const Folders& GetFolders() const { return folders; }

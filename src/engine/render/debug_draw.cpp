@@ -43,6 +43,9 @@ void DebugDraw::SetEnabled(bool value) {
 
 void DebugDraw::AddLine(Vec2 a, Vec2 b, Color color, float seconds) {
     if (!enabled) return;
+    // Nothing draws them while the engine does not render: keep the newest only.
+    constexpr size_t maxLines = 100000;
+    if (lines.size() >= maxLines) lines.erase(lines.begin(), lines.begin() + maxLines / 2);
     lines.push_back({a, b, color, seconds > 0.f ? now + seconds : -1.0, seconds});
 }
 

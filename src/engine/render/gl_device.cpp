@@ -144,13 +144,25 @@ void main() {
 uniform vec4 _OutlineColor;
 uniform float _OutlineWidth;
 uniform float _Softness;
+uniform vec4 _ShadowColor;
+uniform vec2 _ShadowOffset;
+uniform float _ShadowSoftness;
+float Field(vec2 uv) {
+    vec4 t = texture(_MainTex, uv);
+    return u_singleChannel > 0.5 ? t.r : t.a;
+}
 void main() {
-    vec4 t = texture(_MainTex, v_uv);
-    float d = u_singleChannel > 0.5 ? t.r : t.a;
+    float d = Field(v_uv);
     float w = max(fwidth(d) * 0.7, 1e-4) + _Softness;
     float face = smoothstep(0.5 - w, 0.5 + w, d);
-    float outer = smoothstep(0.5 - _OutlineWidth - w, 0.5 - _OutlineWidth + w, d);
-    fragColor = v_color * face + _OutlineColor * max(outer - face, 0.0) * v_color.a;
+    float edge = 0.5 - _OutlineWidth;
+    float outer = smoothstep(edge - w, edge + w, d);
+    float s = Field(v_uv - _ShadowOffset * u_texelSize);
+    float shadow = smoothstep(edge - w - _ShadowSoftness, edge + w + _ShadowSoftness, s);
+    vec4 c = v_color * face;
+    c += _OutlineColor * v_color.a * outer * (1.0 - c.a);
+    c += _ShadowColor * v_color.a * shadow * (1.0 - c.a);
+    fragColor = c;
 }
 )",
          {{"_OutlineColor", {0, 0, 0, 1}}}},

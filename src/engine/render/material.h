@@ -29,8 +29,10 @@ namespace engine {
 ///  - "StripeFill": diagonal stripes of "_StripeColor" (white, 35 % alpha) of "_StripeWidth" pixels (24)
 ///    moving at "_StripeSpeed" pixels a second (40), shown where local x + y <= "_FillProgress" (0 to 2).
 ///  - "Text": glyph coverage (R8 or alpha) x vertex colour.
-///  - "SdfText": a distance-field glyph (0.5 on the edge) with "_OutlineColor", "_OutlineWidth"
-///    (distance units, 0 to 0.5; 0) and "_Softness" (0).
+///  - "SdfText": a distance-field glyph (R8, or alpha; 0.5 on the edge) with "_OutlineColor" (black),
+///    "_OutlineWidth" (field units, 0 to 0.5; 0), "_Softness" (field units; 0) and a shadow of the outlined
+///    shape: "_ShadowColor" (none), "_ShadowOffset" (texels, x right and y down), "_ShadowSoftness" (field
+///    units). Field units: a text layout's fieldPerPixel times reference pixels.
 /// Colours are straight alpha here; shaders receive them premultiplied.
 class Material {
 public:

@@ -21,6 +21,7 @@ Renderer::Renderer(Engine& e, RendererSettings s)
       device(CreateNullDevice()),
       defaultMaterial(std::make_shared<Material>()) {
     art = std::make_unique<ArtLibrary>(device, settings.art);
+    renderingConnection = engine.Rendering.Connect([this] { Render(); });
 }
 
 Renderer::~Renderer() {
@@ -192,10 +193,6 @@ void Renderer::Render() {
             Submit(*main);
         }
     }
-}
-
-void Renderer::RunFrame() {
-    if (settings.renderEachFrame) Render();
     debug.Expire(engine.GetTime().Realtime());
 }
 

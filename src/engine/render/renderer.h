@@ -24,15 +24,14 @@ struct RendererSettings {
     ArtSettings art;
     /// Sorting layers from back to front.
     std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "UI", "Overlay"};
-    /// Render at the end of every Engine frame. A tool that only wants pictures now and then turns it
-    /// off and calls Render before ReadPixels.
-    bool renderEachFrame = true;
     /// Where no camera draws.
     Color background = Color::Black;
 };
 
 /// Draws the scene: each enabled Camera, in depth order, culls and sorts the enabled renderers, merges
-/// them into batches and hands those to the GPU. One per Engine.
+/// them into batches and hands those to the GPU. One per Engine; it draws whenever the engine raises
+/// Rendering (once a frame, after the late updates), before the Rendering listeners connected after it,
+/// so whatever must be in the picture is placed by the late updates.
 ///
 /// Without a GPU (no GL context, or before AttachGpu) everything runs but the drawing itself, so
 /// cameras, culling, batching and stats work in headless tests. The host calls AttachGpu once its
@@ -57,11 +56,9 @@ public:
         return {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
     }
 
-    /// Renders every camera now.
+    /// Renders every camera now (the engine's Rendering signal calls it), then lets one-frame debug
+    /// shapes go.
     void Render();
-    /// Called by the engine once a frame, after Rendering: renders when settings say so, and lets
-    /// one-frame debug shapes go.
-    void RunFrame();
     /// The target's pixels, rows from the top, premultiplied (transparent black without a GPU).
     [[nodiscard]] Image ReadPixels();
     /// Writes the target as a PNG; false (logged) when it cannot.
@@ -79,7 +76,6 @@ public:
     /// Index of a sorting layer by name; an unknown name logs an error once and gives "Default".
     int SortingLayerIndex(std::string_view name);
     [[nodiscard]] const RendererSettings& Settings() const { return settings; }
-    void SetRenderEachFrame(bool value) { settings.renderEachFrame = value; }
 
     /// Enabled cameras in render order.
     [[nodiscard]] std::vector<Camera*> Cameras() const;
@@ -116,6 +112,7 @@ private:
     BatchBuilder builder;
     RenderStats stats;
     std::vector<std::string> unknownLayers;
+    ScopedConnection renderingConnection;
     std::uint64_t nextSerial = 1;
     int targetWidth = 1920;
     int targetHeight = 1080;

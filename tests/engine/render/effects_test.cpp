@@ -125,6 +125,14 @@ TEST_F(EffectScene, DistanceFieldTextHasFaceAndOutline) {
     EXPECT_PIXEL(shot, 80 + 96, 90, 0xff0000ffu);   // texel 9.6: the outline
     EXPECT_PIXEL(shot, 80 + 140, 90, 0x000000ffu);  // texel 14: outside
 
+    // A shadow four texels to the right shows beyond the outline, under nothing else.
+    sdf->SetColor("_ShadowColor", Color::Hex(0x0000ffffu));
+    sdf->SetVector("_ShadowOffset", {4.f, 0.f, 0.f, 0.f});
+    shot = scene.Frame();
+    EXPECT_PIXEL(shot, 80 + 96, 90, 0xff0000ffu);
+    EXPECT_PIXEL(shot, 80 + 140, 90, 0x0000ffffu);  // texel 14 reads the field at texel 10
+    EXPECT_PIXEL(shot, 80 + 40, 90, 0xffffffffu);
+
     // The plain coverage shader reads the same texture as alpha.
     glyphs.SetMaterial(std::make_shared<Material>("Text"));
     shot = scene.Frame();
