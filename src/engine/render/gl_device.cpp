@@ -290,13 +290,15 @@ public:
     }
 
     void UploadTexture(std::uint32_t id, const TextureSettings& s, int x, int y, int width, int height,
-                       const void* pixels) override {
+                       const void* pixels, int rowPixels) override {
         if (lost || !id) return;
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
         bool single = s.format == TextureFormat::R8;
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
 
     void GenerateMipmaps(std::uint32_t id) override {

@@ -43,8 +43,9 @@ public:
 
     virtual std::uint32_t CreateTexture(int width, int height, const TextureSettings& settings) = 0;
     virtual void ResizeTexture(std::uint32_t id, int width, int height, const TextureSettings& settings) = 0;
+    /// `rowPixels`: pixels from one row's start to the next; 0 for tightly packed.
     virtual void UploadTexture(std::uint32_t id, const TextureSettings& settings, int x, int y, int width,
-                               int height, const void* pixels) = 0;
+                               int height, const void* pixels, int rowPixels) = 0;
     virtual void GenerateMipmaps(std::uint32_t id) = 0;
     virtual void DeleteTexture(std::uint32_t id) = 0;
 

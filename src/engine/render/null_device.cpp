@@ -8,7 +8,8 @@ public:
     bool Drawing() const override { return false; }
     std::uint32_t CreateTexture(int, int, const TextureSettings&) override { return 0; }
     void ResizeTexture(std::uint32_t, int, int, const TextureSettings&) override {}
-    void UploadTexture(std::uint32_t, const TextureSettings&, int, int, int, int, const void*) override {}
+    void UploadTexture(std::uint32_t, const TextureSettings&, int, int, int, int, const void*, int) override {
+    }
     void GenerateMipmaps(std::uint32_t) override {}
     void DeleteTexture(std::uint32_t) override {}
     void BeginFrame(int, int) override {}

@@ -22,6 +22,9 @@ Renderer::Renderer(Engine& e, RendererSettings s)
       defaultMaterial(std::make_shared<Material>()) {
     art = std::make_unique<ArtLibrary>(device, settings.art);
     renderingConnection = engine.Rendering.Connect([this] { Render(); });
+    sceneLoadedConnection = engine.GetWorld().SceneLoaded.Connect([this](Scene&) {
+        if (settings.releaseArtOnSceneLoad) art->ReleaseUnused();
+    });
 }
 
 Renderer::~Renderer() {

@@ -26,6 +26,8 @@ struct RendererSettings {
     std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "UI", "Overlay"};
     /// Where no camera draws.
     Color background = Color::Black;
+    /// After each scene load, free the art that nothing holds any more (the old scene's).
+    bool releaseArtOnSceneLoad = true;
 };
 
 /// Draws the scene: each enabled Camera, in depth order, culls and sorts the enabled renderers, merges
@@ -113,6 +115,7 @@ private:
     RenderStats stats;
     std::vector<std::string> unknownLayers;
     ScopedConnection renderingConnection;
+    ScopedConnection sceneLoadedConnection;
     std::uint64_t nextSerial = 1;
     int targetWidth = 1920;
     int targetHeight = 1080;

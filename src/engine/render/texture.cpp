@@ -33,9 +33,10 @@ void Texture::Update(const Image& image) {
     }
 }
 
-void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, const void* pixels) {
+void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, const void* pixels,
+                           int rowPixels) {
     if (regionWidth <= 0 || regionHeight <= 0) return;
-    device->UploadTexture(id, settings, x, y, regionWidth, regionHeight, pixels);
+    device->UploadTexture(id, settings, x, y, regionWidth, regionHeight, pixels, rowPixels);
     ++version;
     mipmapsStale = settings.mipmaps;
 }

@@ -46,8 +46,10 @@ public:
     /// every frame for a text atlas or a painted canvas.
     void Update(const void* pixels, int newWidth, int newHeight);
     void Update(const Image& image);
-    /// Replaces a rectangle (x, y from the top left); `pixels` is tightly packed.
-    void UpdateRegion(int x, int y, int regionWidth, int regionHeight, const void* pixels);
+    /// Replaces a rectangle (x, y from the top left). `pixels` points at the rectangle's first pixel;
+    /// its rows are `rowPixels` pixels apart (0: tightly packed), so a region of a larger CPU picture
+    /// (a glyph page's dirty part) uploads without a copy.
+    void UpdateRegion(int x, int y, int regionWidth, int regionHeight, const void* pixels, int rowPixels = 0);
 
     /// The GPU name of the texture (0 without a GPU).
     [[nodiscard]] std::uint32_t GpuId() const { return id; }

@@ -1,5 +1,7 @@
 #include "engine/render/art_library.h"
 
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -59,6 +61,26 @@ TEST_F(ArtLibraryTest, LargePicturesGetATextureOfTheirOwn) {
     EXPECT_EQ(sprite->texture->Width(), 1500);
     EXPECT_EQ(sprite->uvMin, Vec2(0.f));
     EXPECT_EQ(sprite->uvMax, Vec2(1.f));
+    EXPECT_EQ(art.PageCount(), 0);
+}
+
+TEST(ArtRelease, AfterASceneLoadTheOldScenesArtIsFreed) {
+    SimulatedClock clock;
+    Engine engine(clock);
+    World& world = engine.GetWorld();
+    world.RegisterScene("stars", [](Scene& scene) {
+        scene.CreateObject("camera").Add<Camera>();
+        scene.CreateObject("star").Add<SpriteRenderer>(std::string_view("test/star"));
+    });
+    world.RegisterScene("empty", [](Scene&) {});
+    world.LoadScene("stars");
+    engine.RunFrame(0.016);
+    engine.RunFrame(0.016);  // drawn once: loaded
+    ArtLibrary& art = engine.GetRenderer().Art();
+    EXPECT_EQ(art.SpriteCount(), 1u);
+    world.LoadScene("empty");
+    engine.RunFrame(0.016);
+    EXPECT_EQ(art.SpriteCount(), 0u);
     EXPECT_EQ(art.PageCount(), 0);
 }
 

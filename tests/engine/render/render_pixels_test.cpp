@@ -225,9 +225,10 @@ TEST_F(PixelScene, TextureUpdatedFromThePixelsOfEachFrame) {
         Image shot = scene.Frame();
         EXPECT_PIXEL(shot, 160, 90, colour);
     }
-    // A region update changes only its pixels: the top-left quarter becomes white.
-    std::vector<std::uint8_t> white(2 * 2 * 4, 0xff);
-    canvas->UpdateRegion(0, 0, 2, 2, white.data());
+    // A region update changes only its pixels: the top-left quarter becomes white, taken from a
+    // 4-pixel-wide picture (rows 4 pixels apart).
+    std::vector<std::uint8_t> white(4 * 4 * 4, 0xff);
+    canvas->UpdateRegion(0, 0, 2, 2, white.data(), 4);
     Image shot = scene.Frame();
     EXPECT_PIXEL(shot, 150, 80, White);
     EXPECT_PIXEL(shot, 170, 100, Blue);
