@@ -1,6 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "engine/host/engine.h"
 #include "engine/tasks/task.h"
@@ -31,6 +35,29 @@ struct EngineFixture : ::testing::Test {
         for (int i = 0; i < maxFrames && !done; ++i) Frame();
         return done;
     }
+};
+
+/// `*p`, or a test failure (by exception) for nullptr.
+template <class T>
+T& Deref(T* p) {
+    if (!p) throw std::logic_error("expected a value, found nullptr");
+    return *p;
+}
+
+/// A fresh folder for one test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumiro-kit-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::filesystem::path path;
 };
 
 }  // namespace Brindle::testing_support
