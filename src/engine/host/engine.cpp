@@ -73,6 +73,7 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
+    physics->EndRender();
     scheduler.RunEndOfFrame();
     world->EndFrame();
     scheduler.Collect();
