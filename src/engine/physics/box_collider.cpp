@@ -11,7 +11,8 @@ void BoxCollider::SetSize(Vec2 value) {
     ShapeChanged();
 }
 
-bool BoxCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out, std::string& problem) const {
+bool BoxCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out,
+                              std::string& problem) const {
     constexpr float smallest = 0.0025f;  // half extent; anything thinner is scaled away, not simulated
     Vec2 half = glm::abs(size) * 0.5f;
     Vec2 offset = Offset();

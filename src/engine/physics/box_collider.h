@@ -10,7 +10,8 @@ namespace engine {
 /// A rectangle of `size` around the offset.
 class BoxCollider final : public Collider {
 public:
-    explicit BoxCollider(Vec2 size = Vec2(1.f), ColliderSettings settings = {}) : Collider(settings), size(size) {}
+    explicit BoxCollider(Vec2 size = Vec2(1.f), ColliderSettings settings = {})
+        : Collider(settings), size(size) {}
     [[nodiscard]] Vec2 Size() const { return size; }
     void SetSize(Vec2 value);
     bool BuildShapes(const Mat3& localToBody, std::vector<ColliderShape>& out,

@@ -9,7 +9,8 @@ void CircleCollider::SetRadius(float value) {
     ShapeChanged();
 }
 
-bool CircleCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out, std::string& problem) const {
+bool CircleCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out,
+                                 std::string& problem) const {
     (void)problem;
     float scale = std::max(glm::length(Vec2(toBody[0])), glm::length(Vec2(toBody[1])));
     ColliderShape circle;

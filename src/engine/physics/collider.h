@@ -21,10 +21,10 @@ class PhysicsWorld;
 
 /// Settings shared by every collider.
 struct ColliderSettings {
-    Vec2 offset{0.f};            ///< Centre of the shape in the object's local space (scaled with it).
-    bool isTrigger = false;      ///< A trigger senses overlaps and pushes nothing.
-    float friction = 0.4f;       ///< 0 is ice; pairs mix as the square root of the product.
-    float bounciness = 0.f;      ///< 0 to 1; pairs take the larger.
+    Vec2 offset{0.f};        ///< Centre of the shape in the object's local space (scaled with it).
+    bool isTrigger = false;  ///< A trigger senses overlaps and pushes nothing.
+    float friction = 0.4f;   ///< 0 is ice; pairs mix as the square root of the product.
+    float bounciness = 0.f;  ///< 0 to 1; pairs take the larger.
     LayerMask excludedLayers = NoLayers;  ///< Layers this collider never touches, on top of the matrix.
 };
 

@@ -12,12 +12,13 @@ class Object;
 
 /// One point of a collision contact, as seen by the collider that receives it.
 struct ContactPoint {
-    Vec2 point{0.f};             ///< World position of the point.
-    Vec2 normal{0.f};            ///< Unit normal pointing from the other collider towards the receiver.
-    float separation = 0.f;      ///< Units; negative while the shapes overlap.
-    Vec2 relativeVelocity{0.f};  ///< Receiver's velocity at the point minus the other's, in units per second,
-                                 ///< taken before the step resolved the contact (so a landing reads its speed).
-    float normalImpulse = 0.f;   ///< The impulse the step applied along the normal (mass x units / s).
+    Vec2 point{0.f};         ///< World position of the point.
+    Vec2 normal{0.f};        ///< Unit normal pointing from the other collider towards the receiver.
+    float separation = 0.f;  ///< Units; negative while the shapes overlap.
+    Vec2 relativeVelocity{
+        0.f};  ///< Receiver's velocity at the point minus the other's, in units per second,
+               ///< taken before the step resolved the contact (so a landing reads its speed).
+    float normalImpulse = 0.f;  ///< The impulse the step applied along the normal (mass x units / s).
 };
 
 /// A collision contact between two colliders, passed to OnCollisionEnter, Stay and Exit of the

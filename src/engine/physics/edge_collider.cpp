@@ -19,7 +19,8 @@ void EdgeCollider::SetPoints(std::vector<Vec2> value) {
     ShapeChanged();
 }
 
-bool EdgeCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out, std::string& problem) const {
+bool EdgeCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>& out,
+                               std::string& problem) const {
     std::vector<Vec2> moved;
     moved.reserve(points.size());
     for (Vec2 p : points) moved.push_back(Vec2(toBody * Vec3(p + Offset(), 1.f)));

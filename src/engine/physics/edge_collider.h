@@ -12,7 +12,8 @@ namespace engine {
 /// fewer than two leave it out of the simulation with an error.
 class EdgeCollider final : public Collider {
 public:
-    explicit EdgeCollider(std::vector<Vec2> points = {{-0.5f, 0.f}, {0.5f, 0.f}}, ColliderSettings settings = {})
+    explicit EdgeCollider(std::vector<Vec2> points = {{-0.5f, 0.f}, {0.5f, 0.f}},
+                          ColliderSettings settings = {})
         : Collider(settings), points(std::move(points)) {}
     [[nodiscard]] const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> value);

@@ -61,7 +61,8 @@ void HingeJoint::SetUseLimits(bool on) {
 void HingeJoint::SetLimits(Limits limits) {
     settings.limits = limits;
     if (auto* j = Revolute(record)) {
-        j->SetLimits(std::min(limits.lower, limits.upper) * Deg2Rad, std::max(limits.lower, limits.upper) * Deg2Rad);
+        j->SetLimits(std::min(limits.lower, limits.upper) * Deg2Rad,
+                     std::max(limits.lower, limits.upper) * Deg2Rad);
         Wake(j);
     }
 }

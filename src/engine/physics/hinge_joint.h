@@ -27,10 +27,10 @@ struct JointLimits {
     float upper = 0.f;  ///< Degrees, at least `lower`.
 };
 struct HingeJointSettings {
-    Vec2 anchor{0.f};                    ///< In the object's local space.
-    Handle<Rigidbody> connectedBody;     ///< Empty: the world.
-    std::optional<Vec2> connectedAnchor; ///< In the connected object's local space (the world's with no
-                                         ///< body); unset: wherever the anchor is when first pinned.
+    Vec2 anchor{0.f};                     ///< In the object's local space.
+    Handle<Rigidbody> connectedBody;      ///< Empty: the world.
+    std::optional<Vec2> connectedAnchor;  ///< In the connected object's local space (the world's with no
+                                          ///< body); unset: wherever the anchor is when first pinned.
     bool useMotor = false;
     JointMotor motor;
     bool useLimits = false;
@@ -48,7 +48,6 @@ public:
     using Motor = JointMotor;
     using Limits = JointLimits;
     using Settings = HingeJointSettings;
-
 
     explicit HingeJoint(Settings settings = {})
         : settings(std::move(settings)), connectsToBody(static_cast<bool>(this->settings.connectedBody)) {}

@@ -181,7 +181,8 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider, bool deliver) {
 
 void PhysicsWorld::Impl::ForgetCollider(Collider& collider) {
     if (collider.serial == 0) return;
-    std::erase_if(ignored, [&](const auto& p) { return p.first == collider.serial || p.second == collider.serial; });
+    std::erase_if(ignored,
+                  [&](const auto& p) { return p.first == collider.serial || p.second == collider.serial; });
 }
 
 void PhysicsWorld::Impl::RebuildCollider(Collider& collider) {
@@ -199,7 +200,9 @@ void PhysicsWorld::Impl::UpdateMaterial(Collider& collider) {
     if (!record->body) return;
     for (b2ContactEdge* e = record->body->body->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
-        auto mine = [&](b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer) == record; };
+        auto mine = [&](b2Fixture* f) {
+            return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer) == record;
+        };
         if (mine(c->GetFixtureA()) || mine(c->GetFixtureB())) {
             c->ResetFriction();
             c->ResetRestitution();
@@ -404,13 +407,15 @@ void PhysicsWorld::Impl::TryCreateJoint(JointRecord& record) {
     Object& object = joint.GetObject();
     Rigidbody* own = object.Get<Rigidbody>();
     if (!own) {
-        if (!joint.warned) Log::Error("{}: a hinge joint needs a Rigidbody on the same object", joint.DebugName());
+        if (!joint.warned)
+            Log::Error("{}: a hinge joint needs a Rigidbody on the same object", joint.DebugName());
         joint.warned = true;
         return;
     }
     Rigidbody* other = joint.settings.connectedBody.Get();
     if (other == own) {
-        if (!joint.warned) Log::Error("{}: a hinge joint cannot connect its body to itself", joint.DebugName());
+        if (!joint.warned)
+            Log::Error("{}: a hinge joint cannot connect its body to itself", joint.DebugName());
         joint.warned = true;
         return;
     }

@@ -84,7 +84,8 @@ const char* HookName(EventKind kind) {
 }
 
 bool IsTrigger(EventKind kind) {
-    return kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay || kind == EventKind::TriggerExit;
+    return kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay ||
+           kind == EventKind::TriggerExit;
 }
 
 bool IsExit(EventKind kind) {
@@ -120,9 +121,10 @@ PairState& Insert(std::map<PairKey, PairState>& pairs, ColliderRecord& a, Collid
 
 bool PhysicsWorld::Impl::ShouldTouch(const ColliderRecord& a, const ColliderRecord& b) const {
     if (!a.collider || !b.collider) return false;
-    if ((layerMatrix[static_cast<size_t>(a.layer)] & LayerBit(b.layer)) == 0) return false;
-    if ((a.collider->settings.excludedLayers & LayerBit(b.layer)) != 0) return false;
-    if ((b.collider->settings.excludedLayers & LayerBit(a.layer)) != 0) return false;
+    int layerA = a.collider->GetObject().Layer(), layerB = b.collider->GetObject().Layer();
+    if ((layerMatrix[static_cast<size_t>(layerA)] & LayerBit(layerB)) == 0) return false;
+    if ((a.collider->settings.excludedLayers & LayerBit(layerB)) != 0) return false;
+    if ((b.collider->settings.excludedLayers & LayerBit(layerA)) != 0) return false;
     return ignored.empty() || !ignored.contains(std::minmax(a.serial, b.serial));
 }
 
@@ -156,7 +158,8 @@ void PhysicsWorld::Impl::PreSolve(b2Contact* contact) {
     preSolve[contact] = data;
 }
 
-void PhysicsWorld::Impl::QueryProxies(const b2AABB& box, const std::function<void(b2FixtureProxy*)>& f) const {
+void PhysicsWorld::Impl::QueryProxies(const b2AABB& box,
+                                      const std::function<void(b2FixtureProxy*)>& f) const {
     const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
     struct Visitor {
         const b2BroadPhase& broadPhase;
@@ -228,8 +231,8 @@ void PhysicsWorld::Impl::GatherContacts() {
                     ColliderRecord* other = RecordOf(g);
                     if (!other || !other->collider || triggers.contains(KeyOf(trigger, *other))) return;
                     if (!ShouldTouch(trigger, *other)) return;
-                    if (!b2TestOverlap(f->GetShape(), i, g->GetShape(), proxy->childIndex, body->GetTransform(),
-                                       g->GetBody()->GetTransform()))
+                    if (!b2TestOverlap(f->GetShape(), i, g->GetShape(), proxy->childIndex,
+                                       body->GetTransform(), g->GetBody()->GetTransform()))
                         return;
                     Insert(triggers, trigger, *other);
                 });
@@ -250,7 +253,8 @@ void PhysicsWorld::Impl::GatherContacts() {
         }
     };
     diff(triggerPairs, triggers, EventKind::TriggerEnter, EventKind::TriggerStay, EventKind::TriggerExit);
-    diff(collisionPairs, collisions, EventKind::CollisionEnter, EventKind::CollisionStay, EventKind::CollisionExit);
+    diff(collisionPairs, collisions, EventKind::CollisionEnter, EventKind::CollisionStay,
+         EventKind::CollisionExit);
     triggerPairs = std::move(triggers);
     collisionPairs = std::move(collisions);
     for (auto* list : {&exits, &enters, &stays})
@@ -303,7 +307,8 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
         Collider* a = e.a.Get();
         Collider* b = e.b.Get();
         if (!a || !b) return false;
-        // An enter or stay whose pair was ended since (a collider switched off by an earlier hook) is dropped.
+        // An enter or stay whose pair was ended since (a collider switched off by an earlier hook) is
+        // dropped.
         if (IsExit(e.kind)) return true;
         return a->record && a->record->generation == e.generationA && b->record &&
                b->record->generation == e.generationB;
@@ -327,8 +332,8 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
     DeliverToSide(e.kind, b, a, &forB, false);
 }
 
-void PhysicsWorld::Impl::DeliverToSide(EventKind kind, Collider& self, Collider& other, const Collision* collision,
-                                       bool skipDying) {
+void PhysicsWorld::Impl::DeliverToSide(EventKind kind, Collider& self, Collider& other,
+                                       const Collision* collision, bool skipDying) {
     Object& own = self.GetObject();
     Rigidbody* rb = self.AttachedRigidbody();
     Object* bodyObject = rb && &rb->GetObject() != &own ? &rb->GetObject() : nullptr;

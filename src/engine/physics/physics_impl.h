@@ -42,8 +42,9 @@ struct BodyRecord;
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint64_t serial = 0;
-    std::uint64_t generation = 0;  ///< Unique per registration: tells a re-enabled collider from its old self.
-    BodyRecord* body = nullptr;    ///< nullptr while its rigidbody is out of the simulation.
+    std::uint64_t generation =
+        0;                       ///< Unique per registration: tells a re-enabled collider from its old self.
+    BodyRecord* body = nullptr;  ///< nullptr while its rigidbody is out of the simulation.
     std::vector<b2Fixture*> fixtures;
     Mat3 toBody{1.f};
     std::uint64_t version = ~std::uint64_t{0};  ///< The object's TransformVersion the shapes were made at.
@@ -57,9 +58,10 @@ struct BodyRecord {
     Rigidbody* rigidbody = nullptr;  ///< nullptr: the static body of one object's colliders.
     std::vector<ColliderRecord*> colliders;
     std::uint64_t serial = 0;
-    std::uint64_t version = ~std::uint64_t{0};  ///< The object's TransformVersion when last in step with the body.
-    Vec2 position{0.f};  ///< Pose last shared with the object (after the last step or teleport).
-    float angle = 0.f;   ///< Radians, the body's own (may exceed a turn).
+    std::uint64_t version =
+        ~std::uint64_t{0};       ///< The object's TransformVersion when last in step with the body.
+    Vec2 position{0.f};          ///< Pose last shared with the object (after the last step or teleport).
+    float angle = 0.f;           ///< Radians, the body's own (may exceed a turn).
     Vec2 previousPosition{0.f};  ///< Pose before the last step, for drawing in between.
     float previousAngle = 0.f;
     bool drawn = false;  ///< Interpolate() moved the object; EndRender() puts it back.
@@ -105,7 +107,7 @@ struct PreSolveData {
     int count = 0;
     std::array<Vec2, 2> points{};
     std::array<float, 2> separations{};
-    Vec2 normal{0.f};                      ///< From fixture A to fixture B.
+    Vec2 normal{0.f};                        ///< From fixture A to fixture B.
     std::array<Vec2, 2> relativeVelocity{};  ///< A minus B.
 };
 
@@ -172,8 +174,8 @@ public:
     /// Ends every pair of `record` now, returning their exits for DeliverImmediate.
     std::vector<physics_detail::ContactEvent> TakePairsOf(ColliderRecord& record);
     void DeliverImmediate(const std::vector<physics_detail::ContactEvent>& exits);
-    void DeliverToSide(physics_detail::EventKind kind, Collider& self, Collider& other, const Collision* collision,
-                       bool skipDying);
+    void DeliverToSide(physics_detail::EventKind kind, Collider& self, Collider& other,
+                       const Collision* collision, bool skipDying);
 
     // --- queries (physics_queries.cpp) ---------------------------------------------------------------
     /// Calls `f` for every shape proxy whose (fattened) bounds overlap `box`.

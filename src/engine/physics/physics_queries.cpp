@@ -43,7 +43,7 @@ std::vector<Collider*> Overlap(const PhysicsWorld::Impl& impl, const b2Shape& sh
 }  // namespace
 
 bool PhysicsWorld::Impl::PassesQuery(const ColliderRecord& record, const QueryFilter& filter) const {
-    return record.collider && (filter.layers & LayerBit(record.layer)) != 0 &&
+    return record.collider && (filter.layers & LayerBit(record.collider->GetObject().Layer())) != 0 &&
            (filter.hitTriggers || !record.collider->IsTrigger());
 }
 
@@ -54,7 +54,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float an
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y);
     box.m_radius = 0.f;  // exactly the box asked for
-    return Overlap(*impl, box, b2Transform(b2Vec2(center.x, center.y), b2Rot(angleDegrees * Deg2Rad)), filter);
+    return Overlap(*impl, box, b2Transform(b2Vec2(center.x, center.y), b2Rot(angleDegrees * Deg2Rad)),
+                   filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, QueryFilter filter) const {
@@ -117,7 +118,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
         impl->world->RayCast(&ray, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
     }
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-        return a.first.distance != b.first.distance ? a.first.distance < b.first.distance : a.second < b.second;
+        return a.first.distance != b.first.distance ? a.first.distance < b.first.distance
+                                                    : a.second < b.second;
     });
     std::vector<RaycastHit> out;
     out.reserve(hits.size());

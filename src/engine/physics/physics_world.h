@@ -72,10 +72,12 @@ public:
     // --- queries (results in the order colliders were registered) --------------------------------------
     [[nodiscard]] std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0.f,
                                                     QueryFilter filter = {}) const;
-    [[nodiscard]] std::vector<Collider*> OverlapCircle(Vec2 center, float radius, QueryFilter filter = {}) const;
+    [[nodiscard]] std::vector<Collider*> OverlapCircle(Vec2 center, float radius,
+                                                       QueryFilter filter = {}) const;
     [[nodiscard]] std::vector<Collider*> OverlapPoint(Vec2 point, QueryFilter filter = {}) const;
     /// The nearest collider along the ray; `direction` need not be unit length.
-    [[nodiscard]] RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;
+    [[nodiscard]] RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance,
+                                     QueryFilter filter = {}) const;
     /// Every collider along the ray, nearest first, each once.
     [[nodiscard]] std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                      QueryFilter filter = {}) const;

@@ -18,13 +18,13 @@ bool PolygonCollider::BuildShapes(const Mat3& toBody, std::vector<ColliderShape>
     if (pieces.pieces.empty()) {
         // Report bad data, not a shape that its object's scale merely flattens for a while.
         ConvexPieces own = MakeConvexPieces(points);
-        if (own.pieces.empty())
-            problem = "the polygon collider is left out of the simulation: " + own.error;
+        if (own.pieces.empty()) problem = "the polygon collider is left out of the simulation: " + own.error;
         return false;
     }
     if (pieces.wasConcave)
         problem =
-            "the polygon collider's points do not make a convex polygon, so their convex hull is used; use several "
+            "the polygon collider's points do not make a convex polygon, so their convex hull is used; use "
+            "several "
             "polygon colliders for a concave shape";
     for (auto& piece : pieces.pieces) out.push_back({ColliderShape::Kind::Polygon, std::move(piece)});
     return true;

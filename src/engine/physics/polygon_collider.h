@@ -13,8 +13,9 @@ namespace engine {
 /// error that names the collider.
 class PolygonCollider final : public Collider {
 public:
-    explicit PolygonCollider(std::vector<Vec2> points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
-                             ColliderSettings settings = {})
+    explicit PolygonCollider(
+        std::vector<Vec2> points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},
+        ColliderSettings settings = {})
         : Collider(settings), points(std::move(points)) {}
     [[nodiscard]] const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> value);

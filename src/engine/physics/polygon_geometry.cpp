@@ -59,7 +59,8 @@ ConvexPieces MakeConvexPieces(std::span<const Vec2> points, float weld, float mi
     ConvexPieces result;
     std::vector<Vec2> hull = ConvexHull(points, weld);
     if (hull.size() < 3) {
-        result.error = "its points lie on one line or one spot; give three or more points that enclose an area";
+        result.error =
+            "its points lie on one line or one spot; give three or more points that enclose an area";
         return result;
     }
     if (SignedArea2(hull) * 0.5f < minArea) {
@@ -75,8 +76,10 @@ ConvexPieces MakeConvexPieces(std::span<const Vec2> points, float weld, float mi
     // A fan around the first vertex: pieces of up to eight vertices sharing their first and last edges.
     for (size_t start = 1; start + 1 < hull.size(); start += maxVertices - 2) {
         std::vector<Vec2> piece{hull[0]};
-        for (size_t i = start; i < std::min(start + maxVertices - 1, hull.size()); ++i) piece.push_back(hull[i]);
-        if (piece.size() >= 3 && SignedArea2(piece) * 0.5f >= minArea) result.pieces.push_back(std::move(piece));
+        for (size_t i = start; i < std::min(start + maxVertices - 1, hull.size()); ++i)
+            piece.push_back(hull[i]);
+        if (piece.size() >= 3 && SignedArea2(piece) * 0.5f >= minArea)
+            result.pieces.push_back(std::move(piece));
     }
     return result;
 }

@@ -14,7 +14,7 @@ namespace engine {
 struct ConvexPieces {
     std::vector<std::vector<Vec2>> pieces;  ///< Empty when the input cannot be used.
     std::string error;                      ///< Why the input cannot be used.
-    bool wasConcave = false;                ///< Some points lay inside the hull (or on its edges) and were dropped.
+    bool wasConcave = false;  ///< Some points lay inside the hull (or on its edges) and were dropped.
 };
 ConvexPieces MakeConvexPieces(std::span<const Vec2> points, float weld = 0.003f, float minArea = 1e-5f);
 

@@ -42,7 +42,6 @@ class Rigidbody final : public Component {
 public:
     using Settings = RigidbodySettings;
 
-
     explicit Rigidbody(Settings settings = {}) : settings(settings) {}
     ~Rigidbody() override;
 
@@ -114,7 +113,7 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsWorld::Impl;
     Settings settings;
-    Vec2 velocity{0.f};          ///< Kept while out of the simulation.
+    Vec2 velocity{0.f};  ///< Kept while out of the simulation.
     float angularVelocity = 0.f;
     PhysicsWorld* world = nullptr;  ///< Set while registered with the physics world.
     physics_detail::BodyRecord* record = nullptr;

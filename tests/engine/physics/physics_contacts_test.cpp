@@ -21,7 +21,8 @@ TEST_F(PhysicsContacts, CollisionEnterStayExitWithNormalsTowardsTheReceiver) {
         ++steps;
     }
     // Both sides hear the enter after the same step, the lower serial first.
-    ASSERT_EQ(journal.lines, (std::vector<std::string>{"ground collision enter ball", "ball collision enter ground"}));
+    ASSERT_EQ(journal.lines,
+              (std::vector<std::string>{"ground collision enter ball", "ball collision enter ground"}));
     const Collision& forGround = journal.collisions[0];
     const Collision& forBall = journal.collisions[1];
     ASSERT_FALSE(forBall.contacts.empty());
@@ -47,7 +48,8 @@ TEST_F(PhysicsContacts, CollisionEnterStayExitWithNormalsTowardsTheReceiver) {
     journal.Clear();
     rb.SetPosition({0.f, 5.f});  // a teleport away ends the contact after the next step
     Step();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"ground collision exit ball", "ball collision exit ground"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"ground collision exit ball", "ball collision exit ground"}));
     EXPECT_TRUE(journal.collisions[0].contacts.empty());
 }
 
@@ -65,7 +67,8 @@ TEST_F(PhysicsContacts, ExitsComeBeforeEntersAndStaysWithinAStep) {
     journal.Clear();
     rb.MovePosition({1.5f, 0.f});  // leaves one and enters the other in one step
     Step();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"mover trigger exit left", "mover trigger enter right"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"mover trigger exit left", "mover trigger enter right"}));
     EXPECT_NEAR(rb.Position().x, 1.5f, 1e-4f);
     EXPECT_EQ(rb.Velocity(), Vec2(0.f));  // MovePosition lends a velocity for one step only
 }
@@ -87,9 +90,10 @@ TEST_F(PhysicsContacts, TriggersBetweenStaticAndKinematicBodies) {
             if (std::find(seen.begin(), seen.end(), line) == seen.end()) seen.push_back(line);
         journal.Clear();
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"zone trigger enter projectile", "projectile trigger enter zone",
-                                              "zone trigger stay projectile", "projectile trigger stay zone",
-                                              "zone trigger exit projectile", "projectile trigger exit zone"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"zone trigger enter projectile", "projectile trigger enter zone",
+                                        "zone trigger stay projectile", "projectile trigger stay zone",
+                                        "zone trigger exit projectile", "projectile trigger exit zone"}));
 
     // Two static colliders: a trigger put onto a wall by moving its object.
     Object& wall = Ground("wall", {20.f, 0.f}, {1.f, 4.f});
@@ -98,7 +102,8 @@ TEST_F(PhysicsContacts, TriggersBetweenStaticAndKinematicBodies) {
     journal.Clear();
     zone.SetPosition(Vec2(20.5f, 0.f));
     Step();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"zone trigger enter wall", "wall trigger enter zone"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"zone trigger enter wall", "wall trigger enter zone"}));
     journal.Clear();
     zone.SetPosition(Vec2(30.f, 0.f));
     Step();
@@ -163,7 +168,8 @@ TEST_F(PhysicsContacts, HooksReachTheRigidbodysObjectAndAFailingHookIsLogged) {
     };
     cat.Add<Throws>();
     int exceptions = 0;
-    engine.GetLog().AddListener([&](LogKind kind, std::string_view) { exceptions += kind == LogKind::Exception; });
+    engine.GetLog().AddListener(
+        [&](LogKind kind, std::string_view) { exceptions += kind == LogKind::Exception; });
     Ground("floor", {0.f, -1.f}, {4.f, 1.f});
     Step();
     EXPECT_EQ(journal.Count("feet trigger enter floor"), 1);

@@ -75,7 +75,8 @@ struct PhysicsFixture : testing::Test {
         o.Add<BoxCollider>(size);
         return o;
     }
-    Object& DynamicBox(const std::string& name, Vec2 position, Vec2 size = Vec2(1.f), RigidbodySettings rb = {}) {
+    Object& DynamicBox(const std::string& name, Vec2 position, Vec2 size = Vec2(1.f),
+                       RigidbodySettings rb = {}) {
         Object& o = Make(name, position);
         o.Add<BoxCollider>(size);
         o.Add<Rigidbody>(rb);
