@@ -86,7 +86,10 @@ Rect Collider::Bounds() const {
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, i);
-            Rect r{{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+            // Without the skin that polygons and edges carry for resting contacts: the shape as given.
+            float skin = f->GetShape()->GetType() == b2Shape::e_circle ? 0.f : f->GetShape()->m_radius;
+            Rect r{{box.lowerBound.x + skin, box.lowerBound.y + skin},
+                   {box.upperBound.x - skin, box.upperBound.y - skin}};
             if (first) {
                 bounds = r;
                 first = false;

@@ -261,9 +261,13 @@ void PhysicsWorld::Impl::SyncColliders() {
         }
         if (!record.body) continue;
         Mat3 toBody = ToBody(record);
+        // Rounding grows with the distance from the origin that the frames were computed at.
+        Vec2 at = record.body->object->Position2();
+        float far = 1e-5f * std::max({1.f, std::abs(at.x), std::abs(at.y)});
         bool same = true;
         for (int c = 0; c < 3 && same; ++c)
-            for (int r = 0; r < 2 && same; ++r) same = std::abs(toBody[c][r] - record.toBody[c][r]) <= 1e-5f;
+            for (int r = 0; r < 2 && same; ++r)
+                same = std::abs(toBody[c][r] - record.toBody[c][r]) <= (c == 2 ? far : 1e-5f);
         if (!same) BuildFixtures(record);
     }
 }
