@@ -152,6 +152,7 @@ std::vector<ContactPoint> Collider::GetContacts() const {
     for (const auto& [key, pair] : world->Internal().collisionPairs) {
         if (pair.a != record && pair.b != record) continue;
         for (ContactPoint p : pair.points) {
+            p.other = pair.a == record ? pair.b->collider : pair.a->collider;
             if (pair.b == record) {
                 p.normal = -p.normal;
                 p.relativeVelocity = -p.relativeVelocity;

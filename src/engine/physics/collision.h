@@ -15,10 +15,11 @@ struct ContactPoint {
     Vec2 point{0.f};         ///< World position of the point.
     Vec2 normal{0.f};        ///< Unit normal pointing from the other collider towards the receiver.
     float separation = 0.f;  ///< Units; negative while the shapes overlap.
-    Vec2 relativeVelocity{
-        0.f};  ///< Receiver's velocity at the point minus the other's, in units per second,
-               ///< taken before the step resolved the contact (so a landing reads its speed).
+    /// Receiver's velocity at the point minus the other's, in units per second, taken before the step
+    /// resolved the contact (so a landing reads its speed).
+    Vec2 relativeVelocity{0.f};
     float normalImpulse = 0.f;  ///< The impulse the step applied along the normal (mass x units / s).
+    Collider* other = nullptr;  ///< The collider met at this point (valid while it lives).
 };
 
 /// A collision contact between two colliders, passed to OnCollisionEnter, Stay and Exit of the

@@ -26,6 +26,7 @@ struct JointLimits {
     float lower = 0.f;  ///< Degrees.
     float upper = 0.f;  ///< Degrees, at least `lower`.
 };
+/// Where and how a hinge pins its body.
 struct HingeJointSettings {
     Vec2 anchor{0.f};                     ///< In the object's local space.
     Handle<Rigidbody> connectedBody;      ///< Empty: the world.

@@ -322,10 +322,12 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
         return;
     }
     Collision forA{&b, b.AttachedRigidbody(), &a, a.AttachedRigidbody(), e.relativeVelocity, e.points};
+    for (ContactPoint& p : forA.contacts) p.other = &b;
     DeliverToSide(e.kind, a, b, &forA, false);
     if (!current()) return;
     Collision forB{&a, a.AttachedRigidbody(), &b, b.AttachedRigidbody(), -e.relativeVelocity, e.points};
     for (ContactPoint& p : forB.contacts) {
+        p.other = &a;
         p.normal = -p.normal;
         p.relativeVelocity = -p.relativeVelocity;
     }

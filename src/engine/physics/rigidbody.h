@@ -47,7 +47,8 @@ public:
 
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
     [[nodiscard]] BodyType Type() const { return settings.type; }
-    /// Switching in play keeps the pose; a body turned static or kinematic stops (dynamic keeps velocity).
+    /// Switching in play keeps the pose. Turned static, it stops; turned kinematic, it keeps its velocity
+    /// and goes on at it, deaf to gravity and pushes; turned dynamic, its contacts come back after one step.
     void SetType(BodyType type);
     [[nodiscard]] bool IsDynamic() const { return settings.type == BodyType::Dynamic; }
     [[nodiscard]] bool IsKinematic() const { return settings.type == BodyType::Kinematic; }

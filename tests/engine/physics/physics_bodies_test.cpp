@@ -30,6 +30,24 @@ TEST_F(PhysicsBodies, DynamicBodiesFallRestAndAnswerForcesAndImpulses) {
     EXPECT_NEAR(rb.Velocity().y, 100.f / 2.f * 0.02f, 1e-4f);
     Step();
     EXPECT_NEAR(rb.Velocity().y, 1.f, 1e-4f);  // forces last one step
+
+    // Bounciness sends a ball back up; without gravity nothing falls.
+    Object& ball = Make("ball", {5.f, 3.f});
+    ball.Add<CircleCollider>(0.25f, ColliderSettings{.bounciness = 0.9f});
+    auto& ballBody = ball.Add<Rigidbody>();
+    float lowest = 3.f, risen = 0.f;
+    for (int i = 0; i < 80; ++i) {
+        Step();
+        lowest = std::min(lowest, ball.Position2().y);
+        risen = std::max(risen, ball.Position2().y - lowest);
+    }
+    EXPECT_GT(risen, 1.5f);
+    physics.SetGravity({0.f, 0.f});
+    EXPECT_EQ(physics.Gravity(), Vec2(0.f));
+    ballBody.SetVelocity({0.f, 0.f});
+    float y = ball.Position2().y;
+    Step(10);
+    EXPECT_NEAR(ball.Position2().y, y, 1e-4f);
 }
 
 TEST_F(PhysicsBodies, MovingAnObjectMovesItsCollidersWithScaleAndMirror) {
@@ -132,6 +150,40 @@ TEST_F(PhysicsBodies, InterpolatedBodiesAreDrawnBetweenStepsAndSimulatedOtherwis
     Step();
     EXPECT_NEAR(box.Position2().x, 10.02f, 1e-4f);
     EXPECT_NEAR(drawn.back(), 10.f, 0.021f);
+}
+
+TEST_F(PhysicsBodies, SleepingBodiesWakeWhenWhatCarriesThemMovesOrGoes) {
+    Object& platform = Ground("platform", {0.f, 0.f}, {4.f, 0.5f});
+    Object& box = DynamicBox("box", {0.f, 0.76f}, Vec2(1.f));
+    auto& rb = *box.Get<Rigidbody>();
+    Step(60);
+    ASSERT_TRUE(rb.IsSleeping());
+    platform.SetPosition(Vec2(0.f, -1.f));  // a static collider moved by its transform
+    Step(40);
+    EXPECT_NEAR(box.Position2().y, -0.24f, 0.03f);
+    Step(60);
+    ASSERT_TRUE(rb.IsSleeping());
+    platform.Get<BoxCollider>()->SetEnabled(false);
+    Step(20);
+    EXPECT_LT(box.Position2().y, -1.f);
+}
+
+TEST_F(PhysicsBodies, ABodyParentedUnderAMovingObjectIsCarriedAlong) {
+    Object& carrier = Make("carrier", {0.f, 0.f});
+    carrier.Add<BoxCollider>(Vec2(4.f, 0.5f));
+    Object& cat = DynamicBox("cat", {0.f, 0.76f}, Vec2(0.5f), {.fixedRotation = true});
+    Step(30);
+    cat.SetParent(&carrier);
+    for (int i = 0; i < 50; ++i) {
+        carrier.SetPosition(carrier.Position2() + Vec2(0.04f, 0.f));
+        Step();
+    }
+    EXPECT_NEAR(cat.Position2().x, 2.f, 0.01f);
+    EXPECT_NEAR(cat.Position2().y, 0.5f, 0.03f);
+    cat.SetParent(nullptr);
+    carrier.SetPosition(Vec2(-5.f, 0.f));
+    Step(30);
+    EXPECT_LT(cat.Position2().y, 0.f);  // left in the air, it falls
 }
 
 TEST_F(PhysicsBodies, ASeededSimulationEndsInTheSameStateTwice) {

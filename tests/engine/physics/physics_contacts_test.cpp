@@ -44,6 +44,7 @@ TEST_F(PhysicsContacts, CollisionEnterStayExitWithNormalsTowardsTheReceiver) {
     auto contacts = ball.Get<CircleCollider>()->GetContacts();
     ASSERT_FALSE(contacts.empty());
     EXPECT_NEAR(contacts[0].normal.y, 1.f, 1e-5f);
+    EXPECT_EQ(contacts[0].other, ground.Get<BoxCollider>());
 
     journal.Clear();
     rb.SetPosition({0.f, 5.f});  // a teleport away ends the contact after the next step
