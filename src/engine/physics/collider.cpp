@@ -75,34 +75,25 @@ bool Collider::InSimulation() const {
 }
 
 Rect Collider::Bounds() const {
-    if (!InSimulation()) {
+    Synced();
+    std::optional<Rect> bounds = record ? world->Internal().FixtureBounds(*record) : std::nullopt;
+    if (!bounds || !InSimulation()) {
         Vec2 p = GetObject().Position2();
         return {p, p};
     }
-    bool first = true;
-    Rect bounds;
-    for (b2Fixture* f : record->fixtures) {
-        const b2Transform& xf = f->GetBody()->GetTransform();
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, xf, i);
-            // Without the skin that polygons and edges carry for resting contacts: the shape as given.
-            float skin = f->GetShape()->GetType() == b2Shape::e_circle ? 0.f : f->GetShape()->m_radius;
-            Rect r{{box.lowerBound.x + skin, box.lowerBound.y + skin},
-                   {box.upperBound.x - skin, box.upperBound.y - skin}};
-            if (first) {
-                bounds = r;
-                first = false;
-            } else {
-                bounds.min = glm::min(bounds.min, r.min);
-                bounds.max = glm::max(bounds.max, r.max);
-            }
-        }
-    }
-    return bounds;
+    return *bounds;
+}
+
+void Collider::Synced() const {
+    // Shapes follow their objects at each step; a question asked since a move must see the move.
+    if (!record || !world) return;
+    auto& impl = world->Internal();
+    if (record->body) impl.SyncBody(*record->body);
+    if (record) impl.SyncCollider(*record);
 }
 
 bool Collider::OverlapPoint(Vec2 point) const {
+    Synced();
     if (!InSimulation()) return false;
     for (b2Fixture* f : record->fixtures)
         if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
@@ -110,6 +101,7 @@ bool Collider::OverlapPoint(Vec2 point) const {
 }
 
 Vec2 Collider::ClosestPoint(Vec2 point) const {
+    Synced();
     if (!InSimulation()) return GetObject().Position2();
     if (OverlapPoint(point)) return point;
     b2Vec2 p(point.x, point.y);

@@ -94,6 +94,8 @@ protected:
     void ShapeChanged();
 
 private:
+    void Synced() const;
+
     friend class PhysicsWorld;
     friend class PhysicsWorld::Impl;
     ColliderSettings settings;

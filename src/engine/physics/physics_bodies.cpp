@@ -297,7 +297,7 @@ void PhysicsWorld::Impl::DestroyFixtures(ColliderRecord& record) {
     if (record.fixtures.empty()) return;
     b2Body* body = record.fixtures.front()->GetBody();
     // Whatever rests on these shapes must notice that they are gone.
-    if (record.collider) WakeAround(record.collider->Bounds());
+    if (record.collider) WakeAround(FixtureBounds(record));
     for (b2Fixture* f : record.fixtures) body->DestroyFixture(f);
     record.fixtures.clear();
 }
@@ -379,7 +379,7 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderRecord& record) {
     }
     if (record.body->rigidbody) ApplyMass(*record.body);
     if (body->GetType() != b2_staticBody && body->IsEnabled()) body->SetAwake(true);
-    if (!record.fixtures.empty()) WakeAround(collider->Bounds());
+    if (!record.fixtures.empty()) WakeAround(FixtureBounds(record));
 }
 
 // --- joints ------------------------------------------------------------------------------------------

@@ -130,12 +130,21 @@ public:
     void Step(float seconds);
     void Interpolate(float alpha);
     void EndRender();
-    void SyncBodies(float seconds);
-    void SyncColliders();
+    /// Brings bodies and shapes up to their objects' transforms (teleports, scale, parents, layers).
+    /// Skipped while interpolated poses are drawn.
+    void SyncTransforms();
+    void SyncBody(BodyRecord& body);
+    void SyncCollider(ColliderRecord& record);
+    void ApplyMoves(float seconds);
+    /// World bounds of a collider's shapes, without the contact skin; empty when it has none.
+    std::optional<Rect> FixtureBounds(const ColliderRecord& record) const;
     void WriteBack();
     void Teleport(BodyRecord& body, Vec2 position, float degrees);
     std::vector<BodyRecord*> MovingBodiesByDepth();
     void WakeAround(const Rect& bounds);
+    void WakeAround(const std::optional<Rect>& bounds) {
+        if (bounds) WakeAround(*bounds);
+    }
 
     // --- bodies, colliders and joints (physics_bodies.cpp) ------------------------------------------
     void AddRigidbody(Rigidbody& rb);
@@ -202,6 +211,7 @@ public:
     std::uint64_t nextGeneration = 1;
     float lastStep = 0.02f;
     bool stepping = false;
+    bool drawing = false;  ///< Between Interpolate() and EndRender().
 };
 
 namespace physics_detail {

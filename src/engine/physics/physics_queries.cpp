@@ -24,8 +24,9 @@ std::vector<Collider*> Sorted(std::vector<ColliderRecord*> found) {
     return out;
 }
 
-std::vector<Collider*> Overlap(const PhysicsWorld::Impl& impl, const b2Shape& shape, const b2Transform& xf,
+std::vector<Collider*> Overlap(PhysicsWorld::Impl& impl, const b2Shape& shape, const b2Transform& xf,
                                const QueryFilter& filter) {
+    impl.SyncTransforms();
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     std::vector<ColliderRecord*> found;
@@ -66,6 +67,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, Qu
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, QueryFilter filter) const {
+    impl->SyncTransforms();
     b2Vec2 p(point.x, point.y);
     b2AABB box;
     box.lowerBound = box.upperBound = p;
@@ -90,6 +92,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
             }
         hits.emplace_back(hit, record->serial);
     };
+    impl->SyncTransforms();
     Vec2 unit = SafeNormalize(direction);
     if (impl->settings.queriesStartInColliders)
         for (Collider* c : OverlapPoint(origin, filter))

@@ -171,9 +171,10 @@ PhysicsWorld::Impl::~Impl() {
 
 void PhysicsWorld::Impl::Step(float seconds) {
     if (seconds <= 0.f) return;
+    if (drawing) EndRender();  // a host that never called it: the step must start from simulated poses
     lastStep = seconds;
-    SyncBodies(seconds);
-    SyncColliders();
+    SyncTransforms();
+    ApplyMoves(seconds);
     CreateJoints();
     preSolve.clear();
     stepping = true;
@@ -194,7 +195,7 @@ void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degre
     bool isStatic = body->GetType() == b2_staticBody;
     // A sleeping body does not notice a static one leaving or arriving: wake what is near either place.
     if (isStatic)
-        for (ColliderRecord* c : record.colliders) WakeAround(c->collider->Bounds());
+        for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
     // Keep the body's angle continuous (a hinge reads angles across whole turns).
     float target = degrees * Deg2Rad;
     float current = body->GetAngle();
@@ -203,22 +204,31 @@ void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degre
     record.position = record.previousPosition = position;
     record.angle = record.previousAngle = target;
     if (isStatic)
-        for (ColliderRecord* c : record.colliders) WakeAround(c->collider->Bounds());
+        for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
     else
         body->SetAwake(true);
 }
 
-void PhysicsWorld::Impl::SyncBodies(float seconds) {
+void PhysicsWorld::Impl::SyncTransforms() {
+    if (drawing) return;
+    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+    for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
+}
+
+void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
+    if (drawing) return;
+    Object& object = *record.object;
+    std::uint64_t version = object.TransformVersion();
+    if (version == record.version) return;
+    Vec2 p = object.Position2();
+    float degrees = object.Rotation();
+    if (!SamePose(p, degrees, record.position, record.angle * Rad2Deg)) Teleport(record, p, degrees);
+    record.version = object.TransformVersion();
+}
+
+void PhysicsWorld::Impl::ApplyMoves(float seconds) {
     for (auto& ptr : bodies) {
         BodyRecord& record = *ptr;
-        Object& object = *record.object;
-        std::uint64_t version = object.TransformVersion();
-        if (version != record.version) {
-            Vec2 p = object.Position2();
-            float degrees = object.Rotation();
-            if (!SamePose(p, degrees, record.position, record.angle * Rad2Deg)) Teleport(record, p, degrees);
-            record.version = object.TransformVersion();
-        }
         if (!record.moveTarget && !record.moveAngleTarget) continue;
         b2Body* body = record.body;
         if (body->GetType() != b2_staticBody && body->IsEnabled()) {
@@ -240,36 +250,56 @@ void PhysicsWorld::Impl::SyncBodies(float seconds) {
     }
 }
 
-void PhysicsWorld::Impl::SyncColliders() {
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        ColliderRecord& record = *colliders[i];
-        Collider* collider = record.collider;
-        if (!collider) continue;
-        Object& object = collider->GetObject();
-        if (object.Layer() != record.layer) {
-            record.layer = object.Layer();
-            Refilter(record);
-        }
-        std::uint64_t version = object.TransformVersion();
-        if (version == record.version) continue;
-        record.version = version;
-        bool waiting = false;
-        BodyRecord* owner = ResolveBody(*collider, waiting);
-        if (owner != record.body) {
-            AttachTo(record, owner);
-            continue;
-        }
-        if (!record.body) continue;
-        Mat3 toBody = ToBody(record);
-        // Rounding grows with the distance from the origin that the frames were computed at.
-        Vec2 at = record.body->object->Position2();
-        float far = 1e-5f * std::max({1.f, std::abs(at.x), std::abs(at.y)});
-        bool same = true;
-        for (int c = 0; c < 3 && same; ++c)
-            for (int r = 0; r < 2 && same; ++r)
-                same = std::abs(toBody[c][r] - record.toBody[c][r]) <= (c == 2 ? far : 1e-5f);
-        if (!same) BuildFixtures(record);
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
+    if (drawing) return;
+    Collider* collider = record.collider;
+    if (!collider) return;
+    Object& object = collider->GetObject();
+    if (object.Layer() != record.layer) {
+        record.layer = object.Layer();
+        Refilter(record);
     }
+    std::uint64_t version = object.TransformVersion();
+    if (version == record.version) return;
+    record.version = version;
+    bool waiting = false;
+    BodyRecord* owner = ResolveBody(*collider, waiting);
+    if (owner != record.body) {
+        AttachTo(record, owner);
+        return;
+    }
+    if (!record.body) return;
+    Mat3 toBody = ToBody(record);
+    // Rounding grows with the distance from the origin that the frames were computed at.
+    Vec2 at = record.body->object->Position2();
+    float far = 1e-5f * std::max({1.f, std::abs(at.x), std::abs(at.y)});
+    bool same = true;
+    for (int c = 0; c < 3 && same; ++c)
+        for (int r = 0; r < 2 && same; ++r)
+            same = std::abs(toBody[c][r] - record.toBody[c][r]) <= (c == 2 ? far : 1e-5f);
+    if (!same) BuildFixtures(record);
+}
+
+std::optional<Rect> PhysicsWorld::Impl::FixtureBounds(const ColliderRecord& record) const {
+    std::optional<Rect> bounds;
+    for (b2Fixture* f : record.fixtures) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, i);
+            // Without the skin that polygons and edges carry for resting contacts: the shape as given.
+            float skin = f->GetShape()->GetType() == b2Shape::e_circle ? 0.f : f->GetShape()->m_radius;
+            Rect r{{box.lowerBound.x + skin, box.lowerBound.y + skin},
+                   {box.upperBound.x - skin, box.upperBound.y - skin}};
+            if (!bounds) {
+                bounds = r;
+            } else {
+                bounds->min = glm::min(bounds->min, r.min);
+                bounds->max = glm::max(bounds->max, r.max);
+            }
+        }
+    }
+    return bounds;
 }
 
 std::vector<PhysicsWorld::Impl::BodyRecord*> PhysicsWorld::Impl::MovingBodiesByDepth() {
@@ -304,6 +334,8 @@ void PhysicsWorld::Impl::WriteBack() {
 
 void PhysicsWorld::Impl::Interpolate(float alpha) {
     alpha = std::clamp(alpha, 0.f, 1.f);
+    if (drawing) EndRender();
+    drawing = true;
     for (BodyRecord* record : MovingBodiesByDepth()) {
         if (!record->rigidbody || !record->rigidbody->Interpolates()) continue;
         if (record->previousPosition == record->position && record->previousAngle == record->angle) continue;
@@ -319,6 +351,7 @@ void PhysicsWorld::Impl::Interpolate(float alpha) {
 }
 
 void PhysicsWorld::Impl::EndRender() {
+    drawing = false;
     std::vector<BodyRecord*> drawn;
     for (BodyRecord* record : MovingBodiesByDepth())
         if (record->drawn) drawn.push_back(record);

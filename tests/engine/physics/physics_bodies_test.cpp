@@ -56,7 +56,7 @@ TEST_F(PhysicsBodies, MovingAnObjectMovesItsCollidersWithScaleAndMirror) {
     EXPECT_EQ(physics.OverlapPoint({1.f, 0.f}).size(), 1u);
     wall.SetPosition(Vec2(10.f, 0.f));
     wall.SetLocalScale(Vec2(-2.f, 1.f));  // mirrored and twice as wide: the offset flips to the left
-    Step();
+    // Queries see the move at once, without waiting for a step.
     EXPECT_TRUE(physics.OverlapPoint({1.f, 0.f}).empty());
     EXPECT_EQ(physics.OverlapPoint({8.f, 0.f}).size(), 1u);
     EXPECT_EQ(physics.OverlapPoint({7.1f, 0.f}).size(), 1u);
@@ -71,7 +71,6 @@ TEST_F(PhysicsBodies, MovingAnObjectMovesItsCollidersWithScaleAndMirror) {
     hand.SetLocalPosition(Vec3(2.f, 0.f, 0.f));
     hand.Add<CircleCollider>(0.5f);
     arm.SetLocalRotation(90.f);
-    Step();
     EXPECT_EQ(physics.OverlapPoint({0.f, 22.f}).size(), 1u);
     EXPECT_TRUE(physics.OverlapPoint({2.f, 20.f}).empty());
 }
