@@ -104,6 +104,7 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
+    physics->EndRender();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
     world->EndFrame();
