@@ -50,7 +50,8 @@ void Object::RefreshActive(bool parentActive) {
     World& w = GetWorld();
     if (changed && !now) {
         // Children first on the way down, so that a parent's OnDisable sees its children already off.
-        for (Object* child : ChildrenSnapshot()) child->RefreshActive(false);
+        for (Object* child : ChildrenSnapshot())
+            if (child->parent == this) child->RefreshActive(false);
         for (size_t i = 0; i < components.size(); ++i) {
             Component& c = *components[i];
             if (c.live) c.Call(Component::Hook::Disable);
@@ -59,10 +60,12 @@ void Object::RefreshActive(bool parentActive) {
     }
     if (changed && now) {
         if (!w.Building()) w.Wake(*this);
-        for (Object* child : ChildrenSnapshot()) child->RefreshActive(true);
+        for (Object* child : ChildrenSnapshot())
+            if (child->parent == this) child->RefreshActive(true);
         return;
     }
-    for (Object* child : ChildrenSnapshot()) child->RefreshActive(now);
+    for (Object* child : ChildrenSnapshot())
+        if (child->parent == this) child->RefreshActive(now);
 }
 
 /// The children as they are now: a hook run while walking them may move one elsewhere (a singleton
