@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/app_settings.h"
-#include "app/folders.h"
 #include "app/options.h"
 #include "engine/core/math.h"
 #include "engine/host/engine.h"
@@ -12,14 +11,16 @@ namespace app {
 
 /// Everything a run is started with, resolved from the options.
 struct GameConfig {
-    Folders folders;
+    engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
     AppSettings settings;
     bool developer = false;
     bool offline = false;  ///< The network reads as unreachable (a tool's option).
+    std::uint64_t seed = 1;
+    engine::AudioOutput audio = engine::AudioOutput::Device;
 };
 
-/// Resolves the folders and the settings named by `options`; throws std::runtime_error (or
-/// SettingsError) with one line that names what is wrong and the fix.
+/// Resolves the folders (creating the data and cache folders) and the settings named by `options`;
+/// throws std::runtime_error (or SettingsError) with one line that names what is wrong and the fix.
 GameConfig ResolveConfig(const Options& options);
 
 /// The game: one engine with the game's scenes and services. The player's program and the playtest
@@ -28,11 +29,11 @@ class Game {
 public:
     /// The first scene, loaded by Start.
     static constexpr const char* FirstScene = "Boot";
-    /// What the window shows where nothing is drawn.
+    /// What the window shows where nothing is drawn (the first scene's camera clears to it).
     static constexpr engine::Color ClearColor = engine::Color::Hex(0x5ec4eeff);
 
     /// `clock` must outlive the game.
-    Game(const engine::Clock& clock, GameConfig config, engine::EngineSettings engineSettings = {});
+    Game(const engine::Clock& clock, GameConfig config);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -22,15 +22,16 @@ int main(int argc, char** argv) {
     const app::Options& options = parsed.options;
     try {
         app::GameConfig config = app::ResolveConfig(options);
+        config.seed = std::random_device{}();
         engine::QuitSignals signals;
         app::Size size = options.size.value_or(app::Size{});
         engine::Window window({.width = size.width, .height = size.height, .fullscreen = options.fullscreen});
         window.SetClearColor(app::Game::ClearColor);
 
         engine::RealClock clock;
-        app::Game game(clock, std::move(config), {.seed = std::random_device{}()});
+        app::Game game(clock, std::move(config));
         engine::Engine& engine = game.GetEngine();
-        engine.SetScreen(window.GetScreen());
+        window.Attach(engine);
         game.Start();
 
         int refresh = window.RefreshRate();

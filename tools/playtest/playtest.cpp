@@ -25,6 +25,9 @@ std::string ProgramFolder() {
 Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^ 0x6d6f6e6b6579ull) {
     app::GameConfig config = app::ResolveConfig(options.game);
     config.offline = options.offline;
+    config.seed = options.seed;
+    // Sounds still start and end on simulated time; nothing is mixed.
+    config.audio = engine::AudioOutput::Silent;
     app::Size size = options.game.size.value_or(app::Size{});
     window = std::make_unique<engine::Window>(engine::WindowSettings{.title = "Lumiro playtest",
                                                                      .width = size.width,
@@ -33,12 +36,11 @@ Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^
                                                                      .vsync = false,
                                                                      .offscreen = true});
     window->SetClearColor(app::Game::ClearColor);
-    game =
-        std::make_unique<app::Game>(clock, std::move(config), engine::EngineSettings{.seed = options.seed});
+    game = std::make_unique<app::Game>(clock, std::move(config));
     engine::Engine& e = game->GetEngine();
     // Rasterised only for a screenshot.
     e.SetDrawing(false);
-    e.SetScreen(window->GetScreen());
+    window->Attach(e);
     ConnectHooks(*game, hooks);
     game->Start();
     // A script starts where a player does: after the first frame, in the first scene.

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/scene/world.h"
+#include "engine/storage/folders.h"
 #include "engine/tasks/scheduler.h"
 
 namespace engine {
@@ -16,12 +18,19 @@ namespace engine {
 class PhysicsWorld;
 class Tweener;
 class Input;
+class Renderer;
+class Preferences;
+class Http;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
     int maxPhysicsStepsPerFrame =
         8;                          ///< After a stall, at most this many steps catch up; the rest is dropped.
     float maxFrameSeconds = 0.25f;  ///< A longer frame counts as this long.
+    /// Where data, cache and assets are (XDG and beside the program by default).
+    Folders::Settings folders;
+    /// The game plays on the sound device; tests and tools stay silent or mix on demand (Loopback).
+    AudioOutput audioOutput = AudioOutput::Silent;
 };
 
 /// One running game: it owns the clocks, the random generator, the log, the scenes and every
@@ -50,7 +59,16 @@ public:
     [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
     [[nodiscard]] Tweener& GetTweens() { return *tweens; }
     [[nodiscard]] Input& GetInput() { return *input; }
+    /// Draws the cameras whenever Rendering is raised; draws nothing until the host attaches a GPU.
+    [[nodiscard]] Renderer& GetRenderer() { return *renderer; }
     [[nodiscard]] const Clock& GetClock() const { return clock; }
+    [[nodiscard]] const Folders& GetFolders() const { return folders; }
+    /// The key-value preferences in the data folder, opened on first use; saved on pause, quit and shutdown.
+    [[nodiscard]] Preferences& GetPreferences();
+    /// The HTTP client, made on first use and polled once a frame.
+    [[nodiscard]] Http& GetHttp();
+    /// Sound, made on first use with clips from the assets' audio folder; mixed once a frame.
+    [[nodiscard]] Audio& GetAudio();
 
     // --- the application's life -----------------------------------------------------------------------
     /// Raised with false when the window loses focus and true when it regains it.
@@ -66,14 +84,15 @@ public:
     /// Raised when the drawable size or DPI changes.
     Signal<const Screen&> ScreenChanged;
 
-    /// The host reports the drawable here; the default is 1280 x 720 at 96 dpi.
+    /// The host reports the drawable here (the renderer's target follows); the default is 1280 x 720
+    /// at 96 dpi.
     void SetScreen(const Screen& value);
     [[nodiscard]] const Screen& GetScreen() const { return screen; }
     /// Tools that rasterise only on demand turn per-frame drawing off and call Render when they need
     /// a picture of the current frame.
     void SetDrawing(bool value) { drawing = value; }
     [[nodiscard]] bool Drawing() const { return drawing; }
-    void Render() { Rendering.Raise(); }
+    void Render();
 
     /// Losing focus also releases every held key, button and finger at the next frame.
     void SetFocus(bool focused);
@@ -98,6 +117,11 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Tweener> tweens;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Renderer> renderer;
+    Folders folders;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Audio> audio;
     Screen screen;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;

@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -167,6 +168,12 @@ int Window::RefreshRate() const {
 
 bool Window::VsyncActive() const {
     return impl->vsync;
+}
+
+void Window::Attach(Engine& engine) {
+    engine.SetScreen(GetScreen());
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    engine.GetRenderer().AttachGpu();
 }
 
 void Window::SetClearColor(const Color& color) {

@@ -51,6 +51,10 @@ public:
     /// Whether swapping waits for the display (vsync was asked for and granted).
     [[nodiscard]] bool VsyncActive() const;
 
+    /// Hands `engine` this window: its screen, and its GL context to the renderer (which draws on
+    /// Engine::Rendering). The engine should end before the window; if not, detach its renderer first.
+    void Attach(Engine& engine);
+
     /// The colour BeginDraw clears to.
     void SetClearColor(const Color& color);
 

@@ -1,0 +1,116 @@
+#include "engine/core/json.h"
+
+#include <fmt/format.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+/// The library's message without its own prefix and position ("[json.exception...] parse error at
+/// line 1, column 2: "), which JsonError carries apart.
+std::string ReasonOf(const char* what) {
+    std::string_view message = what;
+    if (auto at = message.find("parse error"); at != std::string_view::npos) {
+        if (auto colon = message.find(": ", at); colon != std::string_view::npos)
+            message.remove_prefix(colon + 2);
+    }
+    if (message.starts_with("syntax error while parsing ")) {
+        // "syntax error while parsing value - invalid literal; last read: 'tru'" reads better without it.
+        if (auto dash = message.find(" - "); dash != std::string_view::npos) message.remove_prefix(dash + 3);
+    }
+    return std::string(message);
+}
+
+}  // namespace
+
+std::string JsonError::Describe() const {
+    return fmt::format("line {}, column {}: {}", line, column, reason);
+}
+
+std::optional<Json> ParseJson(std::string_view text, JsonError* error) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        if (error) {
+            // `byte` is the 1-based offset of the character that failed (one past the end at the end).
+            size_t end = std::min(e.byte == 0 ? 0 : e.byte - 1, text.size());
+            int line = 1, column = 1;
+            for (size_t i = 0; i < end; ++i) {
+                if (text[i] == '\n') {
+                    ++line;
+                    column = 1;
+                } else {
+                    ++column;
+                }
+            }
+            *error = {line, column, ReasonOf(e.what())};
+        }
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = {0, 0, ReasonOf(e.what())};
+    }
+    return std::nullopt;
+}
+
+std::string DumpJson(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string DumpJsonPretty(const Json& value, int indent) {
+    return value.dump(indent < 0 ? 0 : indent, ' ', false, Json::error_handler_t::replace);
+}
+
+const Json* FindMember(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    const Json* loose = nullptr;
+    for (const auto& [name, member] : object.items()) {
+        if (name == key) return &member;
+        if (!loose && SameIgnoringCase(name, key)) loose = &member;
+    }
+    return loose;
+}
+
+bool GetBool(const Json& object, std::string_view key, bool fallback) {
+    const Json* m = FindMember(object, key);
+    return m && m->is_boolean() ? m->get<bool>() : fallback;
+}
+
+std::int64_t GetInt(const Json& object, std::string_view key, std::int64_t fallback) {
+    const Json* m = FindMember(object, key);
+    if (!m) return fallback;
+    if (m->is_number_unsigned()) {
+        auto v = m->get<std::uint64_t>();
+        return v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? fallback
+                   : static_cast<std::int64_t>(v);
+    }
+    return m->is_number_integer() ? m->get<std::int64_t>() : fallback;
+}
+
+float GetFloat(const Json& object, std::string_view key, float fallback) {
+    const Json* m = FindMember(object, key);
+    return m && m->is_number() ? m->get<float>() : fallback;
+}
+
+std::string GetString(const Json& object, std::string_view key, std::string_view fallback) {
+    const Json* m = FindMember(object, key);
+    return m && m->is_string() ? m->get<std::string>() : std::string(fallback);
+}
+
+std::string_view JsonTypeName(const Json& value) {
+    if (value.is_number()) return "number";
+    return value.type_name();
+}
+
+}  // namespace engine
