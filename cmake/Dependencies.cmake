@@ -15,5 +15,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# Tests only: a real HTTP server on the loopback address.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
