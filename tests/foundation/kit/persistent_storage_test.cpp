@@ -42,7 +42,7 @@ public:
     std::unique_ptr<NoteAccessor> accessor;
 };
 
-using PersistentStorageTest = testing::StorageFixture;
+using PersistentStorageTest = fixtures::StorageFixture;
 
 TEST_F(PersistentStorageTest, MissingFileGivesDefaultsAndEveryChangeSavesTheWholeRecordAtOnce) {
     auto repository = std::make_shared<NoteRepository>();

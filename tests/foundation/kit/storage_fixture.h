@@ -12,7 +12,7 @@
 #include "engine/host/engine.h"
 #include "engine/tasks/task.h"
 
-namespace Brindle::testing {
+namespace Brindle::fixtures {
 
 /// A fresh data folder and a simulated engine for one test; the log's warnings and errors are kept.
 class StorageFixture : public ::testing::Test {
@@ -68,4 +68,4 @@ protected:
     std::vector<std::string> lines, errors;
 };
 
-}  // namespace Brindle::testing
+}  // namespace Brindle::fixtures
