@@ -17,6 +17,7 @@ namespace Brindle {
 /// moved aside to "storage.json.corrupt" (".corrupt.1", ... after that; an earlier copy is never
 /// replaced) and the caller starts from the defaults. If even that move fails, saving stays off for
 /// the rest of the run so that the bytes survive. An empty file or `null` is no record and no damage.
+/// A load also removes the temporary files that saves cut short by a crash left in the folder.
 class PersistentStorage final : public IStorage {
 public:
     static constexpr const char* FileName = "storage.json";

@@ -17,8 +17,9 @@ protected:
     void SetUp() override {
         log.SetEchoLevel(engine::LogKind::Exception);
         log.AddListener([this](engine::LogKind, std::string_view m) { lines.emplace_back(m); });
-        repository.OnAnalyticsEvent.Connect(
-            [this](const std::string& name, const std::string& context) { events.push_back(name + ": " + context); });
+        repository.OnAnalyticsEvent.Connect([this](const std::string& name, const std::string& context) {
+            events.push_back(name + ": " + context);
+        });
         record->Version = "1";
         repository.SetData(record, [this] { ++saves; });
         saves = 0;
@@ -146,8 +147,9 @@ TEST_F(Accessors, EquipmentWritesAlwaysSaveAndSetNewSkinPicksThePart) {
     EXPECT_EQ(parts.hat, "Hat/Cap");
     EXPECT_EQ(parts.face, "Face/Smile");
     EXPECT_EQ(parts.body, "Body/Scarf");
-    EXPECT_THROW(equipped.SetNewSkin(SkinData(random, "Tail/Long", ShopItemUnlockType::Money, 0, SkinType{7})),
-                 std::out_of_range);
+    EXPECT_THROW(
+        equipped.SetNewSkin(SkinData(random, "Tail/Long", ShopItemUnlockType::Money, 0, SkinType{7})),
+        std::out_of_range);
     EXPECT_EQ(saves, 5);
 }
 

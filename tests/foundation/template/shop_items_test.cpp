@@ -17,7 +17,8 @@ engine::UtcTime At(int y, unsigned m, unsigned d, int hour, int minute = 0) {
 class ShopItems : public testing::Test {
 protected:
     ShopItemsDataStorageAccessor Make() {
-        return ShopItemsDataStorageAccessor(part, [this](ShopItemsDataStorage&) { ++saves; }, [this] { return now; });
+        return ShopItemsDataStorageAccessor(
+            part, [this](ShopItemsDataStorage&) { ++saves; }, [this] { return now; });
     }
     ShopItemsDataStorage part;
     engine::UtcTime now = At(2024, 5, 1, 23, 58);

@@ -46,7 +46,7 @@ TEST_F(UserStorage, ARecordReadsBackAsWrittenWithItsNulls) {
     repo.BattlePassProgress().AddReceivedCell("c");
     std::string written = Contents(File());
 
-    Start();  // a second run of the game
+    Start();                               // a second run of the game
     EXPECT_EQ(Contents(File()), written);  // same version, same day: not rewritten
     auto& again = *repository;
     EXPECT_EQ(again.Currency().Get(Currency::Category::Soft), 1234567890123);
@@ -61,7 +61,8 @@ TEST_F(UserStorage, ARecordReadsBackAsWrittenWithItsNulls) {
 }
 
 TEST_F(UserStorage, ARecordOfAnotherVersionKeepsItsContentsAndIsStampedWithTheRunningOne) {
-    Put(File(), R"({"Version":"0.9","Profile":{"NickName":"Old","Level":7},"Currency":{"container":{"Hard":12}}})");
+    Put(File(),
+        R"({"Version":"0.9","Profile":{"NickName":"Old","Level":7},"Currency":{"container":{"Hard":12}}})");
     auto& repo = Start("1.2.3");
     EXPECT_EQ(repo.Profile().Name(), "Old");
     EXPECT_EQ(repo.Profile().Level(), 7);
@@ -74,8 +75,9 @@ TEST_F(UserStorage, ARecordOfAnotherVersionKeepsItsContentsAndIsStampedWithTheRu
 }
 
 TEST_F(UserStorage, TheFirstStartOfANewUtcDayEmptiesTheDailyShopListAndSaves) {
-    std::string yesterday = R"({"Version":"1.2.3","ShopItemsDataStorage":{"ActivatedShopItems":["x"],)"
-                            R"("ActivatedPermanentShopItems":["no_ads"],"LastVisitDate":"2024-04-30T00:00:00.0000000Z"}})";
+    std::string yesterday =
+        R"({"Version":"1.2.3","ShopItemsDataStorage":{"ActivatedShopItems":["x"],)"
+        R"("ActivatedPermanentShopItems":["no_ads"],"LastVisitDate":"2024-04-30T00:00:00.0000000Z"}})";
     Put(File(), yesterday);
     SetUtc(2024, 5, 1, 0, 1);
     auto& repo = Start("1.2.3");
@@ -91,7 +93,8 @@ TEST_F(UserStorage, TheFirstStartOfANewUtcDayEmptiesTheDailyShopListAndSaves) {
 TEST_F(UserStorage, ANewBestTimeIsOnDiskAsSoonAsItIsStored) {
     auto& repo = Start();
     repo.GameLevel().Update("forest-1", "00:42.000");
-    EXPECT_NE(Contents(File()).find(R"("forest-1":{"IsLocked":false,"TimeRecord":"00:42.000"})"), std::string::npos);
+    EXPECT_NE(Contents(File()).find(R"("forest-1":{"IsLocked":false,"TimeRecord":"00:42.000"})"),
+              std::string::npos);
     repo.GameLevel().Update("forest-1", "00:41.500");
     EXPECT_NE(Contents(File()).find(R"("TimeRecord":"00:41.500")"), std::string::npos);
 }
