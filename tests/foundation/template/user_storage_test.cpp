@@ -246,6 +246,7 @@ TEST_F(UserStorage, OddButReadableSavesLoadAndPlayOnWithoutHangs) {
 TEST_F(UserStorage, KillingAProcessInTheMiddleOfSavingLeavesAWholeRecord) {
     Brindle::PersistentStorage storage(data);
     User start;
+    start.Profile.NickName.clear();  // every record written here has a name of n % 97 letters
     ASSERT_TRUE(storage.Write([&](engine::Json& j) { WriteJson(j, start); }).Ok());
 
     std::mt19937 random(20240501);
