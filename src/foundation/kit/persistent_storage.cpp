@@ -77,6 +77,13 @@ LoadOutcome PersistentStorage::Read(const Reader& read) {
                    fmt::format("Storage file does not exist at path: {}", storageName.string()));
         return {LoadStatus::Missing, {}, {}};
     }
+    // Opening a pipe or a device could block for ever: only a plain file is read.
+    auto status = std::filesystem::status(storageName, ec);
+    if (!ec && status.type() != std::filesystem::file_type::regular &&
+        status.type() != std::filesystem::file_type::directory) {
+        std::string reason = fmt::format("{} is not a plain file", storageName.string());
+        return Damaged("IO Exception while loading data: " + reason, reason);
+    }
     auto bytes = engine::ReadFile(storageName);
     if (!bytes) return Damaged("IO Exception while loading data: " + bytes.Error(), bytes.Error());
     const std::string& text = *bytes;

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -148,6 +149,16 @@ TEST_F(UserStorage, ASaveThatCannotBeReadAtAllIsMovedAsideToo) {
     EXPECT_TRUE(Logged("IO Exception while loading data: "));
     EXPECT_EQ(Contents(data / "storage.json.corrupt" / "inside"), "kept");
     EXPECT_EQ(repo.Profile().Level(), 1);
+    EXPECT_EQ(Contents(File()), firstStartText);
+}
+
+TEST_F(UserStorage, APipeInPlaceOfTheSaveIsMovedAsideWithoutBlocking) {
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    Start();
+    EXPECT_TRUE(Logged("is not a plain file"));
+    EXPECT_EQ(std::filesystem::status(data / "storage.json.corrupt").type(),
+              std::filesystem::file_type::fifo);
     EXPECT_EQ(Contents(File()), firstStartText);
 }
 
