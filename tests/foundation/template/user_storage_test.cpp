@@ -261,13 +261,16 @@ TEST_F(UserStorage, KillingAProcessInTheMiddleOfSavingLeavesAWholeRecord) {
     ASSERT_TRUE(storage.Write([&](engine::Json& j) { WriteJson(j, start); }).Ok());
 
     std::mt19937 random(20240501);
-    std::uniform_int_distribution<int> delay(0, 3000);
+    std::uniform_int_distribution<int> delay(0, 2000);  // microseconds
     std::int64_t last = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // The child continues from the file on disk and saves ever larger records until it is killed.
+            ::close(started[0]);
             User user;
             auto text = engine::ReadFile(storage.StorageName());
             auto json = text ? engine::ParseJson(*text) : std::nullopt;
@@ -278,25 +281,35 @@ TEST_F(UserStorage, KillingAProcessInTheMiddleOfSavingLeavesAWholeRecord) {
                 user.Profile.NickName.assign(static_cast<size_t>(n % 97), 'x');
                 user.UnlockedEquipmentItems.UnlockedItems.assign(static_cast<size_t>(n % 13), "item");
                 if (!storage.Write([&](engine::Json& j) { WriteJson(j, user); }).Ok()) ::_exit(4);
+                if (started[1] >= 0) {  // tell the parent once a first save is whole
+                    if (::write(started[1], "s", 1) != 1) ::_exit(5);
+                    ::close(started[1]);
+                    started[1] = -1;
+                }
             }
         }
+        ::close(started[1]);
+        char byte = 0;
+        ssize_t got = ::read(started[0], &byte, 1);  // 0 if the child ended first
+        ::close(started[0]);
+        // From here the child is somewhere in its next saves.
         ::usleep(static_cast<useconds_t>(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << WEXITSTATUS(status);
+        ASSERT_EQ(got, 1);
 
         auto json = engine::ParseJson(Contents(storage.StorageName()));
         ASSERT_TRUE(json) << "after kill " << kill;
         User user;
         ASSERT_NO_THROW(ReadJson(*json, user)) << "after kill " << kill;
         std::int64_t n = user.Currency.Get(Currency::Category::Soft);
-        ASSERT_GE(n, last) << "after kill " << kill;
+        ASSERT_GT(n, last) << "after kill " << kill;  // at least the child's first save
         EXPECT_EQ(user.Profile.NickName.size(), static_cast<size_t>(n % 97));
         EXPECT_EQ(user.UnlockedEquipmentItems.UnlockedItems.size(), static_cast<size_t>(n % 13));
         last = n;
     }
-    EXPECT_GT(last, 20) << "the children hardly saved";
 }
 
 }  // namespace
