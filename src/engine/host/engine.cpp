@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tweener.h"
 
 namespace engine {
 
-Engine::Engine(const Clock& c, EngineSettings s) : clock(c), settings(s), random(s.seed), scheduler(time) {
+Engine::Engine(const Clock& c, EngineSettings s)
+    : clock(c), settings(s), random(s.seed), scheduler(time), folders(s.folders) {
     time.clock = &clock;
     time.realStart = clock.Seconds();
     world = std::make_unique<World>(*this);
     physics = std::make_unique<PhysicsWorld>(*this);
     tweens = std::make_unique<Tweener>(*this);
     input = std::make_unique<Input>();
+    renderer = std::make_unique<Renderer>(*this);
 }
 
 Engine::~Engine() {
@@ -24,7 +30,31 @@ Engine::~Engine() {
     tweens.reset();
     scheduler.Clear();
     world.reset();
+    renderer.reset();
     physics.reset();
+    http.reset();
+    audio.reset();
+    if (preferences) (void)preferences->Save();
+}
+
+Preferences& Engine::GetPreferences() {
+    if (!preferences) preferences = std::make_unique<Preferences>(folders.Data() / Preferences::FileName);
+    return *preferences;
+}
+
+Http& Engine::GetHttp() {
+    if (!http) http = std::make_unique<Http>();
+    return *http;
+}
+
+Audio& Engine::GetAudio() {
+    if (!audio) {
+        AudioSettings audioSettings;
+        audioSettings.output = settings.audioOutput;
+        audioSettings.assetsRoot = folders.Assets() / "audio";
+        audio = std::make_unique<Audio>(audioSettings);
+    }
+    return *audio;
 }
 
 void Engine::AdvanceClocks(double realSeconds) {
@@ -64,6 +94,7 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame(double realSeconds) {
     AdvanceClocks(realSeconds);
     input->BeginFrame(time.unscaledTime);
+    if (http) http->Poll();
     RunPhysicsSteps();
     world->StartPending();
     world->RunUpdate();
@@ -73,6 +104,8 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
+    physics->EndRender();
+    if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
     world->EndFrame();
     scheduler.Collect();
@@ -88,16 +121,20 @@ void Engine::SetFocus(bool value) {
     FocusChanged.Raise(value);
 }
 
+// Preferences are saved whenever the app may not come back: sent away, or quitting.
+
 void Engine::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
     Paused.Raise(value);
+    if (value && preferences) (void)preferences->Save();
 }
 
 void Engine::Quit() {
     if (quitRequested) return;
     quitRequested = true;
     Quitting.Raise();
+    if (preferences) (void)preferences->Save();
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/storage/folders.h"
 #include "engine/tasks/scheduler.h"
 
 namespace engine {
@@ -15,12 +17,19 @@ namespace engine {
 class PhysicsWorld;
 class Tweener;
 class Input;
+class Renderer;
+class Preferences;
+class Http;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
     int maxPhysicsStepsPerFrame =
         8;                          ///< After a stall, at most this many steps catch up; the rest is dropped.
     float maxFrameSeconds = 0.25f;  ///< A longer frame counts as this long.
+    /// Where data, cache and assets are (XDG and beside the program by default).
+    Folders::Settings folders;
+    /// The game plays on the sound device; tests and tools stay silent or mix on demand (Loopback).
+    AudioOutput audioOutput = AudioOutput::Silent;
 };
 
 /// One running game: it owns the clocks, the random generator, the log, the scenes and every
@@ -49,7 +58,16 @@ public:
     [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
     [[nodiscard]] Tweener& GetTweens() { return *tweens; }
     [[nodiscard]] Input& GetInput() { return *input; }
+    /// Draws the cameras whenever Rendering is raised; draws nothing until the host attaches a GPU.
+    [[nodiscard]] Renderer& GetRenderer() { return *renderer; }
     [[nodiscard]] const Clock& GetClock() const { return clock; }
+    [[nodiscard]] const Folders& GetFolders() const { return folders; }
+    /// The key-value preferences in the data folder, opened on first use; saved on pause, quit and shutdown.
+    [[nodiscard]] Preferences& GetPreferences();
+    /// The HTTP client, made on first use and polled once a frame.
+    [[nodiscard]] Http& GetHttp();
+    /// Sound, made on first use with clips from the assets' audio folder; mixed once a frame.
+    [[nodiscard]] Audio& GetAudio();
 
     // --- the application's life -----------------------------------------------------------------------
     /// Raised with false when the window loses focus and true when it regains it.
@@ -84,6 +102,11 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Tweener> tweens;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Renderer> renderer;
+    Folders folders;
+    std::unique_ptr<Preferences> preferences;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Audio> audio;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;
     bool focused = true;
