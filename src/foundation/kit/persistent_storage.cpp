@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/file_io.h"
+#include "foundation/kit/extensions/debug_utils.h"
 
 namespace Brindle {
 namespace {
@@ -11,9 +12,13 @@ namespace {
 /// The longest text logged in full at a load; a save is a few hundred bytes, a damaged file may be anything.
 constexpr size_t maxLoggedText = 16 * 1024;
 
-/// The kit's coloured line: "<color=#RRGGBB>text</color>".
-void LogColored(engine::LogKind kind, std::string_view hex, std::string_view text) {
-    engine::Log::Emit(kind, fmt::format("<color=#{}>{}</color>", hex, text));
+const engine::Color green = engine::Color::Hex(0x00FF00FF);
+const engine::Color yellow = engine::Color::Hex(0xFFEB04FF);
+const engine::Color grey = engine::Color::Hex(0x808080FF);
+
+/// A red line that counts as a warning: the game goes on, on a fresh record.
+void LogRed(std::string_view text) {
+    engine::Log::Warning("<color=#FF0000>{}</color>", text);
 }
 
 bool IsBlank(std::string_view text) {
@@ -67,14 +72,12 @@ engine::IoResult<> PersistentStorage::Write(const Writer& write) {
 }
 
 LoadOutcome PersistentStorage::Read(const Reader& read) {
-    LogColored(engine::LogKind::Info, "00FF00",
-               fmt::format("Load PersistentStorage: [{}]", storageName.string()));
+    DebugUtils::Log(fmt::format("Load PersistentStorage: [{}]", storageName.string()), green);
 
     RemoveLeftovers(storageName);
     std::error_code ec;
     if (!std::filesystem::exists(storageName, ec) && !ec) {
-        LogColored(engine::LogKind::Info, "FFEB04",
-                   fmt::format("Storage file does not exist at path: {}", storageName.string()));
+        DebugUtils::Log(fmt::format("Storage file does not exist at path: {}", storageName.string()), yellow);
         return {LoadStatus::Missing, {}, {}};
     }
     // Opening a pipe or a device could block for ever: only a plain file is read.
@@ -88,14 +91,14 @@ LoadOutcome PersistentStorage::Read(const Reader& read) {
     if (!bytes) return Damaged("IO Exception while loading data: " + bytes.Error(), bytes.Error());
     const std::string& text = *bytes;
     if (text.size() <= maxLoggedText)
-        LogColored(engine::LogKind::Info, "808080", "Storage: " + text);
+        DebugUtils::Log("Storage: " + text, grey);
     else
-        LogColored(engine::LogKind::Info, "808080",
-                   fmt::format("Storage: {}... ({} bytes)", std::string_view(text).substr(0, maxLoggedText),
-                               text.size()));
+        DebugUtils::Log(fmt::format("Storage: {}... ({} bytes)",
+                                    std::string_view(text).substr(0, maxLoggedText), text.size()),
+                        grey);
 
     if (IsBlank(text)) {
-        LogColored(engine::LogKind::Info, "FFEB04", "Storage file is empty: starting with a new record");
+        DebugUtils::Log("Storage file is empty: starting with a new record", yellow);
         return {LoadStatus::NoRecord, {}, {}};
     }
     if (NestsDeeperThan(text, MaxNesting)) {
@@ -106,7 +109,7 @@ LoadOutcome PersistentStorage::Read(const Reader& read) {
     auto json = engine::ParseJson(text, &error);
     if (!json) return Damaged("JSON Exception while loading data: " + error.Describe(), error.Describe());
     if (json->is_null()) {
-        LogColored(engine::LogKind::Info, "FFEB04", "Storage file holds null: starting with a new record");
+        DebugUtils::Log("Storage file holds null: starting with a new record", yellow);
         return {LoadStatus::NoRecord, {}, {}};
     }
     if (!json->is_object()) {
@@ -127,7 +130,7 @@ LoadOutcome PersistentStorage::Read(const Reader& read) {
 }
 
 LoadOutcome PersistentStorage::Damaged(std::string logLine, std::string reason) {
-    LogColored(engine::LogKind::Warning, "FF0000", logLine);
+    LogRed(logLine);
     LoadOutcome outcome{LoadStatus::Damaged, std::move(reason), {}};
     auto moved = engine::MoveAside(storageName, CorruptSuffix);
     if (moved) {

@@ -26,7 +26,8 @@ public:
         std::filesystem::path dataFolder;  ///< The application's data folder (Folders::Data()).
     };
 
-    /// `repsitory` receives the loaded record; it must outlive nothing but may outlive the service.
+    /// `repsitory` receives the loaded record at the start. A save it asks for after the service is gone
+    /// is dropped.
     StorageService(std::string name, Settings settings, std::shared_ptr<Repository<T>> repsitory)
         : Service(std::move(name)), settings(std::move(settings)), repsitory(std::move(repsitory)) {}
 

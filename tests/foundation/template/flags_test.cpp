@@ -3,6 +3,7 @@
 #include "../kit/storage_fixture.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
+#include "foundation/template/flags/app_runtime_data.h"
 #include "foundation/template/flags/avatar_library.h"
 #include "foundation/template/skins/skin_data.h"
 
@@ -59,6 +60,20 @@ TEST_F(Flags, CatalogueItemsGetTheirOwnGuidsAndAvatarsAreDrawnFromTheLibrary) {
     EXPECT_TRUE(Logged("Avatar library is empty!"));
     library.avatars = {"a", "b"};
     EXPECT_TRUE(library.GetRandomAvatar(random).has_value());
+}
+
+TEST_F(Flags, RunTimeFlagsAreOneObjectMadeOnFirstUseThatOutlivesSceneLoads) {
+    auto& world = engine.GetWorld();
+    world.RegisterScene("Menu", [](engine::Scene&) {});
+    EXPECT_FALSE(AppRuntimeData::HasInstance(world));
+    AppRuntimeData& flags = AppRuntimeData::Instance(world);
+    EXPECT_EQ(flags.GetObject().Name(), "AppRuntimeData Auto-Generated");
+    EXPECT_FALSE(flags.StartNextMatch);
+    flags.StartNextMatch = true;
+    world.LoadScene("Menu");
+    engine.RunFor(0.1);
+    EXPECT_EQ(&AppRuntimeData::Instance(world), &flags);
+    EXPECT_TRUE(AppRuntimeData::Instance(world).StartNextMatch);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/signal.h"
+#include "foundation/kit/singletons/persistent_singleton.h"
 
 namespace Corvel {
 
-/// Flags that only matter while the application runs; never saved. One object for the whole run, kept
-/// across scene changes: the application owns it and hands it to whoever needs it.
-class AppRuntimeData {
+/// Flags that only matter while the application runs; never saved. One instance for the whole run of a
+/// world, made on first use (`AppRuntimeData::Instance(world)`) and kept across scene changes.
+class AppRuntimeData final : public Brindle::PersistentSingleton<AppRuntimeData> {
 public:
     /// The experience screen's next-match button sets it before loading the menu, which then starts the
     /// next players search at once and clears it 2 s later.
