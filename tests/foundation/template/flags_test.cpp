@@ -1,8 +1,8 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 
-#include "../kit/storage_fixture.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
+#include "foundation/kit/storage/storage_fixture.h"
 #include "foundation/template/flags/app_runtime_data.h"
 #include "foundation/template/flags/avatar_library.h"
 #include "foundation/template/skins/skin_data.h"

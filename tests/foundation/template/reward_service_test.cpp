@@ -1,7 +1,7 @@
 #include "foundation/template/rewards/reward_service.h"
 
-#include "../kit/storage_fixture.h"
 #include "engine/storage/preferences.h"
+#include "foundation/kit/storage/storage_fixture.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/user_repository.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../kit/storage_fixture.h"
+#include "foundation/kit/storage/storage_fixture.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/repository/user_storage_service.h"
 

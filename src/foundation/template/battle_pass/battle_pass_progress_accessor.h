@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
-#include "foundation/kit/accessor.h"
+#include "foundation/kit/storage/accessor.h"
 #include "foundation/template/battle_pass/battle_pass_config.h"
 #include "foundation/template/repository/user.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/kit/accessor.h"
+#include "foundation/kit/storage/accessor.h"
 #include "foundation/template/repository/user.h"
 
 namespace Corvel::Repository {

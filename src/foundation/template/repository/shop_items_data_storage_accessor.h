@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "foundation/kit/accessor.h"
+#include "foundation/kit/storage/accessor.h"
 #include "foundation/template/repository/user.h"
 
 namespace Corvel::Repository {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/kit/accessor.h"
+#include "foundation/kit/storage/accessor.h"
 #include "foundation/template/repository/user.h"
 
 namespace Corvel::Repository {

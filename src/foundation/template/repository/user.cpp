@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "foundation/kit/record_json.h"
-#include "foundation/kit/storage.h"
+#include "foundation/kit/storage/record_json.h"
+#include "foundation/kit/storage/storage.h"
 
 namespace Corvel::Repository {
 namespace {

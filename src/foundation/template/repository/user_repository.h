@@ -6,7 +6,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/signal.h"
-#include "foundation/kit/repository.h"
+#include "foundation/kit/storage/repository.h"
 #include "foundation/template/battle_pass/battle_pass_progress_accessor.h"
 #include "foundation/template/repository/currency_accessor.h"
 #include "foundation/template/repository/game_level_accessor.h"

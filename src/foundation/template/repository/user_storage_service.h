@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/kit/storage_service.h"
+#include "foundation/kit/storage/storage_service.h"
 #include "foundation/template/repository/user.h"
 
 namespace Corvel {

@@ -1,11 +1,11 @@
-#include "foundation/kit/persistent_storage.h"
+#include "foundation/kit/storage/persistent_storage.h"
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/kit/accessor.h"
-#include "foundation/kit/record_json.h"
-#include "foundation/kit/storage_service.h"
-#include "storage_fixture.h"
+#include "foundation/kit/storage/accessor.h"
+#include "foundation/kit/storage/record_json.h"
+#include "foundation/kit/storage/storage_fixture.h"
+#include "foundation/kit/storage/storage_service.h"
 
 namespace Brindle {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/kit/storage.h"
+#include "foundation/kit/storage/storage.h"
 
 namespace Brindle {
 

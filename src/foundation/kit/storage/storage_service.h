@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/core/lifetime.h"
-#include "foundation/kit/persistent_storage.h"
-#include "foundation/kit/repository.h"
 #include "foundation/kit/service.h"
+#include "foundation/kit/storage/persistent_storage.h"
+#include "foundation/kit/storage/repository.h"
 
 namespace Brindle {
 

@@ -1,4 +1,4 @@
-#include "foundation/kit/persistent_storage.h"
+#include "foundation/kit/storage/persistent_storage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "foundation/kit/storage.h"
+#include "foundation/kit/storage/storage.h"
 
 #include "engine/core/log.h"
 

@@ -1,10 +1,10 @@
-#include "foundation/kit/record_json.h"
+#include "foundation/kit/storage/record_json.h"
 
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "foundation/kit/storage.h"
+#include "foundation/kit/storage/storage.h"
 
 namespace Brindle {
 namespace {
