@@ -308,7 +308,7 @@ public:
     };
 
     ConfigServer() {
-        server.set_keep_alive_timeout(1);
+        server.set_keep_alive_max_count(1);  // one request a connection: stop() need not wait for idle ones
         server.Get(R"(/configs/version/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Note(req);
             Mode m = mode;
