@@ -234,3 +234,39 @@ TEST_F(VantorelRemoteConfigTest, WithoutACopyTheBuiltInDocumentServesAndABrokenC
 
 }  // namespace
 }  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+TEST(VantorelShippedDocumentsTest, TheBuiltInAndExampleDocumentsReadWithEveryExampleFeatureOn) {
+    const fs::path root = LUMIRO_SOURCE_DIR;
+    std::string error;
+    auto builtIn =
+        VantorelSpace::ParseRemoteDocument(ReadText(root / "assets/data/remote_config.json"), &error);
+    ASSERT_TRUE(builtIn) << error;
+    EXPECT_EQ(builtIn->ads_placements->size(), 6u);
+
+    const fs::path example = root / "examples/config-server";
+    auto answer = VantorelSpace::ParseRemoteConfigResponse(
+        ReadText(example / "configs/version/01HV6EXAMPLEGAME0000000000/0.1.0"), &error);
+    ASSERT_TRUE(answer) << error;
+    EXPECT_TRUE(answer->url.starts_with("http://127.0.0.1:8000/")) << answer->url;
+    auto d = VantorelSpace::ParseRemoteDocument(ReadText(example / "document.json"), &error);
+    ASSERT_TRUE(d) << error;
+    const RemoteGameConfig& game = *d->game_config;
+    EXPECT_TRUE(game.NotificationEnabled);
+    for (const auto* feature :
+         {&game.CrossPromoData, &game.CrossPromoAdsData, &game.DiscordData, &game.NotificationData})
+        EXPECT_TRUE(feature->has_value() && !(*feature)->empty());
+    EXPECT_NE(game.AppOpenAdsData.find("\"enabled\":true"), std::string::npos);
+    EXPECT_FALSE(game.OfferwallProgressionData->empty());
+    EXPECT_FALSE(d->game_settings->adjust_id.empty());
+    EXPECT_TRUE(d->internals->offline_time_enabled && d->internals->gdpr_enabled &&
+                d->internals->appharbr_enabled);
+    EXPECT_TRUE(d->ad_config->additional_time_settings->countries.has_value());
+    EXPECT_TRUE(d->ad_config->additional_time_settings->campaigns.has_value());
+    EXPECT_EQ(ReadText(example / "info"), "{\"ts_int\": 1767225600}\n");
+}
+
+}  // namespace
+}  // namespace kit_test
