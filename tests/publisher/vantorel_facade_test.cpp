@@ -203,3 +203,27 @@ TEST_F(VantorelFacadeTest, LevelCompleteSendsOnlyTheFirstTokenOfTheLevel) {
 
 }  // namespace
 }  // namespace kit_test
+
+namespace kit_test {
+namespace {
+
+TEST(VantorelSettingsTest, TheKitReadsItsKeysFromTheGamesSettings) {
+    auto s = VantorelSpace::VantorelSettings::FromSettingsJson(
+        R"({"gameId":"01HV6TESTGAME0000000000000","appToken":"t","configServer":"https://c.example.com",
+            "sdkKeys":{"ads":"k","attribution":""},"privacyPolicyUrl":"https://p","termsOfServiceUrl":"https://t",
+            "other":1})");
+    EXPECT_EQ(s.gameId, "01HV6TESTGAME0000000000000");
+    EXPECT_EQ(s.appToken, "t");
+    EXPECT_EQ(s.configServer, "https://c.example.com");
+    EXPECT_EQ(s.mediationSdkKey, "k");
+    EXPECT_EQ(s.privacyPolicyUrl, "https://p");
+    EXPECT_EQ(s.termsOfUseUrl, "https://t");
+    for (const char* odd : {"", "[]", "{\"configServer\":5}", "not json"}) {
+        auto d = VantorelSpace::VantorelSettings::FromSettingsJson(odd);
+        EXPECT_EQ(d.configServer, "") << odd;
+        EXPECT_EQ(d.requestTimeoutSeconds, 5.0);
+    }
+}
+
+}  // namespace
+}  // namespace kit_test
