@@ -17,7 +17,7 @@ class VantorelEventsTest : public KitFixture {};
 TEST_F(VantorelEventsTest, TheRecordHoldsItsKeysInWireOrder) {
     StartKit();
     Manager().source = "organic";
-    Manager().SendAdEvent("rew_paid", "rew_shop_reward", "applovin", "unit-7", 0.0042, "ctx \"q\"", false);
+    Manager().SendAdEvent("rew_paid", "rew_shop_reward", "network-a", "unit-7", 0.0042, "ctx \"q\"", false);
     auto sent = native.Named("rew_paid");
     ASSERT_EQ(sent.size(), 1u);
     int installTime = Prefs().GetInt("vantorel_init_install_time");
@@ -27,7 +27,7 @@ TEST_F(VantorelEventsTest, TheRecordHoldsItsKeysInWireOrder) {
                     R"("device_id":"device-unique-1","device_idfa":"6d1f0c2a-0000-4000-8000-00000000abcd",)"
                     R"("device_os":"TestOS 1.0","source":"organic","campaign":"","creative":"","tracker":"",)"
                     R"("external_device_id":"","source_app_id":"","placement":"rew_shop_reward",)"
-                    R"("ad_network":"applovin","network_placement_id":"unit-7","init_app_ver":"1.4.0",)"
+                    R"("ad_network":"network-a","network_placement_id":"unit-7","init_app_ver":"1.4.0",)"
                     R"("init_ts":{},"bundle_id":"com.example.lumiro","play_time":0,"revenue":0.0042,)"
                     R"("install_store":"test_store","batch_mode":false}})",
                     installTime));
