@@ -1,0 +1,53 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/kit/service.h"
+
+namespace Brindle {
+
+/// A collection of input actions that can be switched on and off as a whole.
+template <class T>
+concept InputActionCollection = std::default_initializable<T> && requires(T& t) {
+    t.Enable();
+    t.Disable();
+};
+
+/// Owns one action collection for the whole run: made and enabled when the service starts, disabled
+/// (and kept) when it stops. A game derives a service for its own collection. Enable and Disable are
+/// for after the start.
+template <InputActionCollection T>
+class InputService : public Service {
+public:
+    explicit InputService(std::string name) : Service(std::move(name)) {}
+
+    engine::Task<> InitializeAsync() override {
+        engine::Task<> base = Service::InitializeAsync();
+        co_await base;
+        inputActions = std::make_unique<T>();
+        inputActions->Enable();
+        initialized = true;
+    }
+    engine::Task<> ShutdownAsync() override {
+        engine::Task<> base = Service::ShutdownAsync();
+        co_await base;
+        Actions().Disable();
+    }
+
+    void Enable() { Actions().Enable(); }
+    void Disable() { Actions().Disable(); }
+
+    /// The collection; std::logic_error before the start.
+    [[nodiscard]] T& Actions() const {
+        if (!inputActions) throw std::logic_error(Name() + " used before it started");
+        return *inputActions;
+    }
+
+protected:
+    std::unique_ptr<T> inputActions;
+};
+
+}  // namespace Brindle
