@@ -15,13 +15,21 @@ struct Actions {
 
 class GameInputService final : public InputService<Actions> {
 public:
-    GameInputService() : InputService("GameInputService") {}
+    explicit GameInputService(engine::Engine& engine) : InputService(engine, "GameInputService") {}
+};
+
+/// Reads the engine's input.
+struct KeyActions {
+    explicit KeyActions(engine::Input& input) : input(&input) {}
+    void Enable() {}
+    void Disable() {}
+    engine::Input* input;
 };
 
 using InputServiceTest = testing_support::EngineFixture;
 
 TEST_F(InputServiceTest, StartEnablesAndShutdownDisablesTheSameCollection) {
-    GameInputService input;
+    GameInputService input(engine);
     EXPECT_THROW(input.Enable(), std::logic_error);
     ASSERT_TRUE(RunToEnd(input.InitializeAsync(), 1));
     EXPECT_TRUE(input.IsInitialized());
@@ -36,6 +44,12 @@ TEST_F(InputServiceTest, StartEnablesAndShutdownDisablesTheSameCollection) {
     EXPECT_EQ(&input.Actions(), actions);
     EXPECT_FALSE(actions->enabled);
     EXPECT_TRUE(input.IsInitialized());
+}
+
+TEST_F(InputServiceTest, ACollectionThatTakesTheEnginesInputGetsIt) {
+    InputService<KeyActions> input(engine, "KeyInput");
+    ASSERT_TRUE(RunToEnd(input.InitializeAsync(), 1));
+    EXPECT_EQ(input.Actions().input, &engine.GetInput());
 }
 
 }  // namespace

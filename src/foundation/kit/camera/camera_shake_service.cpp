@@ -28,7 +28,9 @@ engine::Vec3 CameraShakeService::ShakeRequest::Evaluate(float dt, double clock) 
 }
 
 CameraShakeService::CameraShakeService(engine::Engine& engine, std::string name)
-    : Service(std::move(name)), engine(engine) {}
+    : Service(std::move(name)), engine(engine) {
+    Attach();  // enabled from the start, like the start itself attaches: once either way
+}
 
 CameraShakeService::~CameraShakeService() = default;
 

@@ -55,7 +55,8 @@ public:
     explicit CameraShakeService(engine::Engine& engine, std::string name = "CameraShakeService");
     ~CameraShakeService() override;
 
-    /// Attaches to the renderer's camera signals.
+    /// Attaches to the renderer's camera signals (already attached since construction, unless
+    /// disabled).
     engine::Task<> InitializeAsync() override;
 
     std::shared_ptr<ShakeRequest> AddShake(const ShakeRequestConfig& config, float delay = 0.f);

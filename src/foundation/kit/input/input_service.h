@@ -5,29 +5,38 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/host/engine.h"
 #include "foundation/kit/service.h"
 
 namespace Brindle {
 
-/// A collection of input actions that can be switched on and off as a whole.
+/// A collection of input actions that can be switched on and off as a whole, made from the engine's
+/// input or from nothing.
 template <class T>
-concept InputActionCollection = std::default_initializable<T> && requires(T& t) {
+concept Switchable = requires(T& t) {
     t.Enable();
     t.Disable();
 };
+template <class T>
+concept InputActionCollection = Switchable<T> &&
+    (std::default_initializable<T> || std::constructible_from<T, engine::Input&>);
 
 /// Owns one action collection for the whole run: made and enabled when the service starts, disabled
 /// (and kept) when it stops. A game derives a service for its own collection. Enable and Disable are
-/// for after the start.
+/// for after the start. The engine must outlive the service.
 template <InputActionCollection T>
 class InputService : public Service {
 public:
-    explicit InputService(std::string name) : Service(std::move(name)) {}
+    InputService(engine::Engine& engine, std::string name) : Service(std::move(name)), engine(engine) {}
 
     engine::Task<> InitializeAsync() override {
         engine::Task<> base = Service::InitializeAsync();
         co_await base;
-        inputActions = std::make_unique<T>();
+        if constexpr (std::constructible_from<T, engine::Input&>) {
+            inputActions = std::make_unique<T>(engine.GetInput());
+        } else {
+            inputActions = std::make_unique<T>();
+        }
         inputActions->Enable();
         initialized = true;
     }
@@ -48,6 +57,9 @@ public:
 
 protected:
     std::unique_ptr<T> inputActions;
+
+private:
+    engine::Engine& engine;
 };
 
 }  // namespace Brindle
