@@ -103,7 +103,7 @@ void Engine::RunFrame(double realSeconds) {
     Ticked.Raise();
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
-    Rendering.Raise();
+    if (drawing) Rendering.Raise();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
     world->EndFrame();
@@ -117,6 +117,8 @@ void Engine::RunFor(double seconds, double frameSeconds) {
 void Engine::SetFocus(bool value) {
     if (focused == value) return;
     focused = value;
+    // Keys and fingers held when the focus left will never see their release.
+    if (!focused) input->QueueReleaseAll();
     FocusChanged.Raise(value);
 }
 
@@ -127,6 +129,12 @@ void Engine::SetPaused(bool value) {
     paused = value;
     Paused.Raise(value);
     if (value && preferences) (void)preferences->Save();
+}
+
+void Engine::SetScreen(const Screen& value) {
+    if (screen == value) return;
+    screen = value;
+    ScreenChanged.Raise(screen);
 }
 
 void Engine::Quit() {
