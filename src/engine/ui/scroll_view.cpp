@@ -131,7 +131,8 @@ void ScrollView::OnPointerDown(PointerEvent&) {
 
 void ScrollView::OnBeginDrag(PointerEvent& e) {
     if (!IsActiveAndEnabled() || !content) return;
-    auto local = PointerInView(e.position);
+    // From where the finger went down, so the content stays under it.
+    auto local = PointerInView(e.pressPosition);
     if (!local) return;
     dragging = true;
     dragPointer = e.pointerId;

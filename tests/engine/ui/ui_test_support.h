@@ -1,6 +1,8 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
@@ -61,6 +63,18 @@ struct HeadlessUi {
     }
     Scene& GetScene() { return engine.GetWorld().ActiveScene(); }
     UiSystem& Ui() { return engine.GetUi(); }
+    /// The object at a path, or a test failure (thrown).
+    Object& Find(std::string_view path) {
+        Object* o = engine.GetWorld().FindObject(path);
+        if (!o) throw std::runtime_error("no object " + std::string(path));
+        return *o;
+    }
+    template <class T>
+    T& Get(std::string_view path) {
+        T* t = Find(path).Get<T>();
+        if (!t) throw std::runtime_error("no such component on " + std::string(path));
+        return *t;
+    }
     /// The screen centre of an element, in pixels from the top left.
     Vec2 CenterOf(const Object& o) {
         return o.Get<RectTransform>()->ScreenRect().Center();
