@@ -63,8 +63,10 @@ std::optional<BuiltinArt> MakeBuiltinArt(std::string_view name) {
         const int size = 128;
         float half = size * 0.5f - 1.f;
         auto d = [&](Vec2 p) { return RoundedBox(p, Vec2(half), 40.f); };
-        BuiltinArt art{Paint(size, size, d, outlined ? 9.f : 0.f, outlined ? TwoTone : [](float) { return 1.f; }),
-                       Vec4(52.f)};
+        BuiltinArt art{
+            Paint(
+                size, size, d, outlined ? 9.f : 0.f, outlined ? TwoTone : [](float) { return 1.f; }),
+            Vec4(52.f)};
         return art;
     }
     if (name == "ui/builtin/round") {
@@ -75,7 +77,8 @@ std::optional<BuiltinArt> MakeBuiltinArt(std::string_view name) {
     if (name == "ui/builtin/pill") {
         const int w = 128, h = 64;
         auto d = [&](Vec2 p) { return RoundedBox(p, Vec2(w * 0.5f - 1.f, h * 0.5f - 1.f), h * 0.5f - 1.f); };
-        return BuiltinArt{Paint(w, h, d, 7.f, [](float y) { return y > 0.6f ? 0.9f : 1.f; }), Vec4(32.f, 31.f, 32.f, 31.f)};
+        return BuiltinArt{Paint(w, h, d, 7.f, [](float y) { return y > 0.6f ? 0.9f : 1.f; }),
+                          Vec4(32.f, 31.f, 32.f, 31.f)};
     }
     if (name == "ui/builtin/check") {
         const int size = 96;

@@ -46,13 +46,16 @@ float Canvas::ScaleFactor() const {
     Vec2 ref = glm::max(s.referenceResolution, Vec2(1.f));
     float sx = screen.x / ref.x, sy = screen.y / ref.y;
     switch (s.scaling) {
-        case CanvasScaling::Expand: return std::min(sx, sy);
-        case CanvasScaling::Shrink: return std::max(sx, sy);
+        case CanvasScaling::Expand:
+            return std::min(sx, sy);
+        case CanvasScaling::Shrink:
+            return std::max(sx, sy);
         case CanvasScaling::MatchWidthOrHeight: {
             float m = std::clamp(s.matchWidthOrHeight, 0.f, 1.f);
             return std::exp2(Lerp(std::log2(sx), std::log2(sy), m));
         }
-        case CanvasScaling::ConstantPixelSize: return s.scaleFactor * std::max(1.f, system.Dpi() / 96.f);
+        case CanvasScaling::ConstantPixelSize:
+            return s.scaleFactor * std::max(1.f, system.Dpi() / 96.f);
     }
     return 1.f;
 }

@@ -70,7 +70,8 @@ struct Walker {
             mesh.SetAlpha(1.f);
             mesh.SetDefaultMaterial(ui.MaskWriter(depth + 1));
             maskStart = mesh.IndexCount();
-            Graphic* shape = mask->shape == Mask::Shape::Graphic && !graphicsHere.empty() ? graphicsHere.front() : nullptr;
+            Graphic* shape =
+                mask->shape == Mask::Shape::Graphic && !graphicsHere.empty() ? graphicsHere.front() : nullptr;
             if (shape) {
                 // The shape's own colour must not hide it: the writer keeps what has alpha.
                 Color keep = shape->GetColor();

@@ -17,8 +17,10 @@ namespace engine {
 
 void Dropdown::SetOptions(std::vector<std::string> values) {
     options = std::move(values);
-    if (options.empty()) value = -1;
-    else value = std::clamp(value, 0, static_cast<int>(options.size()) - 1);
+    if (options.empty())
+        value = -1;
+    else
+        value = std::clamp(value, 0, static_cast<int>(options.size()) - 1);
 }
 
 void Dropdown::SetValue(int index) {
@@ -39,8 +41,10 @@ void Dropdown::Set(int index, bool notify) {
 
 void Dropdown::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnLateUpdate() {
@@ -114,7 +118,8 @@ void Dropdown::Show() {
     auto& column = content.Add<LayoutGroup>(LayoutGroup::Kind::Column);
     column.forceExpandWidth = true;
     column.spacing = 0.f;
-    content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Unconstrained, ContentSizeFitter::Fit::PreferredSize);
+    content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Unconstrained,
+                                   ContentSizeFitter::Fit::PreferredSize);
     scroll.content = &contentRect;
 
     for (size_t i = 0; i < options.size(); ++i) {

@@ -47,7 +47,9 @@ public:
     /// pointer through to what is below (an overlay with a hole over a highlighted control).
     std::function<bool(Vec2 screen)> raycastFilter;
     /// Whether a screen point inside the rectangle hits this graphic (the filter's say).
-    [[nodiscard]] bool IsRaycastLocationValid(Vec2 screen) const { return !raycastFilter || raycastFilter(screen); }
+    [[nodiscard]] bool IsRaycastLocationValid(Vec2 screen) const {
+        return !raycastFilter || raycastFilter(screen);
+    }
 
     /// Null draws with the canvas's material (which keeps it inside its masks). A material of its own is
     /// used as it is, stencil included.

@@ -17,7 +17,8 @@ namespace {
 std::string StencilKey(const MaterialRef& m) {
     if (!m) return "none";
     const StencilState& s = m->stencil;
-    return fmt::format("{}-{}-{}-{}-{}", static_cast<int>(s.test), s.reference, s.readMask, s.writeMask, s.colorWrite);
+    return fmt::format("{}-{}-{}-{}-{}", static_cast<int>(s.test), s.reference, s.readMask, s.writeMask,
+                       s.colorWrite);
 }
 
 std::string Key(const Color& c) {
@@ -104,7 +105,8 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect) {
     const GlyphQuad& first = layout.quads.front();
     TextureRef firstPage = ui->GlyphTexture(first.page);
     float pageSize = firstPage ? static_cast<float>(firstPage->Width()) : 1024.f;
-    float texelsPerUnit = first.rect.Size().x > 0.f ? first.uv.Size().x * pageSize / first.rect.Size().x : 1.f;
+    float texelsPerUnit =
+        first.rect.Size().x > 0.f ? first.uv.Size().x * pageSize / first.rect.Size().x : 1.f;
 
     bool outline = effects.outlineWidth > 0.f && effects.outlineColor.a > 0.f;
     bool shadow = effects.shadowColor.a > 0.f;
@@ -113,8 +115,8 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect) {
         Vec2 offset = effects.shadowOffset * texelsPerUnit;
         float soft = effects.shadowSoftness * fpp;
         Color oc = outline ? effects.outlineColor : Color::Clear;
-        std::string key = fmt::format("text-back-{}-{}-{:.4f}-{}-{:.2f}-{:.2f}-{:.4f}", stencil, Key(oc), width,
-                                      Key(effects.shadowColor), offset.x, offset.y, soft);
+        std::string key = fmt::format("text-back-{}-{}-{:.4f}-{}-{:.2f}-{:.2f}-{:.4f}", stencil, Key(oc),
+                                      width, Key(effects.shadowColor), offset.x, offset.y, soft);
         MaterialRef back = ui->CachedMaterial(key, [&] {
             MaterialRef m = TextMaterial(mesh.DefaultMaterial());
             m->SetColor("_OutlineColor", oc);
@@ -129,12 +131,12 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect) {
         Color shape = outline ? effects.outlineColor : Color{0.f, 0.f, 0.f, 1.f};
         for (const GlyphQuad& q : layout.quads) {
             mesh.Use(ui->GlyphTexture(q.page), back);
-            mesh.AddRect(place(q, {0.f, 0.f}), q.uv.min, q.uv.max, shape.WithAlpha(shape.a * tint.a * q.color.a));
+            mesh.AddRect(place(q, {0.f, 0.f}), q.uv.min, q.uv.max,
+                         shape.WithAlpha(shape.a * tint.a * q.color.a));
         }
     }
-    MaterialRef face = ui->CachedMaterial("text-face-" + stencil, [&] {
-        return TextMaterial(mesh.DefaultMaterial());
-    });
+    MaterialRef face =
+        ui->CachedMaterial("text-face-" + stencil, [&] { return TextMaterial(mesh.DefaultMaterial()); });
     for (const GlyphQuad& q : layout.quads) {
         mesh.Use(ui->GlyphTexture(q.page), face);
         Color c{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a};

@@ -51,7 +51,8 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
 int LayoutGroup::GridColumns(float width, size_t count) const {
     if (columns > 0) return columns;
     float inner = width - padding.Horizontal();
-    int fit = static_cast<int>(std::floor((inner + gridSpacing.x + 0.001f) / std::max(1.f, cellSize.x + gridSpacing.x)));
+    int fit = static_cast<int>(
+        std::floor((inner + gridSpacing.x + 0.001f) / std::max(1.f, cellSize.x + gridSpacing.x)));
     return std::max(1, std::min(fit, static_cast<int>(std::max<size_t>(count, 1))));
 }
 
@@ -64,7 +65,8 @@ LayoutSizes LayoutGroup::Calculate(int axis, const SizesOf& sizesOf) const {
         int cols;
         if (axis == 0) {
             cols = columns > 0 ? columns : static_cast<int>(std::ceil(std::sqrt(std::max(n, 1.f))));
-            float pref = pad + static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * gridSpacing.x;
+            float pref =
+                pad + static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * gridSpacing.x;
             float min = pad + cellSize.x;
             if (children.empty()) pref = min = pad;
             return {min, pref, 0.f};
@@ -117,7 +119,8 @@ void LayoutGroup::Arrange(int axis, const SizesOf& sizesOf) const {
 
     if (kind == Kind::Grid) {
         int cols = GridColumns(rect.Size().x, children.size());
-        int rows = static_cast<int>((children.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
+        int rows =
+            static_cast<int>((children.size() + static_cast<size_t>(cols) - 1) / static_cast<size_t>(cols));
         int count = axis == 0 ? std::min<int>(cols, static_cast<int>(children.size())) : rows;
         float cell = cellSize[i], gap = gridSpacing[i];
         float used = static_cast<float>(count) * cell + static_cast<float>(count - 1) * gap;
@@ -147,8 +150,9 @@ void LayoutGroup::Arrange(int axis, const SizesOf& sizesOf) const {
     if (axis != main) {
         for (size_t k = 0; k < children.size(); ++k) {
             const LayoutSizes& s = sizes[k];
-            float size = control ? std::clamp(inner, s.min, s.flexible > 0.f ? std::max(inner, s.min) : s.preferred)
-                                 : s.preferred;
+            float size =
+                control ? std::clamp(inner, s.min, s.flexible > 0.f ? std::max(inner, s.min) : s.preferred)
+                        : s.preferred;
             Place(*children[k], rect, axis, startPad + (inner - size) * align, size);
         }
         return;

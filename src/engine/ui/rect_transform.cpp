@@ -119,8 +119,8 @@ void RectTransform::DriveAsRoot(Vec2 size) {
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
     const Object& o = GetObject();
-    return {o.TransformPoint(rect.min), o.TransformPoint({rect.min.x, rect.max.y}), o.TransformPoint(rect.max),
-            o.TransformPoint({rect.max.x, rect.min.y})};
+    return {o.TransformPoint(rect.min), o.TransformPoint({rect.min.x, rect.max.y}),
+            o.TransformPoint(rect.max), o.TransformPoint({rect.max.x, rect.min.y})};
 }
 
 Canvas* RectTransform::GetCanvas() const {

@@ -57,12 +57,16 @@ Vec2 ScrollView::CalculateOffset(Vec2 delta) const {
     Rect content = ContentBounds(), view = ViewBounds();
     Vec2 min = content.min + delta, max = content.max + delta;
     if (horizontal) {
-        if (min.x > view.min.x) offset.x = view.min.x - min.x;
-        else if (max.x < view.max.x) offset.x = view.max.x - max.x;
+        if (min.x > view.min.x)
+            offset.x = view.min.x - min.x;
+        else if (max.x < view.max.x)
+            offset.x = view.max.x - max.x;
     }
     if (vertical) {
-        if (max.y < view.max.y) offset.y = view.max.y - max.y;
-        else if (min.y > view.min.y) offset.y = view.min.y - min.y;
+        if (max.y < view.max.y)
+            offset.y = view.max.y - max.y;
+        else if (min.y > view.min.y)
+            offset.y = view.min.y - min.y;
     }
     return offset;
 }
@@ -97,8 +101,10 @@ Vec2 ScrollView::NormalizedPosition() const {
     Vec2 result{0.f};
     for (glm::length_t i = 0; i < 2; ++i) {
         float hidden = c.Size()[i] - v.Size()[i];
-        if (hidden > 0.001f) result[i] = (v.min[i] - c.min[i]) / hidden;
-        else result[i] = v.min[i] > c.min[i] ? 1.f : 0.f;
+        if (hidden > 0.001f)
+            result[i] = (v.min[i] - c.min[i]) / hidden;
+        else
+            result[i] = v.min[i] > c.min[i] ? 1.f : 0.f;
     }
     return result;
 }
@@ -190,7 +196,8 @@ void ScrollView::OnLateUpdate() {
         for (glm::length_t i = 0; i < 2; ++i) {
             if (movement == Movement::Elastic && offset[i] != 0.f) {
                 float speed = velocity[i];
-                position[i] = SmoothDamp(position[i], position[i] + offset[i], speed, std::max(elasticity, 1e-3f), dt);
+                position[i] =
+                    SmoothDamp(position[i], position[i] + offset[i], speed, std::max(elasticity, 1e-3f), dt);
                 if (std::abs(speed) < 1.f) speed = 0.f;
                 velocity[i] = speed;
             } else if (inertia) {

@@ -53,10 +53,18 @@ void Selectable::ApplyTint() {
     Graphic* g = TargetGraphic();
     if (!g) return;
     switch (CurrentState()) {
-        case State::Normal: g->SetTint(tints.normal); break;
-        case State::Highlighted: g->SetTint(tints.highlighted); break;
-        case State::Pressed: g->SetTint(tints.pressed); break;
-        case State::Disabled: g->SetTint(tints.disabled); break;
+        case State::Normal:
+            g->SetTint(tints.normal);
+            break;
+        case State::Highlighted:
+            g->SetTint(tints.highlighted);
+            break;
+        case State::Pressed:
+            g->SetTint(tints.pressed);
+            break;
+        case State::Disabled:
+            g->SetTint(tints.disabled);
+            break;
     }
 }
 

@@ -168,7 +168,8 @@ void TextField::PlaceCaret() {
     float x = 0.f, top = (box.Size().y - lineHeight) * 0.5f;
     if (label->Format().horizontal == HorizontalAlign::Center) x = box.Size().x * 0.5f;
     if (label->Format().horizontal == HorizontalAlign::Right) x = box.Size().x;
-    std::uint32_t byte = static_cast<std::uint32_t>(EncodeUtf8(std::u32string_view(text).substr(0, caretIndex)).size());
+    std::uint32_t byte =
+        static_cast<std::uint32_t>(EncodeUtf8(std::u32string_view(text).substr(0, caretIndex)).size());
     for (const CaretStop& stop : layout.carets) {
         if (stop.sourceByte > byte) break;
         x = stop.x;

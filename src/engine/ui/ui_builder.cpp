@@ -167,7 +167,8 @@ UiElement& UiElement::IgnoreLayout() {
 UiElement& UiElement::Fit(bool horizontal, bool vertical) {
     auto* f = object->Get<ContentSizeFitter>();
     if (!f) f = &object->Add<ContentSizeFitter>();
-    f->horizontal = horizontal ? ContentSizeFitter::Fit::PreferredSize : ContentSizeFitter::Fit::Unconstrained;
+    f->horizontal =
+        horizontal ? ContentSizeFitter::Fit::PreferredSize : ContentSizeFitter::Fit::Unconstrained;
     f->vertical = vertical ? ContentSizeFitter::Fit::PreferredSize : ContentSizeFitter::Fit::Unconstrained;
     return *this;
 }
@@ -188,9 +189,12 @@ UiElement& UiElement::Sprite(std::string_view name, bool sliced) {
 }
 
 UiElement& UiElement::Color(const engine::Color& c) {
-    if (auto* image = object->Get<UiImage>()) image->SetColor(c);
-    else if (auto* g = object->Get<Graphic>()) g->SetColor(c);
-    else object->Add<UiImage>().SetColor(c);
+    if (auto* image = object->Get<UiImage>())
+        image->SetColor(c);
+    else if (auto* g = object->Get<Graphic>())
+        g->SetColor(c);
+    else
+        object->Add<UiImage>().SetColor(c);
     return *this;
 }
 
@@ -309,8 +313,10 @@ UiElement& UiElement::Grid(Vec2 cellSize, int columns, std::string_view name) {
 
 UiElement& UiElement::ScrollView(std::string_view name, bool vertical) {
     Object& view = NewChild(name);
-    if (!Group(*view.Parent())) view.Get<RectTransform>()->Stretch();
-    else Element(view).flexibleWidth = Element(view).flexibleHeight = 1.f;
+    if (!Group(*view.Parent()))
+        view.Get<RectTransform>()->Stretch();
+    else
+        Element(view).flexibleWidth = Element(view).flexibleHeight = 1.f;
     view.Add<UiImage>().SetColor(engine::Color::Clear);  // takes drags between the items
     view.Add<engine::Mask>();
     auto& scroll = view.Add<engine::ScrollView>();
@@ -325,13 +331,15 @@ UiElement& UiElement::ScrollView(std::string_view name, bool vertical) {
         rect.SetPivot({0.5f, 1.f});
         rect.SetOffsets({0.f, 0.f}, {0.f, 0.f});
         g.childAlignment = engine::Anchor::Top;
-        content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Unconstrained, ContentSizeFitter::Fit::PreferredSize);
+        content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::Unconstrained,
+                                       ContentSizeFitter::Fit::PreferredSize);
     } else {
         rect.SetAnchors({0.f, 0.f}, {0.f, 1.f});
         rect.SetPivot({0.f, 0.5f});
         rect.SetOffsets({0.f, 0.f}, {0.f, 0.f});
         g.childAlignment = engine::Anchor::Left;
-        content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::PreferredSize, ContentSizeFitter::Fit::Unconstrained);
+        content.Add<ContentSizeFitter>(ContentSizeFitter::Fit::PreferredSize,
+                                       ContentSizeFitter::Fit::Unconstrained);
     }
     scroll.content = &rect;
     return Add(content, true);

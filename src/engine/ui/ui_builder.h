@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/text/text_format.h"
 #include "engine/scene/object.h"
+#include "engine/text/text_format.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_types.h"
 
@@ -60,7 +60,8 @@ struct UiStyle {
 /// Object names are given (outside scripts find objects by name) or, for labels, the text.
 class UiElement {
 public:
-    UiElement(UiBuilder& builder, Object& object, bool container) : builder(&builder), object(&object), container(container) {}
+    UiElement(UiBuilder& builder, Object& object, bool container)
+        : builder(&builder), object(&object), container(container) {}
 
     [[nodiscard]] Object& GetObject() const { return *object; }
     [[nodiscard]] RectTransform& Rect() const;

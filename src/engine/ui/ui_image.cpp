@@ -76,10 +76,18 @@ void UiImage::Populate(UiMesh& mesh, const engine::Rect& rect) {
     }
     mesh.Use(s->texture, material);
     switch (type) {
-        case Type::Simple: PopulateSimple(mesh, rect, c); break;
-        case Type::Sliced: PopulateSliced(mesh, rect, c); break;
-        case Type::Tiled: PopulateTiled(mesh, rect, c); break;
-        case Type::Filled: PopulateFilled(mesh, rect, c); break;
+        case Type::Simple:
+            PopulateSimple(mesh, rect, c);
+            break;
+        case Type::Sliced:
+            PopulateSliced(mesh, rect, c);
+            break;
+        case Type::Tiled:
+            PopulateTiled(mesh, rect, c);
+            break;
+        case Type::Filled:
+            PopulateFilled(mesh, rect, c);
+            break;
     }
 }
 
@@ -147,11 +155,15 @@ void UiImage::PopulateFilled(UiMesh& mesh, const engine::Rect& rect, const Color
     if (fillMethod != FillMethod::Radial) {
         engine::Rect r = rect;
         if (fillMethod == FillMethod::Horizontal) {
-            if (fillOrigin == FillOrigin::Right) r.min.x = rect.max.x - size.x * fillAmount;
-            else r.max.x = rect.min.x + size.x * fillAmount;
+            if (fillOrigin == FillOrigin::Right)
+                r.min.x = rect.max.x - size.x * fillAmount;
+            else
+                r.max.x = rect.min.x + size.x * fillAmount;
         } else {
-            if (fillOrigin == FillOrigin::Top) r.min.y = rect.max.y - size.y * fillAmount;
-            else r.max.y = rect.min.y + size.y * fillAmount;
+            if (fillOrigin == FillOrigin::Top)
+                r.min.y = rect.max.y - size.y * fillAmount;
+            else
+                r.max.y = rect.min.y + size.y * fillAmount;
         }
         const Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
         const Vec2 uvs[4] = {uvAt(corners[0]), uvAt(corners[1]), uvAt(corners[2]), uvAt(corners[3])};
@@ -164,10 +176,18 @@ void UiImage::PopulateFilled(UiMesh& mesh, const engine::Rect& rect, const Color
     Vec2 center = rect.Center(), half = size * 0.5f;
     float start = 90.f;
     switch (fillOrigin) {
-        case FillOrigin::Top: start = 90.f; break;
-        case FillOrigin::Right: start = 0.f; break;
-        case FillOrigin::Bottom: start = -90.f; break;
-        case FillOrigin::Left: start = 180.f; break;
+        case FillOrigin::Top:
+            start = 90.f;
+            break;
+        case FillOrigin::Right:
+            start = 0.f;
+            break;
+        case FillOrigin::Bottom:
+            start = -90.f;
+            break;
+        case FillOrigin::Left:
+            start = 180.f;
+            break;
     }
     float sweep = 360.f * fillAmount * (fillClockwise ? -1.f : 1.f);
     auto edgePoint = [&](float degrees) {
@@ -189,7 +209,8 @@ void UiImage::PopulateFilled(UiMesh& mesh, const engine::Rect& rect, const Color
     for (int turn = -2; turn <= 2; ++turn)
         for (float a : cornerAngles) {
             float angle = a + 360.f * static_cast<float>(turn);
-            if (sweep < 0.f ? (angle < start && angle > end) : (angle > start && angle < end)) crossed.push_back(angle);
+            if (sweep < 0.f ? (angle < start && angle > end) : (angle > start && angle < end))
+                crossed.push_back(angle);
         }
     std::sort(crossed.begin(), crossed.end());
     if (sweep < 0.f) std::reverse(crossed.begin(), crossed.end());

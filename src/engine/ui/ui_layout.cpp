@@ -67,7 +67,8 @@ private:
                 if (!g->Enabled()) continue;
                 g->Prepare(ui);
                 if (auto gs = g->Sizes(axis)) {
-                    if (!any) s = *gs;
+                    if (!any)
+                        s = *gs;
                     else {
                         s.min = std::max(s.min, gs->min);
                         s.preferred = std::max(s.preferred, gs->preferred);
@@ -94,7 +95,8 @@ private:
         Rect safe = ui.SafeArea();
         Vec2 min{safe.min.x / screen.x, 1.f - safe.max.y / screen.y};
         Vec2 max{safe.max.x / screen.x, 1.f - safe.min.y / screen.y};
-        if (r.AnchorMin() != min || r.AnchorMax() != max || r.OffsetMin() != Vec2(0.f) || r.OffsetMax() != Vec2(0.f)) {
+        if (r.AnchorMin() != min || r.AnchorMax() != max || r.OffsetMin() != Vec2(0.f) ||
+            r.OffsetMax() != Vec2(0.f)) {
             r.SetAnchors(min, max);
             r.SetOffsets(Vec2(0.f), Vec2(0.f));
         }
@@ -122,8 +124,10 @@ LayoutSizes ElementSizes(RectTransform& element, int axis) {
 void LayOutCanvas(Canvas& canvas) {
     Canvas& root = canvas.RootCanvas();
     UiSystem& ui = root.GetEngine().GetUi();
-    if (root.settings.mode == CanvasMode::ScreenOverlay && !root.IsNested()) root.FitScreen(ui);
-    else root.Rect().DriveAsRoot(root.Rect().SizeDelta());
+    if (root.settings.mode == CanvasMode::ScreenOverlay && !root.IsNested())
+        root.FitScreen(ui);
+    else
+        root.Rect().DriveAsRoot(root.Rect().SizeDelta());
     for (int axis = 0; axis < 2; ++axis) {
         LayoutPass pass(ui, axis);
         pass.Place(root.GetObject(), true);

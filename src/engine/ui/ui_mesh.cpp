@@ -38,7 +38,8 @@ void UiMesh::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Color
 
 void UiMesh::AddRect(const Rect& r, Vec2 uvTopLeft, Vec2 uvBottomRight, const Color& color) {
     const Vec2 corners[4] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
-    const Vec2 uvs[4] = {{uvTopLeft.x, uvBottomRight.y}, uvBottomRight, {uvBottomRight.x, uvTopLeft.y}, uvTopLeft};
+    const Vec2 uvs[4] = {
+        {uvTopLeft.x, uvBottomRight.y}, uvBottomRight, {uvBottomRight.x, uvTopLeft.y}, uvTopLeft};
     AddQuad(corners, uvs, color);
 }
 
@@ -62,7 +63,8 @@ void UiMesh::AddFan(std::span<const Vec2> points, std::span<const Vec2> uvs, con
     }
 }
 
-void UiMesh::Repeat(std::uint32_t firstIndex, std::uint32_t count, const TextureRef& t, const MaterialRef& m) {
+void UiMesh::Repeat(std::uint32_t firstIndex, std::uint32_t count, const TextureRef& t,
+                    const MaterialRef& m) {
     if (count == 0) return;
     Use(t, m);
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -36,7 +36,8 @@ public:
     /// An axis-aligned rectangle; `uvTopLeft` and `uvBottomRight` as textures count them.
     void AddRect(const Rect& r, Vec2 uvTopLeft, Vec2 uvBottomRight, const Color& color);
     /// A convex polygon (a fan from the first point), each point with its texture coordinate.
-    void AddFan(std::span<const Vec2> points, std::span<const Vec2> uvs, const Color& color, const Rect& shape);
+    void AddFan(std::span<const Vec2> points, std::span<const Vec2> uvs, const Color& color,
+                const Rect& shape);
 
     [[nodiscard]] std::uint32_t VertexCount() const {
         return static_cast<std::uint32_t>(geometry.vertices.size());

@@ -46,7 +46,8 @@ void CollectHits(Canvas& canvas, Object& o, Vec2 screen, Vec2 world, bool blocke
             if (g->Enabled() && g->RaycastTarget() && g->IsRaycastLocationValid(screen))
                 out.push_back({g, &o, &canvas, world});
     if (auto* mask = o.Get<Mask>(); mask && mask->Enabled() && !inside) return;
-    for (size_t i = 0; i < o.ChildCount(); ++i) CollectHits(canvas, o.Child(i), screen, world, blocked, false, out);
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CollectHits(canvas, o.Child(i), screen, world, blocked, false, out);
 }
 
 std::vector<Object*> Chain(Object* o) {
@@ -123,8 +124,9 @@ Camera* UiSystem::OverlayCamera() const {
 }
 
 void UiSystem::EnsureOverlayCamera() {
-    bool any = std::any_of(canvases.begin(), canvases.end(),
-                           [](Canvas* c) { return c->RootCanvas().settings.mode == CanvasMode::ScreenOverlay; });
+    bool any = std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) {
+        return c->RootCanvas().settings.mode == CanvasMode::ScreenOverlay;
+    });
     if (!any) return;
     Vec2 screen = ScreenSize();
     Camera* camera = overlayCamera.Get();
@@ -260,7 +262,8 @@ void UiSystem::UpdateHover(Pointer& p, Object* hit) {
             for (auto* h : HandlersOn<PointerEnterHandler>(**it)) h->OnPointerEnter(e);
 }
 
-void UiSystem::ProcessPointer(Pointer& p, Vec2 position, bool began, bool released, bool held, bool canceled) {
+void UiSystem::ProcessPointer(Pointer& p, Vec2 position, bool began, bool released, bool held,
+                              bool canceled) {
     auto hits = RaycastAll(position);
     Object* hit = hits.empty() ? nullptr : hits.front().object;
     p.canvas = hits.empty() ? nullptr : hits.front().canvas;
@@ -428,11 +431,13 @@ TextureRef UiSystem::GlyphTexture(int page) {
         if (slot.version == 0 || dirty.Empty()) {
             slot.texture->Update(p.Pixels().data(), p.Width(), p.Height());
         } else {
-            std::vector<std::uint8_t> rows(static_cast<size_t>(dirty.width) * static_cast<size_t>(dirty.height));
+            std::vector<std::uint8_t> rows(static_cast<size_t>(dirty.width) *
+                                           static_cast<size_t>(dirty.height));
             for (int y = 0; y < dirty.height; ++y)
-                std::copy_n(p.Pixels().data() + static_cast<size_t>(dirty.y + y) * static_cast<size_t>(p.Width()) +
-                                static_cast<size_t>(dirty.x),
-                            dirty.width, rows.data() + static_cast<size_t>(y) * static_cast<size_t>(dirty.width));
+                std::copy_n(
+                    p.Pixels().data() + static_cast<size_t>(dirty.y + y) * static_cast<size_t>(p.Width()) +
+                        static_cast<size_t>(dirty.x),
+                    dirty.width, rows.data() + static_cast<size_t>(y) * static_cast<size_t>(dirty.width));
             slot.texture->UpdateRegion(dirty.x, dirty.y, dirty.width, dirty.height, rows.data());
         }
         slot.version = p.Version();

@@ -124,7 +124,8 @@ public:
     /// Clears the mask bit of `depth` again after the masked children were drawn.
     [[nodiscard]] MaterialRef MaskEraser(int depth);
     /// A material for a text pass by key, made once by `make`.
-    [[nodiscard]] MaterialRef CachedMaterial(const std::string& key, const std::function<MaterialRef()>& make);
+    [[nodiscard]] MaterialRef CachedMaterial(const std::string& key,
+                                             const std::function<MaterialRef()>& make);
 
     // Called by canvases as they are enabled and disabled.
     void AddCanvas(Canvas& canvas);
@@ -139,8 +140,8 @@ private:
         Vec2 pressPosition{0.f};
         double pressTime = 0.0;
         Handle<Object> hovered;
-        Handle<Object> pressed;      ///< Takes up and click.
-        Handle<Object> pressedRaw;   ///< What the press landed on.
+        Handle<Object> pressed;     ///< Takes up and click.
+        Handle<Object> pressedRaw;  ///< What the press landed on.
         Handle<Object> dragTarget;
         bool down = false;
         bool dragging = false;
@@ -155,7 +156,8 @@ private:
     void SyncArt();
     void UploadGlyphs();
     void LayOutCanvases();
-    void ProcessPointer(Pointer& p, Vec2 position, bool pressedNow, bool releasedNow, bool held, bool canceled);
+    void ProcessPointer(Pointer& p, Vec2 position, bool pressedNow, bool releasedNow, bool held,
+                        bool canceled);
     void UpdateHover(Pointer& p, Object* hit);
     PointerEvent MakeEvent(const Pointer& p, Object* hit) const;
     void ProcessKeyboard();

@@ -41,15 +41,24 @@ enum class Anchor : std::uint8_t {
 /// The point of a unit square an Anchor names, from the bottom left.
 constexpr Vec2 AnchorPoint(Anchor a) {
     switch (a) {
-        case Anchor::TopLeft: return {0.f, 1.f};
-        case Anchor::Top: return {0.5f, 1.f};
-        case Anchor::TopRight: return {1.f, 1.f};
-        case Anchor::Left: return {0.f, 0.5f};
-        case Anchor::Center: return {0.5f, 0.5f};
-        case Anchor::Right: return {1.f, 0.5f};
-        case Anchor::BottomLeft: return {0.f, 0.f};
-        case Anchor::Bottom: return {0.5f, 0.f};
-        case Anchor::BottomRight: return {1.f, 0.f};
+        case Anchor::TopLeft:
+            return {0.f, 1.f};
+        case Anchor::Top:
+            return {0.5f, 1.f};
+        case Anchor::TopRight:
+            return {1.f, 1.f};
+        case Anchor::Left:
+            return {0.f, 0.5f};
+        case Anchor::Center:
+            return {0.5f, 0.5f};
+        case Anchor::Right:
+            return {1.f, 0.5f};
+        case Anchor::BottomLeft:
+            return {0.f, 0.f};
+        case Anchor::Bottom:
+            return {0.5f, 0.f};
+        case Anchor::BottomRight:
+            return {1.f, 0.f};
     }
     return {0.5f, 0.5f};
 }

@@ -52,7 +52,8 @@ struct Screen : HeadlessUi {
     UiBuilder ui{GetScene()};
     Screen() : HeadlessUi(1920, 1080) { ui.Canvas("Canvas"); }
     UiElement& ButtonAt(const std::string& name, float x, float y, int* clicks) {
-        auto& b = ui.Panel("Holder" + name).Anchor(Anchor::Center).Size(400, 300).Position(x, y).Button(name, name);
+        auto& b =
+            ui.Panel("Holder" + name).Anchor(Anchor::Center).Size(400, 300).Position(x, y).Button(name, name);
         b.OnClick([clicks] { ++*clicks; });
         return b;
     }
@@ -147,7 +148,8 @@ TEST(UiEvents, ScrollViewDragsGlidesSpringsBackAndTakesTheWheel) {
     auto& list = s.ui.Panel("List").Anchor(Anchor::Center).Size(600, 500);
     auto& content = list.ScrollView("Scroll");
     int clicks = 0;
-    for (int i = 0; i < 10; ++i) content.Button("Item" + std::to_string(i), "Item").Height(100).OnClick([&] { ++clicks; });
+    for (int i = 0; i < 10; ++i)
+        content.Button("Item" + std::to_string(i), "Item").Height(100).OnClick([&] { ++clicks; });
     s.fingers.Frame();
     auto& scroll = s.Get<ScrollView>("Canvas/List/Scroll");
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1.f, 1e-3f);  // at the top
@@ -294,7 +296,9 @@ TEST(UiWidgets, DropdownOpensAListOverTheScreenAndChooses) {
     Screen s;
     auto& panel = s.ui.Panel("Lang").Anchor(Anchor::Center).Size(800, 400);
     std::vector<int> chosen;
-    panel.Dropdown("Language", {"English", "Русский", "日本語"}).OnChoice([&](int i) { chosen.push_back(i); });
+    panel.Dropdown("Language", {"English", "Русский", "日本語"}).OnChoice([&](int i) {
+        chosen.push_back(i);
+    });
     int behind = 0;
     s.ButtonAt("Behind", -700, -300, &behind);
     s.fingers.Frame();

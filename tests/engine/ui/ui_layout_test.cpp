@@ -67,7 +67,8 @@ TEST_P(CanvasShapes, ScalesToTheReferenceAndKeepsCornersOnScreen) {
     EXPECT_NEAR(cv->Size().x, c.canvasSize.x, 0.5f);
     EXPECT_NEAR(cv->Size().y, c.canvasSize.y, 0.5f);
     auto w = static_cast<float>(c.width), h = static_cast<float>(c.height);
-    ExpectRect(badge.ScreenRect(), {w - 220.f * c.scale, 20.f * c.scale}, {w - 20.f * c.scale, 120.f * c.scale});
+    ExpectRect(badge.ScreenRect(), {w - 220.f * c.scale, 20.f * c.scale},
+               {w - 20.f * c.scale, 120.f * c.scale});
     ExpectRect(bar.ScreenRect(), {0.f, h - 80.f * c.scale}, {w, h});
     EXPECT_TRUE(badge.ContainsScreenPoint({w - 30.f * c.scale, 30.f * c.scale}));
     EXPECT_FALSE(badge.ContainsScreenPoint({w - 10.f * c.scale, 30.f * c.scale}));
@@ -75,13 +76,14 @@ TEST_P(CanvasShapes, ScalesToTheReferenceAndKeepsCornersOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, CanvasShapes,
-    ::testing::Values(ShapeCase{1920, 1080, CanvasScaling::Expand, 0.f, 1.f, {1920.f, 1080.f}},
-                      ShapeCase{1280, 720, CanvasScaling::Expand, 0.f, 2.f / 3.f, {1920.f, 1080.f}},
-                      ShapeCase{1024, 768, CanvasScaling::Expand, 0.f, 1024.f / 1920.f, {1920.f, 1440.f}},
-                      ShapeCase{2560, 1080, CanvasScaling::Expand, 0.f, 1.f, {2560.f, 1080.f}},
-                      ShapeCase{3840, 2160, CanvasScaling::Expand, 0.f, 2.f, {1920.f, 1080.f}},
-                      ShapeCase{1024, 768, CanvasScaling::MatchWidthOrHeight, 1.f, 768.f / 1080.f, {1440.f, 1080.f}},
-                      ShapeCase{2560, 1080, CanvasScaling::Shrink, 0.f, 2560.f / 1920.f, {1920.f, 810.f}}));
+    ::testing::Values(
+        ShapeCase{1920, 1080, CanvasScaling::Expand, 0.f, 1.f, {1920.f, 1080.f}},
+        ShapeCase{1280, 720, CanvasScaling::Expand, 0.f, 2.f / 3.f, {1920.f, 1080.f}},
+        ShapeCase{1024, 768, CanvasScaling::Expand, 0.f, 1024.f / 1920.f, {1920.f, 1440.f}},
+        ShapeCase{2560, 1080, CanvasScaling::Expand, 0.f, 1.f, {2560.f, 1080.f}},
+        ShapeCase{3840, 2160, CanvasScaling::Expand, 0.f, 2.f, {1920.f, 1080.f}},
+        ShapeCase{1024, 768, CanvasScaling::MatchWidthOrHeight, 1.f, 768.f / 1080.f, {1440.f, 1080.f}},
+        ShapeCase{2560, 1080, CanvasScaling::Shrink, 0.f, 2560.f / 1920.f, {1920.f, 810.f}}));
 
 TEST(UiRectTransform, AnchorsPivotAndOffsetsPlaceAgainstTheParent) {
     HeadlessUi ui;
@@ -201,8 +203,10 @@ TEST(UiLayoutGroup, RowSharesFlexibleSpaceAndGridWrapsToItsWidth) {
     EXPECT_NEAR(ignored.Width(), 50.f, 1e-3f);
     // Three columns fit 340 units; the fourth cell starts the second row.
     EXPECT_NEAR(cells[3]->GetObject().LocalPosition().x, cells[0]->GetObject().LocalPosition().x, 1e-3f);
-    EXPECT_NEAR(cells[0]->GetObject().LocalPosition().y - cells[3]->GetObject().LocalPosition().y, 70.f, 1e-3f);
-    EXPECT_NEAR(cells[2]->GetObject().LocalPosition().x - cells[0]->GetObject().LocalPosition().x, 220.f, 1e-3f);
+    EXPECT_NEAR(cells[0]->GetObject().LocalPosition().y - cells[3]->GetObject().LocalPosition().y, 70.f,
+                1e-3f);
+    EXPECT_NEAR(cells[2]->GetObject().LocalPosition().x - cells[0]->GetObject().LocalPosition().x, 220.f,
+                1e-3f);
     EXPECT_NEAR(ElementSizes(grid, 1).preferred, 120.f, 1e-3f);
 }
 

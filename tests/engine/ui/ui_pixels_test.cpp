@@ -26,7 +26,8 @@ protected:
         return ui.Canvas(name, s);
     }
     /// A plain coloured rectangle, `size` pixels, its centre `at` pixels from the screen's centre (y up).
-    static UiElement& Block(UiElement& parent, const std::string& name, Vec2 size, Vec2 at, std::uint32_t rgba) {
+    static UiElement& Block(UiElement& parent, const std::string& name, Vec2 size, Vec2 at,
+                            std::uint32_t rgba) {
         auto& e = parent.Empty(name).Anchor(Anchor::Center).Size(size.x, size.y).Position(at.x, at.y);
         e.Color(Color::Hex(rgba));
         return e;
@@ -48,12 +49,12 @@ TEST_F(UiPixels, MasksClipTheirChildrenNestedAndRotated) {
     Image shot = scene.Frame();
     EXPECT_PIXEL(shot, 160, 90, 0xff0000ffu);  // the wide bar inside the window
     EXPECT_PIXEL(shot, 205, 90, 0xff0000ffu);
-    EXPECT_PIXEL(shot, 215, 90, 0x000000ffu);  // the bar beyond the window's right edge
-    EXPECT_PIXEL(shot, 105, 90, 0x000000ffu);  // and beyond its left edge
-    EXPECT_PIXEL(shot, 160, 70, 0x0000ffffu);  // the window itself
-    EXPECT_PIXEL(shot, 207, 65, 0xffffffffu);  // the tall bar where both masks overlap
-    EXPECT_PIXEL(shot, 207, 55, 0x000000ffu);  // inside the inner mask, above the outer one
-    EXPECT_PIXEL(shot, 212, 65, 0x000000ffu);  // inside the inner mask, right of the outer one
+    EXPECT_PIXEL(shot, 215, 90, 0x000000ffu);   // the bar beyond the window's right edge
+    EXPECT_PIXEL(shot, 105, 90, 0x000000ffu);   // and beyond its left edge
+    EXPECT_PIXEL(shot, 160, 70, 0x0000ffffu);   // the window itself
+    EXPECT_PIXEL(shot, 207, 65, 0xffffffffu);   // the tall bar where both masks overlap
+    EXPECT_PIXEL(shot, 207, 55, 0x000000ffu);   // inside the inner mask, above the outer one
+    EXPECT_PIXEL(shot, 212, 65, 0x000000ffu);   // inside the inner mask, right of the outer one
     EXPECT_PIXEL(shot, 207, 105, 0x0000ffffu);  // below the inner mask: the window
     EXPECT_PIXEL(shot, 30, 90, 0xffff00ffu);
 

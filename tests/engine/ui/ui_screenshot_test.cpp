@@ -17,21 +17,35 @@ namespace {
 void BuildSampleScreen(Scene& scene) {
     UiBuilder ui(scene);
     ui.Canvas("MenuCanvas");
-    auto& top = ui.Panel("TopBar").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Size(0, 140).Position(0, 0);
+    auto& top =
+        ui.Panel("TopBar").Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f}).Size(0, 140).Position(0, 0);
     top.Color(Color::Hex(0x3b2a78ff));
-    top.Row().Padding({40, 40, 20, 20}).ChildAlignment(Anchor::Left)
-        .Label("Lumiro").FontSize(72).Width(520)
-        .Empty("Spacer").Flexible().Up()
-        .Button("CoinsButton", "1 250").Width(300).Height(96).Color(Color::Hex(0xffc93cff));
+    top.Row()
+        .Padding({40, 40, 20, 20})
+        .ChildAlignment(Anchor::Left)
+        .Label("Lumiro")
+        .FontSize(72)
+        .Width(520)
+        .Empty("Spacer")
+        .Flexible()
+        .Up()
+        .Button("CoinsButton", "1 250")
+        .Width(300)
+        .Height(96)
+        .Color(Color::Hex(0xffc93cff));
 
     auto& panel = ui.Panel("Settings").Anchor(Anchor::Center).Size(900, 720).Position(-260, -40);
-    panel.Column().Spacing(24).Padding(40)
-        .Label("Settings").FontSize(64)
+    panel.Column()
+        .Spacing(24)
+        .Padding(40)
+        .Label("Settings")
+        .FontSize(64)
         .Toggle("MusicToggle", "Music", true)
         .Toggle("SoundToggle", "Sound")
         .TextField("NameField", "Your nickname")
         .Dropdown("LanguageDropdown", {"English", "Русский", "日本語"})
-        .Button("CloseButton", "Close").Color(Color::Hex(0xff6b6bff));
+        .Button("CloseButton", "Close")
+        .Color(Color::Hex(0xff6b6bff));
 
     auto& list = ui.Panel("Rewards").Anchor(Anchor::Center).Size(560, 720).Position(520, -40);
     list.Color(Color::Hex(0x2f9e8fff));
@@ -53,7 +67,8 @@ TEST_P(UiScreenshot, SampleScreenAtScreenShape) {
     BuildSampleScreen(scene.GetScene());
     scene.Frame();
     Image shot = scene.Frame();
-    std::string path = gputest::GpuTestScene::Save(shot, "ui_sample_" + std::to_string(w) + "x" + std::to_string(h));
+    std::string path =
+        gputest::GpuTestScene::Save(shot, "ui_sample_" + std::to_string(w) + "x" + std::to_string(h));
     SUCCEED() << path;
 
     // The coin button keeps to the top right corner on every screen shape.
@@ -65,7 +80,8 @@ TEST_P(UiScreenshot, SampleScreenAtScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UiScreenshot,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768},
+                                           std::pair{2560, 1080}));
 
 }  // namespace
 }  // namespace engine

@@ -47,7 +47,8 @@ public:
     /// Presses at `from`, moves to `to` in `steps` frames, releases there.
     void Swipe(Vec2 from, Vec2 to, int steps = 10, int id = 1) {
         Down(id, from);
-        for (int i = 1; i <= steps; ++i) Move(id, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(id, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
         Up(id, to);
     }
 
@@ -58,9 +59,7 @@ private:
 
 /// An engine without a GPU whose screen is `width` x `height` pixels.
 struct HeadlessUi {
-    HeadlessUi(int width = 1920, int height = 1080) {
-        engine.GetRenderer().SetTargetSize(width, height);
-    }
+    HeadlessUi(int width = 1920, int height = 1080) { engine.GetRenderer().SetTargetSize(width, height); }
     Scene& GetScene() { return engine.GetWorld().ActiveScene(); }
     UiSystem& Ui() { return engine.GetUi(); }
     /// The object at a path, or a test failure (thrown).
@@ -76,9 +75,7 @@ struct HeadlessUi {
         return *t;
     }
     /// The screen centre of an element, in pixels from the top left.
-    Vec2 CenterOf(const Object& o) {
-        return o.Get<RectTransform>()->ScreenRect().Center();
-    }
+    Vec2 CenterOf(const Object& o) { return o.Get<RectTransform>()->ScreenRect().Center(); }
 
     SimulatedClock clock;
     Engine engine{clock};
