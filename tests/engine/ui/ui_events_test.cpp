@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -141,6 +142,30 @@ TEST(UiEvents, RaycastsTakeTheTopmostCanvasAndHonourFilters) {
     // An inactive canvas takes nothing.
     high.Wrap(over.GetObject()).Up().GetObject().SetActive(false);
     EXPECT_EQ(h.Ui().TopmostAt({900.f, 540.f}), &under.GetObject());
+}
+
+TEST(UiEvents, WorldCanvasesAreHitThroughTheirCamera) {
+    HeadlessUi h;
+    Object& cameraObject = h.GetScene().CreateObject("Camera");
+    cameraObject.Add<Camera>();  // 100 pixels a world unit at 1080 lines
+    UiBuilder world(h.GetScene());
+    CanvasSettings s;
+    s.mode = CanvasMode::World;
+    auto& canvas = world.Canvas("Sign", s).Size(200, 100).Scale(0.01f).Color(Color::White);
+    canvas.GetObject().SetPosition(Vec2(3.f, 1.f));
+    int clicks = 0;
+    canvas.Button("Open", "Open").Anchor(Anchor::Center).Size(100, 50).OnClick([&] { ++clicks; });
+    h.fingers.Frame();
+    // The sign's centre is 300 px right of and 100 px above the screen's centre.
+    EXPECT_EQ(h.Ui().TopmostAt({960.f + 300.f, 540.f - 100.f}), &h.Find("Sign/Open"));
+    EXPECT_EQ(h.Ui().TopmostAt({960.f + 300.f + 60.f, 540.f - 100.f}), &canvas.GetObject());
+    EXPECT_EQ(h.Ui().TopmostAt({960.f, 540.f}), nullptr);
+    h.fingers.Tap({1260.f, 440.f});
+    EXPECT_EQ(clicks, 1);
+    // The camera moves: so does the sign on screen.
+    cameraObject.SetPosition(Vec2(3.f, 1.f));
+    h.fingers.Frame();
+    EXPECT_EQ(h.Ui().TopmostAt({960.f, 540.f}), &h.Find("Sign/Open"));
 }
 
 TEST(UiEvents, ScrollViewDragsGlidesSpringsBackAndTakesTheWheel) {
