@@ -11,7 +11,7 @@ namespace device {
 
 /// How the ad-quality SDK is started.
 struct AdQualityStart {
-    std::string apiKey;                 ///< A UUID text of the build's settings.
+    std::string apiKey;                     ///< A UUID text of the build's settings.
     int interstitialTimeLimitSeconds = 30;  ///< Longest time an interstitial may hold the screen.
 };
 
@@ -34,7 +34,8 @@ public:
     virtual void Initialize(const AdQualityStart& start,
                             std::function<void(const std::optional<std::string>& error)> onComplete) = 0;
     /// Starts watching one ad unit; banners give their position name ("BottomCenter").
-    virtual void WatchAdUnit(AdFormat format, const std::string& adUnit, const std::string& position = {}) = 0;
+    virtual void WatchAdUnit(AdFormat format, const std::string& adUnit,
+                             const std::string& position = {}) = 0;
     /// Whether the SDK blocks the ad now loaded for the ad unit.
     [[nodiscard]] virtual bool IsAdBlocked(const std::string& adUnit) = 0;
 

@@ -18,11 +18,11 @@ std::string E(std::string_view value) {
 /// The members from "network" to "revenue_cpm" that every ad form shares; `placementKey` names the
 /// member before revenue_cpm and `unitLead` goes before the ad unit.
 std::string AdMembers(const device::AdInfo& ad, std::string_view placementKey, std::string_view unitLead) {
-    return fmt::format(
-        R"("network": "{}", "ad_unit_identifier": "{}{}" , "network_placement":"{}", )"
-        R"("creative_identifier":"{}", "{}": "{}", "revenue_cpm": "{}"}})",
-        E(ad.networkName), unitLead, E(ad.adUnitIdentifier), E(ad.networkPlacement), E(ad.creativeIdentifier),
-        placementKey, E(ad.placement), VantorelAdRecords::RevenueCpm(ad.revenue));
+    return fmt::format(R"("network": "{}", "ad_unit_identifier": "{}{}" , "network_placement":"{}", )"
+                       R"("creative_identifier":"{}", "{}": "{}", "revenue_cpm": "{}"}})",
+                       E(ad.networkName), unitLead, E(ad.adUnitIdentifier), E(ad.networkPlacement),
+                       E(ad.creativeIdentifier), placementKey, E(ad.placement),
+                       VantorelAdRecords::RevenueCpm(ad.revenue));
 }
 
 std::string Loaded(const device::AdInfo& ad, std::string_view lead, std::string_view placementKey) {
@@ -32,8 +32,9 @@ std::string Loaded(const device::AdInfo& ad, std::string_view lead, std::string_
 }
 
 std::string Formatted(const device::AdErrorInfo& error, std::string_view lead) {
-    return fmt::format(R"({{"error_info": "{}", "waterfall_info_name": "{}{}", "waterfall_info_latency": "{}" }})",
-                       E(error.text), lead, E(error.waterfall.name), error.waterfall.latencyMillis);
+    return fmt::format(
+        R"({{"error_info": "{}", "waterfall_info_name": "{}{}", "waterfall_info_latency": "{}" }})",
+        E(error.text), lead, E(error.waterfall.name), error.waterfall.latencyMillis);
 }
 
 }  // namespace
@@ -95,7 +96,8 @@ std::string VantorelAdRecords::WaterfallRecord(const device::Waterfall& waterfal
         }
         text += fmt::format(
             R"({{"network_name":"{}","ad_load_state":"{}", "latency":"{}", "error_code":"{}", "error_message":"{}"}})",
-            E(response.mediatedNetworkName), E(response.loadState), response.latencyMillis, E(code), E(message));
+            E(response.mediatedNetworkName), E(response.loadState), response.latencyMillis, E(code),
+            E(message));
     }
     return text + "]";
 }

@@ -70,7 +70,8 @@ void VantorelAds::SendAdEvent(std::string_view name, std::string_view placement,
 
 void VantorelAds::SendAdEvent(std::string_view name, std::string_view placement, const device::AdInfo& ad,
                               std::string_view context, bool batch) {
-    kit.Manager().SendAdEvent(name, placement, ad.networkName, ad.networkPlacement, ad.revenue, context, batch);
+    kit.Manager().SendAdEvent(name, placement, ad.networkName, ad.networkPlacement, ad.revenue, context,
+                              batch);
 }
 
 void VantorelAds::SendEventAfterInit(std::string name, std::string context) {
@@ -250,7 +251,8 @@ void VantorelAds::OnAdAnalyzedEventHandler(const device::AdQualityIncident& inci
     }
 }
 
-// --- the formats' set-up ------------------------------------------------------------------------------------
+// --- the formats' set-up
+// ------------------------------------------------------------------------------------
 
 void VantorelAds::InitInterstitial() {
     // Before the start-up reaches its format step, that step decides with the no-ads state of then.
@@ -265,16 +267,20 @@ void VantorelAds::SetUpInterstitial() {
     using Info = const device::AdInfo&;
     using Error = const device::AdErrorInfo&;
     using Unit = const std::string&;
-    connections.emplace_back(events.Loaded.Connect(life, [this](Unit, Info ad) { OnInterstitialLoaded(ad); }));
+    connections.emplace_back(
+        events.Loaded.Connect(life, [this](Unit, Info ad) { OnInterstitialLoaded(ad); }));
     connections.emplace_back(
         events.LoadFailed.Connect(life, [this](Unit, Error error) { OnInterstitialLoadFailed(error); }));
     connections.emplace_back(
         events.DisplayFailed.Connect(life, [this](Unit, Error, Info) { OnInterstitialDisplayFailed(); }));
-    connections.emplace_back(events.Displayed.Connect(life, [this](Unit, Info ad) { OnInterstitialDisplayed(ad); }));
-    connections.emplace_back(events.Hidden.Connect(life, [this](Unit, Info ad) { OnInterstitialHidden(ad); }));
+    connections.emplace_back(
+        events.Displayed.Connect(life, [this](Unit, Info ad) { OnInterstitialDisplayed(ad); }));
+    connections.emplace_back(
+        events.Hidden.Connect(life, [this](Unit, Info ad) { OnInterstitialHidden(ad); }));
     connections.emplace_back(
         events.RevenuePaid.Connect(life, [this](Unit, Info ad) { OnInterstitialRevenuePaid(ad); }));
-    connections.emplace_back(events.Clicked.Connect(life, [this](Unit, Info ad) { OnInterstitialClicked(ad); }));
+    connections.emplace_back(
+        events.Clicked.Connect(life, [this](Unit, Info ad) { OnInterstitialClicked(ad); }));
 
     const std::string& slot = kit.RemoteConfig().adsInternalSettings.amazon_interstital_id;
     if (!_isHeaderBiddingEnabled || slot.empty()) {
@@ -294,8 +300,8 @@ void VantorelAds::SetUpInterstitial() {
         [this, alive](const device::BidError& error) {
             if (!alive.Alive()) return;
             SendEventAfterInit("amazon_int_error", fmt::format("{}: {}", error.code, error.message));
-            devices.mediation.SetLocalExtraParameter(AdFormat::Interstitial, _interstitialAdUnits, "amazon_ad_error",
-                                                     error);
+            devices.mediation.SetLocalExtraParameter(AdFormat::Interstitial, _interstitialAdUnits,
+                                                     "amazon_ad_error", error);
             StartFetchInterstitialDelay();
         });
 }
@@ -312,9 +318,11 @@ void VantorelAds::InitRewarded() {
         events.LoadFailed.Connect(life, [this](Unit, Error error) { OnRewardedLoadFailed(error); }));
     connections.emplace_back(
         events.DisplayFailed.Connect(life, [this](Unit, Error, Info) { OnRewardedDisplayFailed(); }));
-    connections.emplace_back(events.RewardReceived.Connect(life, [this](Unit, Info ad) { OnRewardReceived(ad); }));
+    connections.emplace_back(
+        events.RewardReceived.Connect(life, [this](Unit, Info ad) { OnRewardReceived(ad); }));
     connections.emplace_back(events.Hidden.Connect(life, [this](Unit, Info ad) { OnRewardedHidden(ad); }));
-    connections.emplace_back(events.RevenuePaid.Connect(life, [this](Unit, Info ad) { OnRewardedRevenuePaid(ad); }));
+    connections.emplace_back(
+        events.RevenuePaid.Connect(life, [this](Unit, Info ad) { OnRewardedRevenuePaid(ad); }));
     connections.emplace_back(events.Clicked.Connect(life, [this](Unit, Info ad) { OnRewardedClicked(ad); }));
 
     const std::string& slot = kit.RemoteConfig().adsInternalSettings.amazon_rewarded_id;
@@ -328,15 +336,15 @@ void VantorelAds::InitRewarded() {
         [this, alive](std::any response) {
             if (!alive.Alive()) return;
             SendEventAfterInit("amazon_rew_loaded", "");
-            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits, "amazon_ad_response",
-                                                     std::move(response));
+            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits,
+                                                     "amazon_ad_response", std::move(response));
             StartFetchRewardedDelay();
         },
         [this, alive](const device::BidError& error) {
             if (!alive.Alive()) return;
             SendEventAfterInit("amazon_rew_error", fmt::format("{}: {}", error.code, error.message));
-            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits, "amazon_ad_error",
-                                                     error);
+            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits,
+                                                     "amazon_ad_error", error);
             StartFetchRewardedDelay();
         });
 }

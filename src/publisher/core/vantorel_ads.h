@@ -146,7 +146,8 @@ public:
     [[nodiscard]] bool RewardedAvailable(const std::string& placement) override;
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback) override;
     [[nodiscard]] bool InterstitialAvailable(const std::string& placement) override;
-    bool ShowInterstitial(const std::string& placement, std::function<void()> onCloseInterstitialCallback) override;
+    bool ShowInterstitial(const std::string& placement,
+                          std::function<void()> onCloseInterstitialCallback) override;
     [[nodiscard]] bool RewardedReady(const std::string& placement);
     [[nodiscard]] bool InterstitialReady(const std::string& placement = {});
     void FetchRewarded();
@@ -179,6 +180,8 @@ public:
     [[nodiscard]] float GameClock() const;
     [[nodiscard]] VantorelKit& Kit() const { return kit; }
     [[nodiscard]] const VantorelAdsDevices& Devices() const { return devices; }
+    /// Reads as dead once the wrapper has ended.
+    [[nodiscard]] engine::LifeWatch Watch() const { return life.Watch(); }
 
 private:
     friend class VantorelAdsComponent;

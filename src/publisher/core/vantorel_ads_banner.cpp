@@ -34,7 +34,8 @@ engine::Task<> VantorelAds::BannerRoutine() {
     connections.emplace_back(events.Loaded.Connect(life, [this](Unit, Info) { OnBannerAdLoaded(); }));
     connections.emplace_back(events.LoadFailed.Connect(
         life, [this](Unit, const device::AdErrorInfo& error) { OnBannerAdLoadFailed(error); }));
-    connections.emplace_back(events.Clicked.Connect(life, [this](Unit, Info ad) { OnBannerAdClickedEvent(ad); }));
+    connections.emplace_back(
+        events.Clicked.Connect(life, [this](Unit, Info ad) { OnBannerAdClickedEvent(ad); }));
     connections.emplace_back(
         events.RevenuePaid.Connect(life, [this](Unit, Info ad) { OnBannerAdRevenuePaidEvent(ad); }));
 
@@ -49,14 +50,15 @@ engine::Task<> VantorelAds::BannerRoutine() {
             [this, alive](std::any response) {
                 if (!alive.Alive()) return;
                 SendEventAfterInit("amazon_banner_loaded", "");
-                devices.mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnits, "amazon_ad_response",
-                                                         std::move(response));
+                devices.mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnits,
+                                                         "amazon_ad_response", std::move(response));
                 CreateBannerAd();
             },
             [this, alive](const device::BidError& error) {
                 if (!alive.Alive()) return;
                 SendEventAfterInit("amazon_banner_error", fmt::format("{}: {}", error.code, error.message));
-                devices.mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnits, "amazon_ad_error", error);
+                devices.mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnits, "amazon_ad_error",
+                                                         error);
                 CreateBannerAd();
             });
     } else {

@@ -78,7 +78,8 @@ void VantorelAds::ShowRewarded(const std::string& placement, std::function<void(
     timeSinceLastRewarded = GameClock();
 }
 
-bool VantorelAds::ShowCrossPromoRewarded(const std::string& placement, std::function<void(bool)> onRewardedCallback) {
+bool VantorelAds::ShowCrossPromoRewarded(const std::string& placement,
+                                         std::function<void(bool)> onRewardedCallback) {
     CrossPromoAdsPort& crossPromoAds = CrossPromoAds();
     if (!crossPromoAds.IsRewardedAdAvailable(placement)) {
         RunCallback(onRewardedCallback, false);
@@ -91,7 +92,8 @@ bool VantorelAds::ShowCrossPromoRewarded(const std::string& placement, std::func
     shouldShowBanner = bannerShowing;
     HideBanner();
     crossPromoAds.ShowRewardedAd(
-        placement, AtMostOnce<bool>([this, alive = life.Watch(), callback = std::move(onRewardedCallback)](bool earned) {
+        placement,
+        AtMostOnce<bool>([this, alive = life.Watch(), callback = std::move(onRewardedCallback)](bool earned) {
             if (!alive.Alive()) return;
             rewardedShowing = false;
             rewarded = earned;
@@ -136,7 +138,8 @@ void VantorelAds::OnRewardedHidden(const device::AdInfo& ad) {
     RunCallback(std::exchange(ShowRewardedCallback, {}), rewarded);
     SendAdEvent("rew_closed", "", ad, VantorelAdRecords::CloseForm(rewarded_placement, ad), false);
     const float now = GameClock();
-    if (now + static_cast<float>(kit.RemoteConfig().adsConfig.after_rewarded) > static_cast<float>(TimeAfterStart())) {
+    if (now + static_cast<float>(kit.RemoteConfig().adsConfig.after_rewarded) >
+        static_cast<float>(TimeAfterStart())) {
         _skipStartInterstitialAds = true;
         kit.Manager().Prefs().SetInt("firstInstallation", 1);
     }
@@ -146,7 +149,8 @@ void VantorelAds::OnRewardedHidden(const device::AdInfo& ad) {
 }
 
 void VantorelAds::OnRewardedRevenuePaid(const device::AdInfo& ad) {
-    SendAdEvent("rew_paid", rewarded_placement, ad, VantorelAdRecords::CloseForm(rewarded_placement, ad), false);
+    SendAdEvent("rew_paid", rewarded_placement, ad, VantorelAdRecords::CloseForm(rewarded_placement, ad),
+                false);
     SendAdRevenueInfo(ad);
 }
 
@@ -177,7 +181,8 @@ bool VantorelAds::InterstitialReady(const std::string& /*placement*/) {
     return true;
 }
 
-bool VantorelAds::ShowInterstitial(const std::string& placement, std::function<void()> onCloseInterstitialCallback) {
+bool VantorelAds::ShowInterstitial(const std::string& placement,
+                                   std::function<void()> onCloseInterstitialCallback) {
     auto refuse = [&] {
         RunCallback(onCloseInterstitialCallback);
         return false;
@@ -277,8 +282,8 @@ void VantorelAds::OnInterstitialHidden(const device::AdInfo& ad) {
 }
 
 void VantorelAds::OnInterstitialRevenuePaid(const device::AdInfo& ad) {
-    SendAdEvent("int_paid", interstitial_placement, ad, VantorelAdRecords::CloseForm(interstitial_placement, ad),
-                false);
+    SendAdEvent("int_paid", interstitial_placement, ad,
+                VantorelAdRecords::CloseForm(interstitial_placement, ad), false);
     SendAdRevenueInfo(ad);
 }
 
@@ -298,7 +303,8 @@ void VantorelAds::FetchRewarded() {
 }
 
 void VantorelAds::FetchInterstitial() {
-    if (_interstitialAdUnits.empty() || interstitialFetched || interstitialFetching || interstitialShowing) return;
+    if (_interstitialAdUnits.empty() || interstitialFetched || interstitialFetching || interstitialShowing)
+        return;
     interstitialFetching = true;
     interstitialFetchCount += 1.f;
     devices.mediation.LoadAd(AdFormat::Interstitial, _interstitialAdUnits);
@@ -324,7 +330,8 @@ engine::Task<> VantorelAds::FetchRewardedDelay() {
 }
 
 void VantorelAds::StartFetchInterstitialDelay() {
-    if (auto* component = adsInstance.Get()) component->StartRoutine(FetchInterstitialDelay(), "interstitial fetch");
+    if (auto* component = adsInstance.Get())
+        component->StartRoutine(FetchInterstitialDelay(), "interstitial fetch");
 }
 
 void VantorelAds::StartFetchRewardedDelay() {

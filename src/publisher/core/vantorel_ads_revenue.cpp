@@ -79,7 +79,8 @@ int VantorelAds::IncreaseWatchedAdsCounter(std::string_view counterName) {
     engine::Preferences& prefs = kit.Manager().Prefs();
     const int value = prefs.GetInt(counterName, 0) + 1;
     prefs.SetInt(counterName, value);
-    if (auto saved = prefs.Save(); !saved) engine::Log::Warning("[Vantorel] saving the preferences: {}", saved.Error());
+    if (auto saved = prefs.Save(); !saved)
+        engine::Log::Warning("[Vantorel] saving the preferences: {}", saved.Error());
     return value;
 }
 
