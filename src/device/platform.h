@@ -11,7 +11,7 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    /// "Linux 6.1.0-18-amd64" or a phone's "Android OS 14 / API-34".
+    /// "Linux 6.1.0-18-amd64", or a phone system's own description.
     [[nodiscard]] virtual std::string OperatingSystem() = 0;
     /// The device model ("Pixel 7"; "Desktop x86_64" here).
     [[nodiscard]] virtual std::string DeviceModel() = 0;
