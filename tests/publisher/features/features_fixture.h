@@ -41,6 +41,14 @@ public:
         scheduled.clear();
     }
     std::optional<int> OpenedFromNotification() override { return openedFrom; }
+    void Reset() {
+        permission = false;
+        openedFrom.reset();
+        status.clear();
+        calls.clear();
+        channels.clear();
+        scheduled.clear();
+    }
     device::LocalTime ToLocal(engine::UtcTime at) override {
         return device::LocalTime(std::chrono::floor<std::chrono::seconds>(at).time_since_epoch() + utcOffset);
     }
