@@ -66,17 +66,24 @@ public:
         shows.push_back({format, unit, placement});
         ready.erase(format);
     }
-    void SetLocalExtraParameter(AdFormat, const std::string& unit, const std::string& key, std::any value) override {
+    void SetLocalExtraParameter(AdFormat, const std::string& unit, const std::string& key,
+                                std::any value) override {
         extras[unit + "/" + key] = std::move(value);
     }
-    void CreateBanner(const std::string& unit, device::BannerPosition) override { bannerCalls.push_back("create " + unit); }
+    void CreateBanner(const std::string& unit, device::BannerPosition) override {
+        bannerCalls.push_back("create " + unit);
+    }
     void SetBannerBackgroundColor(const std::string&, device::AdColor c) override {
         bannerCalls.push_back(fmt::format("color {},{},{},{}", c.r, c.g, c.b, c.a));
     }
     void ShowBanner(const std::string& unit) override { bannerCalls.push_back("show " + unit); }
     void HideBanner(const std::string& unit) override { bannerCalls.push_back("hide " + unit); }
-    void StartBannerAutoRefresh(const std::string& unit) override { bannerCalls.push_back("start refresh " + unit); }
-    void StopBannerAutoRefresh(const std::string& unit) override { bannerCalls.push_back("stop refresh " + unit); }
+    void StartBannerAutoRefresh(const std::string& unit) override {
+        bannerCalls.push_back("start refresh " + unit);
+    }
+    void StopBannerAutoRefresh(const std::string& unit) override {
+        bannerCalls.push_back("stop refresh " + unit);
+    }
 
     /// Back to a fresh SDK (listeners stay; the wrapper's end with it).
     void Reset() {
@@ -121,7 +128,8 @@ public:
         if (what == "paid") e.RevenuePaid.Raise(info.adUnitIdentifier, info);
         if (what == "clicked") e.Clicked.Raise(info.adUnitIdentifier, info);
         if (what == "reward") e.RewardReceived.Raise(info.adUnitIdentifier, info);
-        if (what == "display failed") e.DisplayFailed.Raise(info.adUnitIdentifier, device::AdErrorInfo{"display", {}}, info);
+        if (what == "display failed")
+            e.DisplayFailed.Raise(info.adUnitIdentifier, device::AdErrorInfo{"display", {}}, info);
     }
 };
 
@@ -216,7 +224,9 @@ public:
     void Init(std::string_view t, std::string_view g) override { inner.Init(t, g); }
     std::string GetSessionId() override { return inner.GetSessionId(); }
     std::string GetInstallStore() override { return inner.GetInstallStore(); }
-    void SendEvent(std::string_view n, std::string_view r, std::string_view f) override { inner.SendEvent(n, r, f); }
+    void SendEvent(std::string_view n, std::string_view r, std::string_view f) override {
+        inner.SendEvent(n, r, f);
+    }
     void ShowRatePopup() override { inner.ShowRatePopup(); }
     void ShowGoogleCMPPopup() override { inner.ShowGoogleCMPPopup(); }
     void InitializeFB() override { inner.InitializeFB(); }
@@ -226,7 +236,9 @@ public:
     std::int64_t GetApplicationStartTimestamp() override { return inner.GetApplicationStartTimestamp(); }
     void FirebaseNotifications() override { inner.FirebaseNotifications(); }
     void FirebaseLevelEnd(int level) override { inner.FirebaseLevelEnd(level); }
-    void CrashlyticsCustomKey(std::string_view k, std::string_view v) override { inner.CrashlyticsCustomKey(k, v); }
+    void CrashlyticsCustomKey(std::string_view k, std::string_view v) override {
+        inner.CrashlyticsCustomKey(k, v);
+    }
     std::string GetFcmTokeForVantorelAnalytic() override { return inner.GetFcmTokeForVantorelAnalytic(); }
     void FirebaseAdRevenue(std::string_view format, double value, std::string_view network,
                            std::string_view unit) override {
@@ -273,7 +285,8 @@ inline device::AdInfo Ad(std::string unit, std::string placement = "", double re
     a.waterfall.name = "Default";
     a.waterfall.latencyMillis = 120;
     a.waterfall.networkResponses.push_back({"NetA", "AD_LOADED", 80, std::nullopt});
-    a.waterfall.networkResponses.push_back({"NetB", "FAILED_TO_LOAD", 40, device::MediatedNetworkError{"NO_FILL", "No fill"}});
+    a.waterfall.networkResponses.push_back(
+        {"NetB", "FAILED_TO_LOAD", 40, device::MediatedNetworkError{"NO_FILL", "No fill"}});
     return a;
 }
 
@@ -344,7 +357,9 @@ protected:
         messages.clear();
     }
     /// The events of that name.
-    [[nodiscard]] std::vector<FakeNativePlugin::Event> Sent(std::string_view name) const { return native.Named(name); }
+    [[nodiscard]] std::vector<FakeNativePlugin::Event> Sent(std::string_view name) const {
+        return native.Named(name);
+    }
     /// The record's value of a text key ("context") of the last event of that name.
     [[nodiscard]] std::string Field(std::string_view name, std::string_view key) const {
         auto sent = native.Named(name);

@@ -68,11 +68,11 @@ TEST(VantorelAdRecordsTest, ValuesAreEscapedSoEveryContextStaysJson) {
     ad.waterfall.networkResponses = {{"N\"", "S", 1, device::MediatedNetworkError{"C\\", "M\t"}}};
     device::AdErrorInfo error{"err \"x\"", ad.waterfall};
     for (const std::string& text :
-         {VantorelAdRecords::LoadedForm(ad), VantorelAdRecords::CloseForm("p\"q", ad), VantorelAdRecords::BannerPaidForm(ad),
-          VantorelAdRecords::BannerClickForm(ad), VantorelAdRecords::AppOpenLoadedForm(ad),
-          VantorelAdRecords::AppOpenCloseForm("p\"", ad), VantorelAdRecords::FormattedError(error),
-          VantorelAdRecords::AppOpenFormattedError(error), VantorelAdRecords::SerializeErrorData(error),
-          VantorelAdRecords::WaterfallRecord(ad.waterfall),
+         {VantorelAdRecords::LoadedForm(ad), VantorelAdRecords::CloseForm("p\"q", ad),
+          VantorelAdRecords::BannerPaidForm(ad), VantorelAdRecords::BannerClickForm(ad),
+          VantorelAdRecords::AppOpenLoadedForm(ad), VantorelAdRecords::AppOpenCloseForm("p\"", ad),
+          VantorelAdRecords::FormattedError(error), VantorelAdRecords::AppOpenFormattedError(error),
+          VantorelAdRecords::SerializeErrorData(error), VantorelAdRecords::WaterfallRecord(ad.waterfall),
           VantorelAdRecords::NetworkRecord({{"a\"b", "\\", "\x01"}})}) {
         EXPECT_TRUE(engine::ParseJson(text).has_value()) << text;
     }

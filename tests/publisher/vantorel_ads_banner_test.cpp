@@ -28,7 +28,8 @@ TEST_F(VantorelAdsBannerTest, AWishMadeBeforeTheBannerExistsIsServedAtCreationEv
     RunUntil([this] { return ads->bannerInitialized; }, 2.0);
     EXPECT_TRUE(ads->bannerShowing);
     EXPECT_FALSE(ads->showBannerWhenReady);
-    EXPECT_EQ(mediation.bannerCalls, (std::vector<std::string>{"create ban-unit", "color 1,1,1,1", "show ban-unit"}));
+    EXPECT_EQ(mediation.bannerCalls,
+              (std::vector<std::string>{"create ban-unit", "color 1,1,1,1", "show ban-unit"}));
     EXPECT_EQ(native.Count("banner_start"), 1u);
     EXPECT_EQ(native.Count("banner_init"), 1u);
 

@@ -25,7 +25,8 @@ TEST_F(VantorelAdsFullscreenTest, ARewardedAdShowsRewardsClosesAndFetchesTheNext
     EXPECT_EQ(Field("rew_loaded", "context"), VantorelAdRecords::LoadedForm(ad));
     EXPECT_EQ(Field("rew_loaded", "ad_network"), "NetA");
     EXPECT_EQ(Field("rew_loaded", "batch_mode"), "false");
-    EXPECT_EQ(Field("waterfall_info_rew_loaded", "context"), VantorelAdRecords::WaterfallRecord(ad.waterfall));
+    EXPECT_EQ(Field("waterfall_info_rew_loaded", "context"),
+              VantorelAdRecords::WaterfallRecord(ad.waterfall));
     ASSERT_TRUE(Vantorel::RewardedAvailable("rew_shop_reward"));
 
     int calls = 0;
@@ -86,7 +87,8 @@ TEST_F(VantorelAdsFullscreenTest, ARewardedAdClosedEarlyOrFailingToShowGivesNoRe
         EXPECT_EQ(native.Count("rew_shown"), 0u);
         EXPECT_FALSE(ads->rewardedShowing);
         if (std::string(ending) == "display failed") {
-            EXPECT_EQ(native.events.size(), sentBefore + 1) << "a display failure sends nothing (rew_start only)";
+            EXPECT_EQ(native.events.size(), sentBefore + 1)
+                << "a display failure sends nothing (rew_start only)";
         }
         RunFor(6.0);
     }
@@ -94,7 +96,8 @@ TEST_F(VantorelAdsFullscreenTest, ARewardedAdClosedEarlyOrFailingToShowGivesNoRe
 
 TEST_F(VantorelAdsFullscreenTest, RewardedFallsBackToTheCrossPromotionAd) {
     StartAds();
-    Remote().adsPlacmentSettings = std::vector<VantorelSpace::VantorelAdsPlacments>{{"rew_shop_reward", "off", ""}};
+    Remote().adsPlacmentSettings =
+        std::vector<VantorelSpace::VantorelAdsPlacments>{{"rew_shop_reward", "off", ""}};
     mediation.Load(AdFormat::Rewarded, Ad("rew-unit"));
 
     // Switched off for the mediation ad; with no cross-promotion ad, nothing.
@@ -127,7 +130,8 @@ TEST_F(VantorelAdsFullscreenTest, RewardedFallsBackToTheCrossPromotionAd) {
     EXPECT_TRUE(earned);
     EXPECT_FALSE(ads->rewardedShowing);
     EXPECT_TRUE(ads->bannerShowing);
-    EXPECT_EQ(native.Count("rew_start") + native.Count("rew_closed"), 0u) << "the cross-promotion ad reports its own";
+    EXPECT_EQ(native.Count("rew_start") + native.Count("rew_closed"), 0u)
+        << "the cross-promotion ad reports its own";
     EXPECT_FALSE(ads->_skipStartInterstitialAds);
 
     // The test mode sends every rewarded show to the cross-promotion ad, while availability still asks
@@ -202,7 +206,8 @@ TEST_F(VantorelAdsFullscreenTest, TheMediationInterstitialRecordsItsRoad) {
     ASSERT_TRUE(Vantorel::InterstitialAvailable("int_finish_level"));
 
     bool showingDuringCallback = false;
-    ASSERT_TRUE(Vantorel::ShowInterstitial("int_finish_level", [&] { showingDuringCallback = ads->interstitialShowing; }));
+    ASSERT_TRUE(Vantorel::ShowInterstitial("int_finish_level",
+                                           [&] { showingDuringCallback = ads->interstitialShowing; }));
     EXPECT_EQ(Field("int_start", "placement"), "int_finish_level");
     EXPECT_EQ(Field("int_start", "context"), "int_finish_level");
     EXPECT_EQ(Prefs().GetInt("firstInstallation"), 1);
@@ -262,7 +267,8 @@ TEST_F(VantorelAdsFullscreenTest, ALoadInFlightOrTheTestModeLeavesOnlyTheCrossPr
     mediation.Load(AdFormat::Interstitial, Ad("int-unit"));
     crossPromo.testMode = true;
     ads->timeSinceLastInterstitial = ads->timeSinceLastRewarded = ads->GameClock() - 100.f;
-    Remote().adsPlacmentSettings = std::vector<VantorelSpace::VantorelAdsPlacments>{{"int_finish_level", "off", ""}};
+    Remote().adsPlacmentSettings =
+        std::vector<VantorelSpace::VantorelAdsPlacments>{{"int_finish_level", "off", ""}};
     EXPECT_FALSE(ads->ShowInterstitial("int_finish_level", [&] { ++calls; }));
     EXPECT_EQ(calls, 2);
     Remote().adsPlacmentSettings.reset();
@@ -348,12 +354,10 @@ TEST_F(VantorelAdsFullscreenTest, PaidImpressionsAreReportedAndCountedByPlacemen
         int rewardedCounter, interstitialCounter;
     };
     const Case cases[] = {
-        {"rew_shop_reward", std::nullopt, 0, 0},          // the game's names contain neither word
-        {"int_finish_level", std::nullopt, 0, 0},
-        {"", std::nullopt, 0, 0},
-        {"Bonus_REWARDED_video", 1, 1, 0},                // any letter case
-        {"after_interstitial", 1, 1, 1},
-        {"rewarded_interstitial", 2, 2, 1},               // both words: rewarded
+        {"rew_shop_reward", std::nullopt, 0, 0},  // the game's names contain neither word
+        {"int_finish_level", std::nullopt, 0, 0}, {"", std::nullopt, 0, 0},
+        {"Bonus_REWARDED_video", 1, 1, 0},                                             // any letter case
+        {"after_interstitial", 1, 1, 1},          {"rewarded_interstitial", 2, 2, 1},  // both words: rewarded
     };
     for (const Case& c : cases) {
         revenueAttribution.revenue.clear();

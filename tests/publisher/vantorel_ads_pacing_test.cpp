@@ -55,8 +55,8 @@ TEST_F(VantorelAdsPacingTest, TheRegularRegimeNeedsBothGaps) {
     };
     ads->betweenInterstitialArray = std::vector<int>{60, 90};
     for (Case c : {Case{35, 45, 0, true}, Case{34.5f, 45, 0, false}, Case{35, 44.5f, 0, false},
-                   Case{59.5f, 45, 1, false}, Case{60, 45, 1, true}, Case{89.5f, 45, 2, false}, Case{90, 45, 2, true},
-                   Case{35, 45, 3, true}}) {
+                   Case{59.5f, 45, 1, false}, Case{60, 45, 1, true}, Case{89.5f, 45, 2, false},
+                   Case{90, 45, 2, true}, Case{35, 45, 3, true}}) {
         ads->timeSinceLastInterstitial = now - c.sinceInterstitial;
         ads->timeSinceLastRewarded = now - c.sinceRewarded;
         ads->interstitalCounter = c.counter;
@@ -75,9 +75,12 @@ TEST_F(VantorelAdsPacingTest, ThePlacementListSwitchesSinglePlacementsOff) {
     StartPaced();
     ads->gameStartTime = now - 100.f;
     EXPECT_FALSE(ads->DontShowAdsByPlacement("int_finish_level")) << "no list: on";
-    Remote().adsPlacmentSettings = std::vector<VantorelAdsPlacments>{
-        {"int_finish_level", "off", "interstitial"}, {"int_finish_level", "on", ""}, {"a", "On", ""},
-        {"b", "", ""},  {"c", "on", ""}};
+    Remote().adsPlacmentSettings =
+        std::vector<VantorelAdsPlacments>{{"int_finish_level", "off", "interstitial"},
+                                          {"int_finish_level", "on", ""},
+                                          {"a", "On", ""},
+                                          {"b", "", ""},
+                                          {"c", "on", ""}};
     struct Case {
         const char* placement;
         bool off;

@@ -23,7 +23,8 @@ TEST_F(VantorelAdsStartupTest, StartsTheMediationSdkThenSetsUpEveryEnabledFormat
     EXPECT_TRUE(ads->adsSdkInitialized);
     EXPECT_EQ(native.crashKeys.count("applovin_init"), 1u);
     EXPECT_FALSE(mediation.debuggerShown);
-    EXPECT_EQ(Field("networks_info", "context"), R"([{"network": "NetA", "AdapterVersion": "1.0", "SdkVersion": "2.0"}])");
+    EXPECT_EQ(Field("networks_info", "context"),
+              R"([{"network": "NetA", "AdapterVersion": "1.0", "SdkVersion": "2.0"}])");
     EXPECT_EQ(native.Count("appharbr_disabled"), 1u);
     EXPECT_TRUE(bidding.calls.empty()) << "no header-bidding app id, no header bidding";
 
@@ -116,8 +117,8 @@ TEST_F(VantorelAdsStartupTest, HeaderBiddingBidsOnceForEachFormatAndHandsTheAnsw
         units.amazon_banner_id = "hb-ban";
         StartAds();
 
-        EXPECT_EQ(bidding.calls,
-                  (std::vector<std::string>{"init hb-app", "mediation network", "mraid 1.0,2.0,3.0", "mraid custom"}));
+        EXPECT_EQ(bidding.calls, (std::vector<std::string>{"init hb-app", "mediation network",
+                                                           "mraid 1.0,2.0,3.0", "mraid custom"}));
         EXPECT_EQ(native.Count("amazon_init"), 1u);
         ASSERT_EQ(bidding.requests.size(), 3u);
         EXPECT_EQ(bidding.requests[0].slotId, "hb-int");
@@ -137,7 +138,8 @@ TEST_F(VantorelAdsStartupTest, HeaderBiddingBidsOnceForEachFormatAndHandsTheAnsw
             EXPECT_EQ(native.Count("amazon_rew_loaded"), 1u);
             EXPECT_EQ(native.Count("amazon_banner_loaded"), 1u);
             ASSERT_TRUE(mediation.extras.contains("int-unit/amazon_ad_response"));
-            EXPECT_EQ(std::any_cast<std::string>(mediation.extras["int-unit/amazon_ad_response"]), "bid-for-hb-int");
+            EXPECT_EQ(std::any_cast<std::string>(mediation.extras["int-unit/amazon_ad_response"]),
+                      "bid-for-hb-int");
         } else {
             EXPECT_EQ(Field("amazon_int_error", "context"), "7: no demand");
             EXPECT_EQ(Field("amazon_rew_error", "context"), "7: no demand");
@@ -209,14 +211,15 @@ TEST_F(VantorelAdsStartupTest, AdQualityIncidentsResetTheFormatAndAreReportedAtO
     EXPECT_FALSE(called) << "the callback of the ad on screen is neither called nor cleared";
     EXPECT_TRUE(ads->CloseInterstitialCallback);
     RunFor(5.1);  // the one failed attempt so far makes the wait 5 s
-    EXPECT_EQ(mediation.Loads(AdFormat::Interstitial), 2u) << "a blocked format fetches again, one load at a time";
+    EXPECT_EQ(mediation.Loads(AdFormat::Interstitial), 2u)
+        << "a blocked format fetches again, one load at a time";
 
     quality.AdBlocked.Raise({AdFormat::Banner, "ban-unit", ""});
     quality.AdBlocked.Raise({AdFormat::Rewarded, "rew-unit", ""});
     quality.AdAnalyzed.Raise({AdFormat::Rewarded, "rew-unit", ""});
     quality.AdAnalyzed.Raise({AdFormat::AppOpen, "x", ""});
-    for (const char* name : {"appharbr_int_blocked", "appharbr_banner_blocked", "appharbr_rew_blocked",
-                             "appharbr_rew_analyzed"})
+    for (const char* name :
+         {"appharbr_int_blocked", "appharbr_banner_blocked", "appharbr_rew_blocked", "appharbr_rew_analyzed"})
         EXPECT_EQ(native.Count(name), 1u) << name;
     EXPECT_EQ(Field("appharbr_rew_analyzed", "context"), "");
 }

@@ -74,7 +74,8 @@ TEST_F(AppOpenAdsTest, AnEmptyOrUnreadableRecordLeavesTheFeatureOff) {
         EXPECT_EQ(native.Count("appopen_fetch"), 0u) << record;
         EXPECT_FALSE(appOpen->appOpenAdsEnabled) << record;
         if (std::string(record).empty()) {
-            EXPECT_FALSE(appOpen->AppOpenAdShownOrSkipped) << "an empty record ends the start-up before the flag";
+            EXPECT_FALSE(appOpen->AppOpenAdShownOrSkipped)
+                << "an empty record ends the start-up before the flag";
         }
     }
     std::string error;

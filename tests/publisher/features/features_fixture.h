@@ -73,7 +73,8 @@ protected:
 /// The device's wall clock of a date and time.
 inline device::LocalTime At(int year, unsigned month, unsigned day, int hour, int minute) {
     using namespace std::chrono;
-    return device::LocalTime(local_days(std::chrono::year(year) / month / day)) + hours(hour) + minutes(minute);
+    return device::LocalTime(local_days(std::chrono::year(year) / month / day)) + hours(hour) +
+           minutes(minute);
 }
 
 }  // namespace features_test

@@ -29,17 +29,18 @@ TEST(NotificationCSVParserTest, FireTimesFollowTheWeekdayTheTimeAndTheInterval) 
         seconds interval;
     };
     const Case cases[] = {
-        {"monday;9:30;;T;B;t;b", MondayTen, At(2024, 5, 13, 9, 30), days(1)},    // already past: next week
+        {"monday;9:30;;T;B;t;b", MondayTen, At(2024, 5, 13, 9, 30), days(1)},  // already past: next week
         {"monday;9:30;;T;B;t;b", At(2024, 5, 6, 9, 0), At(2024, 5, 6, 9, 30), days(1)},
         {"Monday;9:30;;T;B;t;b", At(2024, 5, 8, 8, 0), At(2024, 5, 8, 9, 30), days(1)},  // a capital: today
         {"friday;7:05;2:0:0;T;B;t;b", MondayTen, At(2024, 5, 10, 7, 5), days(2)},
-        {"sunday;25:00;;T;B;t;b", MondayTen, At(2024, 5, 13, 1, 0), days(1)},   // hours run into the next day
-        {"tuesday;;;T;B;t;b", MondayTen, MondayTen + days(1), days(1)},         // no time: one interval from now
+        {"sunday;25:00;;T;B;t;b", MondayTen, At(2024, 5, 13, 1, 0), days(1)},  // hours run into the next day
+        {"tuesday;;;T;B;t;b", MondayTen, MondayTen + days(1), days(1)},  // no time: one interval from now
         {"tuesday;;1:2:30;T;B;t;b", MondayTen, MondayTen + hours(26) + minutes(30), hours(26) + minutes(30)},
-        {"monday;18;;T;B;t;b", MondayTen, At(2024, 5, 6, 18, 18), days(1)},     // one number is both
+        {"monday;18;;T;B;t;b", MondayTen, At(2024, 5, 6, 18, 18), days(1)},  // one number is both
     };
     for (const Case& c : cases) {
-        auto list = NotificationCSVParser::ParseNotificationData(std::string(Header) + "\n" + c.line, "en", c.now);
+        auto list =
+            NotificationCSVParser::ParseNotificationData(std::string(Header) + "\n" + c.line, "en", c.now);
         ASSERT_TRUE(list) << c.line;
         ASSERT_EQ(list->size(), 1u) << c.line;
         EXPECT_EQ((*list)[0].fireTime, c.fire) << c.line;
@@ -50,7 +51,8 @@ TEST(NotificationCSVParserTest, FireTimesFollowTheWeekdayTheTimeAndTheInterval) 
 }
 
 TEST(NotificationCSVParserTest, TheLanguageColumnsAndTheRefusals) {
-    const std::string table = std::string(Header) + "\nmonday;9:30;;Hi;Come;Pryvit;Zakhody\r\ntuesday;8:00;;Two;2;Dva;2";
+    const std::string table =
+        std::string(Header) + "\nmonday;9:30;;Hi;Come;Pryvit;Zakhody\r\ntuesday;8:00;;Two;2;Dva;2";
     for (auto [language, title] : {std::pair{"ua", "Pryvit"}, std::pair{"de", "Hi"}, std::pair{"en", "Hi"}}) {
         auto list = NotificationCSVParser::ParseNotificationData(table, language, MondayTen);
         ASSERT_TRUE(list);
@@ -70,7 +72,8 @@ TEST(NotificationCSVParserTest, TheLanguageColumnsAndTheRefusals) {
     for (const char* line : {"monday;9:30", "monday;9:30;;T", "monday;nine;;T;B", "monday;9:30;1:24:0;T;B",
                              "monday;9:30;1:2;T;B", "monday;9:30; 1:2:3;T;B", ""}) {
         std::string text = "day;time;interval;en_title;en_body\nmonday;9:00;;ok;ok\n" + std::string(line);
-        EXPECT_THROW((void)NotificationCSVParser::ParseNotificationData(text, "en", MondayTen), NotificationTableError)
+        EXPECT_THROW((void)NotificationCSVParser::ParseNotificationData(text, "en", MondayTen),
+                     NotificationTableError)
             << '"' << line << '"';
     }
 }
@@ -93,8 +96,8 @@ TEST_F(NotificationsControllerTest, EveryStartCancelsTheOldScheduleAndSchedulesT
     notifications.status[5] = device::NotificationStatus::Scheduled;
     StartAt(MondayTen, true, std::string(Header) + "\nmonday;9:30;;Hi;Come;Pryvit;Zakhody");
 
-    EXPECT_EQ(notifications.calls,
-              (std::vector<std::string>{"request android.permission.POST_NOTIFICATIONS", "cancel 4", "cancel all"}));
+    EXPECT_EQ(notifications.calls, (std::vector<std::string>{"request android.permission.POST_NOTIFICATIONS",
+                                                             "cancel 4", "cancel all"}));
     ASSERT_EQ(notifications.channels.size(), 1u);
     EXPECT_EQ(notifications.channels[0].id, "schedule_channel_id");
     EXPECT_EQ(notifications.channels[0].name, "Default Channel");
@@ -154,8 +157,9 @@ TEST_F(NotificationsControllerTest, TheDevicesLanguageChoosesTheColumns) {
         const char* system;
         const char* code;
     };
-    for (Case c : {Case{"German", "de"}, Case{"Ukrainian", "ua"}, Case{"Japanese", "jp"}, Case{"Spanish", "sp"},
-                   Case{"ChineseTraditional", "zh"}, Case{"Russian", "en"}, Case{"Klingon", "en"}, Case{"", "en"}}) {
+    for (Case c :
+         {Case{"German", "de"}, Case{"Ukrainian", "ua"}, Case{"Japanese", "jp"}, Case{"Spanish", "sp"},
+          Case{"ChineseTraditional", "zh"}, Case{"Russian", "en"}, Case{"Klingon", "en"}, Case{"", "en"}}) {
         platform.systemLanguage = c.system;
         EXPECT_EQ(NotificationsController::GetNotificationLanguage(), c.code) << c.system;
     }

@@ -21,11 +21,11 @@ TEST(OfferwallTest, FindsTheFirstCompleteEntryOfTheLevel) {
     const Case cases[] = {
         {std::nullopt, 3, std::nullopt},
         {std::vector<std::string>{}, 3, std::nullopt},
-        {std::vector<std::string>{"3:abc", "3:def"}, 3, "abc"},          // the earlier entry only
-        {std::vector<std::string>{"3:", "3:abc"}, 3, ""},                // an empty token before a full one
-        {std::vector<std::string>{"3:a:b", "4:x"}, 3, ""},               // two colons never qualify
-        {std::vector<std::string>{" +3 :tok"}, 3, "tok"},                // blanks and a sign around the level
-        {std::vector<std::string>{"x:bad", "level", "3:ok"}, 3, "ok"},   // a malformed entry is skipped
+        {std::vector<std::string>{"3:abc", "3:def"}, 3, "abc"},         // the earlier entry only
+        {std::vector<std::string>{"3:", "3:abc"}, 3, ""},               // an empty token before a full one
+        {std::vector<std::string>{"3:a:b", "4:x"}, 3, ""},              // two colons never qualify
+        {std::vector<std::string>{" +3 :tok"}, 3, "tok"},               // blanks and a sign around the level
+        {std::vector<std::string>{"x:bad", "level", "3:ok"}, 3, "ok"},  // a malformed entry is skipped
         {std::vector<std::string>{"5:five"}, 3, ""},
         {std::vector<std::string>{"-2:neg"}, -2, "neg"},
     };

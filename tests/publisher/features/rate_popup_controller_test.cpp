@@ -85,7 +85,8 @@ TEST_F(RatePopupControllerTest, TheInstalledProviderOpensTheGamesPopupWhichOpens
     EXPECT_FALSE(RatePopupController::IsRatePopupShown());
 
     PopupStandIn* standIn = nullptr;
-    engine->GetWorld().RegisterTemplate("RateUsPopup", [&](engine::Object& root) { standIn = &root.Add<PopupStandIn>(); });
+    engine->GetWorld().RegisterTemplate("RateUsPopup",
+                                        [&](engine::Object& root) { standIn = &root.Add<PopupStandIn>(); });
     RatePopupController::ShowRatePopup();
     EXPECT_TRUE(RatePopupController::IsRatePopupShown());
     ASSERT_NE(standIn, nullptr);
