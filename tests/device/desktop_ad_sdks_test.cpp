@@ -21,14 +21,18 @@ TEST(DesktopAdSdksTest, MediationStartsLaterAndEveryLoadFailsWithNoFill) {
     std::vector<std::string> failures;
     sdk.Initialized.Connect([&] { ++initialized; });
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::AppOpen}) {
-        sdk.Events(f).LoadFailed.Connect(
-            [&, f](const std::string& unit, const AdErrorInfo& e) { failures.push_back(fmt::format("{} {} {}", static_cast<int>(f), unit, e.text)); });
-        sdk.Events(f).Loaded.Connect([](const std::string&, const AdInfo&) { FAIL() << "no ad is ever made up"; });
-        sdk.Events(f).RevenuePaid.Connect([](const std::string&, const AdInfo&) { FAIL() << "no revenue either"; });
+        sdk.Events(f).LoadFailed.Connect([&, f](const std::string& unit, const AdErrorInfo& e) {
+            failures.push_back(fmt::format("{} {} {}", static_cast<int>(f), unit, e.text));
+        });
+        sdk.Events(f).Loaded.Connect(
+            [](const std::string&, const AdInfo&) { FAIL() << "no ad is ever made up"; });
+        sdk.Events(f).RevenuePaid.Connect(
+            [](const std::string&, const AdInfo&) { FAIL() << "no revenue either"; });
     }
     int displayFailed = 0;
-    sdk.Events(AdFormat::Interstitial).DisplayFailed.Connect(
-        [&](const std::string&, const AdErrorInfo&, const AdInfo&) { ++displayFailed; });
+    sdk.Events(AdFormat::Interstitial)
+        .DisplayFailed.Connect(
+            [&](const std::string&, const AdErrorInfo&, const AdInfo&) { ++displayFailed; });
 
     sdk.InitializeSdk();
     EXPECT_FALSE(sdk.IsInitialized()) << "the answer comes with the next delivery";
@@ -55,11 +59,12 @@ TEST(DesktopAdSdksTest, HeaderBiddingHasNoBidsAndAdQualityFindsNothing) {
     DesktopHeaderBiddingSdk bidding;
     bidding.Initialize("app");
     int failures = 0;
-    bidding.RequestBid({"slot", 320, 50, false}, [](std::any) { FAIL() << "no bid is made up"; },
-                       [&](const BidError& e) {
-                           ++failures;
-                           EXPECT_EQ(e.code, DesktopHeaderBiddingSdk::NoBidCode);
-                       });
+    bidding.RequestBid(
+        {"slot", 320, 50, false}, [](std::any) { FAIL() << "no bid is made up"; },
+        [&](const BidError& e) {
+            ++failures;
+            EXPECT_EQ(e.code, DesktopHeaderBiddingSdk::NoBidCode);
+        });
     EXPECT_EQ(failures, 1);
 
     DesktopAdQualitySdk quality;
@@ -72,8 +77,8 @@ TEST(DesktopAdSdksTest, HeaderBiddingHasNoBidsAndAdQualityFindsNothing) {
 TEST(DesktopLocalNotificationsTest, TheScheduleIsKeptInAFileAndReadBack) {
     kit_test::TempFolder folder;
     const auto file = folder.path / DesktopLocalNotifications::FileName;
-    const LocalTime at = LocalTime(std::chrono::local_days(std::chrono::year(2024) / 5 / 13)) + std::chrono::hours(9) +
-                         std::chrono::minutes(30);
+    const LocalTime at = LocalTime(std::chrono::local_days(std::chrono::year(2024) / 5 / 13)) +
+                         std::chrono::hours(9) + std::chrono::minutes(30);
     {
         DesktopLocalNotifications service(file);
         EXPECT_TRUE(service.HasPermission("android.permission.POST_NOTIFICATIONS"));

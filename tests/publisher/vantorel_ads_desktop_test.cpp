@@ -24,7 +24,8 @@ protected:
 
 TEST_F(VantorelAdsDesktopTest, StartsAndShowsNothing) {
     MakeKit();
-    ads = std::make_unique<VantorelSpace::VantorelAds>(*kit, VantorelSpace::VantorelAdsDevices{mediation, bidding, quality});
+    ads = std::make_unique<VantorelSpace::VantorelAds>(
+        *kit, VantorelSpace::VantorelAdsDevices{mediation, bidding, quality});
     auto& units = Remote().adsInternalSettings;
     units.interstitial_id = "int";
     units.rewarded_id = "rew";
