@@ -13,12 +13,6 @@ namespace {
 
 using Character::ViewState;
 
-BotView& ViewOf(const BotInfo& bot) {
-    BotView* view = bot.View();
-    if (!view) throw std::logic_error("a rival without a view");
-    return *view;
-}
-
 struct FakeTracker final : IBotsTracking {
     std::vector<engine::Handle<BotInfo>> bots;
     void InitializeBotsTracking(std::span<const engine::Handle<BotInfo>> list) override {
@@ -93,7 +87,7 @@ TEST_F(RivalsCreator, ThreeRecordingsAndFiveProfilesGiveThreeDifferentRivals) {
         EXPECT_EQ(figure->skinName, "Combined_Skin");
         EXPECT_EQ(figure->skinParts.at(1), bot->GetBotUserData().Skin.hat);
         EXPECT_LT(figure->opacity, 1.f) << "rivals are see-through";
-        EXPECT_EQ(ViewOf(*bot).CurrentState(), ViewState::Idle);
+        EXPECT_EQ(fixtures::ViewOf(*bot).CurrentState(), ViewState::Idle);
     }
     EXPECT_EQ(starts, (std::set<float>{100.f, 200.f, 300.f})) << "each rival replays its own recording";
     EXPECT_EQ(names.size(), 3u);
@@ -199,11 +193,11 @@ TEST_F(RivalsCreator, RivalsStandUntilTheRunStartsThenReplayToAWin) {
     events.RunStarted.Raise();
     RunFor(0.3);
     EXPECT_GT(bot.GetObject().Position().x, 100.5f);
-    EXPECT_EQ(ViewOf(bot).CurrentState(), ViewState::Run);
+    EXPECT_EQ(fixtures::ViewOf(bot).CurrentState(), ViewState::Run);
     EXPECT_GT(bot.GetObject().LocalScale().x, 0.f) << "it faces its running direction";
     RunFor(1.0);
     EXPECT_EQ(bot.GetObject().Position().x, 104.f);
-    EXPECT_EQ(ViewOf(bot).CurrentState(), ViewState::Win);
+    EXPECT_EQ(fixtures::ViewOf(bot).CurrentState(), ViewState::Win);
     EXPECT_EQ(bot.GetObject().Get<fixtures::FakeFigure>()->played.back(), "win");
 }
 

@@ -44,6 +44,21 @@ public:
     void SetNickname(std::string_view value) override { nickname = value; }
 };
 
+/// The component of that type on `object` (throws without one, which a test then reports).
+template <class T>
+T& Need(const engine::Object& object) {
+    T* found = object.Get<T>();
+    if (!found) throw std::logic_error("no " + engine::TypeName<T>() + " on " + object.Name());
+    return *found;
+}
+
+/// The rival's view (throws without one, which a test then reports).
+inline Bots::BotView& ViewOf(const Bots::BotInfo& bot) {
+    Bots::BotView* view = bot.View();
+    if (!view) throw std::logic_error("a rival without a view");
+    return *view;
+}
+
 /// A simulated engine over a fresh data folder, with the log's lines kept and a rival template
 /// ("Rival": a fake figure, a view, a controller and the BotInfo) registered.
 class RivalsFixture : public ::testing::Test {

@@ -74,7 +74,7 @@ std::string NicknameGenerator::GenerateGamerName(engine::Random& random) const {
     std::string name = RandomWord(CategoryType::FirstNames, random);
     for (char& c : name)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return fmt::format("{}_{}", name, random.Range(10, 100));
+    return fmt::format("{}_{}", name, random.Range(10, 99));
 }
 
 }  // namespace Lumiro::Data
