@@ -6,6 +6,7 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/rivals/race_events.h"
+#include "gameplay/rivals/race_finish_order.h"
 #include "rivals_fixture.h"
 
 namespace Lumiro::Bots {
@@ -174,6 +175,16 @@ TEST_F(RivalsCreator, ARivalNamedAfterThePlayerIsStillToldApartByIdentity) {
     EXPECT_NE(a, ParticipantId::Player());
     EXPECT_NE(b, ParticipantId::Player());
     EXPECT_NE(a, b);
+
+    // At the finish the player is ranked although both rivals carry its name and came first.
+    RaceFinishOrder order;
+    EXPECT_EQ(order.Enter(a, "Player", 40.0), 1);
+    EXPECT_EQ(order.Enter(b, "Player", 41.0), 2);
+    EXPECT_EQ(order.Enter(ParticipantId::Player(), "Player", 42.5), 3);
+    EXPECT_EQ(order.Enter(ParticipantId::Player(), "Player", 43.0), std::nullopt) << "a finish counts once";
+    EXPECT_EQ(order.Enter(a, "Player", 44.0), std::nullopt);
+    EXPECT_EQ(order.Entries().size(), 3u);
+    EXPECT_EQ(order.PlaceOf(ParticipantId::Player()), 3);
 
     // A second start makes new rivals with new identities: a finish list of the old ones never matches.
     events.LevelStarted.Raise(Level(2));
