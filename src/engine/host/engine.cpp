@@ -103,7 +103,7 @@ void Engine::RunFrame(double realSeconds) {
     Ticked.Raise();
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
-    Rendering.Raise();
+    if (drawing) Rendering.Raise();
     physics->EndRender();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
@@ -118,6 +118,8 @@ void Engine::RunFor(double seconds, double frameSeconds) {
 void Engine::SetFocus(bool value) {
     if (focused == value) return;
     focused = value;
+    // Keys and fingers held when the focus left will never see their release.
+    if (!focused) input->QueueReleaseAll();
     FocusChanged.Raise(value);
 }
 
@@ -128,6 +130,20 @@ void Engine::SetPaused(bool value) {
     paused = value;
     Paused.Raise(value);
     if (value && preferences) (void)preferences->Save();
+}
+
+void Engine::SetScreen(const Screen& value) {
+    if (screen == value) return;
+    screen = value;
+    renderer->SetTargetSize(screen.width, screen.height);
+    ScreenChanged.Raise(screen);
+}
+
+void Engine::Render() {
+    // Drawn as the frame would be: bodies between their last two steps.
+    physics->Interpolate(time.physicsInterpolation);
+    Rendering.Raise();
+    physics->EndRender();
 }
 
 void Engine::Quit() {

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/scene/world.h"
 #include "engine/storage/folders.h"
 #include "engine/tasks/scheduler.h"
@@ -78,15 +79,29 @@ public:
     Signal<> Quitting;
     /// Raised once a frame after the late updates (dependency-injection tickables listen here).
     Signal<> Ticked;
-    /// Raised once a frame when the frame is to be drawn.
+    /// Raised once a frame when the frame is to be drawn (unless drawing is off, see SetDrawing).
     Signal<> Rendering;
+    /// Raised when the drawable size or DPI changes.
+    Signal<const Screen&> ScreenChanged;
 
+    /// The host reports the drawable here (the renderer's target follows); the default is 1280 x 720
+    /// at 96 dpi.
+    void SetScreen(const Screen& value);
+    [[nodiscard]] const Screen& GetScreen() const { return screen; }
+    /// Tools that rasterise only on demand turn per-frame drawing off and call Render when they need
+    /// a picture of the current frame.
+    void SetDrawing(bool value) { drawing = value; }
+    [[nodiscard]] bool Drawing() const { return drawing; }
+    void Render();
+
+    /// Losing focus also releases every held key, button and finger at the next frame.
     void SetFocus(bool focused);
     void SetPaused(bool paused);
     /// Asks the host to end the loop after this frame; raises Quitting once.
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool HasFocus() const { return focused; }
+    [[nodiscard]] bool IsPaused() const { return paused; }
 
 private:
     void AdvanceClocks(double realSeconds);
@@ -107,10 +122,12 @@ private:
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
     std::unique_ptr<Audio> audio;
+    Screen screen;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
+    bool drawing = true;
 };
 
 }  // namespace engine
