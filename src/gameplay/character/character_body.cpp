@@ -16,6 +16,7 @@ CharacterMovement::Settings CharacterBodySettings::TunedMovement() {
     s.jumpForceApplyingCurve =
         engine::Curve{{0.f, 1.f, 0.f, 0.f}, {0.7f, 1.f, 0.f, 0.f}, {1.f, 0.85f, -0.5f, 0.f}};
     s.maxFallingSpeedLimit = 18.f;
+    s.standingFriction = 2.f;  // holds the cat still on slopes up to about 40 degrees
     return s;
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/geometric.hpp>
+
 #include "character_fixture.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/character/character_body.h"
@@ -248,6 +250,26 @@ TEST_F(CharacterMovementTest, RunningOverAbuttingFloorBoxesNeverSnagsOrHops) {
     EXPECT_GT(crossings, 300);
     EXPECT_EQ(snags, 0);
     EXPECT_EQ(hops, 0);
+}
+
+TEST_F(CharacterMovementTest, OnASlopeTheCatStandsStillAndRunsUpAtItsSpeed) {
+    for (float degrees : {10.f, 30.f}) {
+        engine::Object& slope = Box("slope", {0.f, -0.5f}, {30.f, 1.f});
+        slope.SetRotation(degrees);
+        MakeCat({0.f, 0.5f});
+        Settle();
+        engine::Vec2 rest = At();
+        Run(2.0);
+        EXPECT_NEAR(glm::distance(At(), rest), 0.f, 0.01f) << degrees << " degrees: crept while standing";
+        input.force = 1.f;
+        Run(1.0);
+        EXPECT_GT(At().x - rest.x, Movement().GetSettings().speed * 0.85f) << degrees;
+        EXPECT_TRUE(Movement().CharacterOnGround());
+        slope.Destroy();
+        cat->Destroy();
+        input.Set(0.f, false);
+        Frame();
+    }
 }
 
 TEST_F(CharacterMovementTest, TheManualFlagTakesTheControlsAwayUntilCleared) {

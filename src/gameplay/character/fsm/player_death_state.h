@@ -28,7 +28,8 @@ public:
         engine::Vec2 DeathThrowTargetDirection{
             1.f, 1.f};                             ///< Kept for the data; the throw is fixed at 45 degrees.
         float DeathThrowDirectionDeviation = 0.f;  ///< Kept for the data.
-        float DeathThrowForce = 9.f;               ///< Impulse, mass x units per second.
+        float DeathThrowForce =
+            18.f;  ///< Impulse, mass x units per second: about 1.4 units up for the tuned cat.
     };
 
     using Dependencies = engine::Needs<ICameraShaker*, ICheckpointLoader*, CharacterMovement&,

@@ -123,7 +123,8 @@ void CharacterMovement::OnPhysicsStep() {
         if (body.IsKinematic()) body.SetType(engine::BodyType::Dynamic);
     }
 
-    if (IsGrounded()) {
+    const bool feetOnGround = IsGrounded();
+    if (feetOnGround) {
         isGrounded = true;
         hasJumped = false;
         groundResetTimer = 0.f;
@@ -180,6 +181,12 @@ void CharacterMovement::OnPhysicsStep() {
 
     body.SetVelocity({vx, vy});
     previousJumpInput = jumpInput;
+
+    if (settings.standingFriction > 0.f && characterCollider2D) {
+        bool standing = controlsOn && feetOnGround && vx == 0.f && !isJumpStarted;
+        float friction = standing ? settings.standingFriction : 0.f;
+        if (characterCollider2D->Friction() != friction) characterCollider2D->SetFriction(friction);
+    }
 
     if (controlsOn && sounds.run && IsGrounded() && vx != 0.f && !sounds.run->IsPlaying()) sounds.run->Play();
 }

@@ -50,6 +50,10 @@ public:
         float minControlsDeactivationDurationDefault = 1.f;  ///< Seconds of a springboard's controls-off.
         float jumpBufferTime = 0.2f;                         ///< Seconds a press in the air waits for ground.
         float groundResetDelay = 0.1f;  ///< Seconds of coyote time after walking off a ledge.
+        /// Friction of the cat's collider while it stands still on the ground with its controls on, and 0
+        /// otherwise, so that it neither creeps down a slope nor clings to a wall. 0 leaves the
+        /// collider's friction alone.
+        float standingFriction = 0.f;
     };
     /// Sounds of the running and the jump; not owned, either may be missing.
     struct Sounds {
