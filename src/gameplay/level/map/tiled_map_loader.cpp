@@ -383,11 +383,14 @@ LevelMap TiledMapLoader::Parse(std::string_view xml, const std::string& fileName
     CollectObjects(root, frame, raws, problems);
 
     // Ids: unique and positive, so references are unambiguous.
-    std::map<int, const RawObject*> byId;
+    struct Known {
+        std::string type, description;
+    };
+    std::map<int, Known> byId;
     for (const RawObject& raw : raws) {
         if (raw.object.id <= 0)
             problems.About(raw.object, "has no id; save the map again from the editor");
-        else if (!byId.emplace(raw.object.id, &raw).second)
+        else if (!byId.emplace(raw.object.id, Known{raw.object.type, raw.object.Describe()}).second)
             problems.About(raw.object, "shares its id with another object; give one of them a new id");
     }
 
@@ -428,9 +431,9 @@ LevelMap TiledMapLoader::Parse(std::string_view xml, const std::string& fileName
                     "property '{}' refers to object {}, which is not in the map; pick an existing "
                     "object or clear it",
                     f.name, ref.id);
-            else if (!f.referencedType.empty() && target->second->object.type != f.referencedType)
+            else if (!f.referencedType.empty() && target->second.type != f.referencedType)
                 text = fmt::format("property '{}' refers to {}, but it must refer to a {}", f.name,
-                                   target->second->object.Describe(), f.referencedType);
+                                   target->second.description, f.referencedType);
             if (text.empty()) continue;
             if (isMap)
                 problems.AboutMap(text);
@@ -504,6 +507,31 @@ LevelMap TiledMapLoader::Parse(std::string_view xml, const std::string& fileName
             continue;
         }
         map.objects.push_back(std::move(o));
+    }
+    // A gate opens every side its ray meets within that room's reach, also sides beyond its end.
+    for (const MapGate& g : map.gates) {
+        Vec2 direction = engine::SafeNormalize(g.end - g.start);
+        Vec2 from = g.start - direction;
+        float endDistance = glm::distance(from, g.end);
+        for (const MapRoom& room : map.rooms) {
+            float reach = 10.f;
+            if (auto it = room.object.properties.find("gateInfluenceDistance");
+                it != room.object.properties.end() && std::holds_alternative<float>(it->second))
+                reach = std::get<float>(it->second);
+            for (Objects::Direction side : {Objects::Direction::Left, Objects::Direction::Right,
+                                            Objects::Direction::Up, Objects::Direction::Down}) {
+                Vec2 hit(0.f);
+                if (!room.area.GetEdge(side).TryGetIntersection(from, direction, hit)) continue;
+                float distance = glm::distance(from, hit);
+                if (distance < reach && distance > endDistance)
+                    map.warnings.push_back(
+                        fmt::format("{}: {} also opens the {} side of {}, {:.2f} units along it, beyond its "
+                                    "end; give that room "
+                                    "a gateInfluenceDistance below {:.2f}",
+                                    fileName, g.object.Describe(), Objects::DirectionName(side),
+                                    room.object.Describe(), distance, distance));
+            }
+        }
     }
     for (const MapObject& o : map.objects) {
         const MapObjectType* type = registry.Find(o.type);
