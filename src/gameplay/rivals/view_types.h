@@ -4,22 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "gameplay/character/view/view_state.h"
+
 namespace Lumiro::Character {
 
-// The visual-state types that the cat's view, the run recordings and the rivals' view share.
-
-/// The cat's visual states. Run recordings store them as their integer values, so the values are
-/// part of the recording format and never change.
-enum class ViewState : std::uint8_t {
-    Idle = 0,
-    Run = 1,
-    Jump = 2,
-    Win = 3,
-    Death = 4,
-    HorizontalTransition = 5,
-    WheelRunningForward = 6,
-    WheelRunningBackward = 7,
-};
+// What the rivals' view and the run recordings add to the cat's visual states.
 
 inline constexpr int ViewStateCount = 8;
 

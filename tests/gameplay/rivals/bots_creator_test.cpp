@@ -4,9 +4,14 @@
 
 #include "engine/storage/preferences.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "gameplay/character/character_provider.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 #include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/rivals/race_events.h"
 #include "gameplay/rivals/race_finish_order.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
+#include "gameplay/rooms/graph/room_info.h"
+#include "gameplay/rooms/graph/rooms_provider.h"
 #include "rivals_fixture.h"
 
 namespace Lumiro::Bots {
@@ -14,11 +19,10 @@ namespace {
 
 using Character::ViewState;
 
-struct FakeTracker final : IBotsTracking {
-    std::vector<engine::Handle<BotInfo>> bots;
-    void InitializeBotsTracking(std::span<const engine::Handle<BotInfo>> list) override {
-        bots.assign(list.begin(), list.end());
-    }
+struct OneRoomLevel final : Character::ILevelRooms {
+    const Room::RoomsProvider* rooms = nullptr;
+    const Room::RoomsProvider* CurrentRoomsProvider() const override { return rooms; }
+    const Room::RoomInfo* StartRoom() const override { return nullptr; }
 };
 
 class RivalsCreator : public fixtures::RivalsFixture {
@@ -26,12 +30,31 @@ protected:
     RivalsCreator()
         : preferences(engine->GetFolders().Data() / engine::Preferences::FileName), flags(preferences) {
         Corvel::PlayerPrefsStorage::SetGuideLevelComplete();
+        // One room from x = 50 to 2000 holds every rival's start; the room tracker follows them in it.
+        engine::Object& level = ActiveScene().CreateObject("Level");
+        engine::Object& hall = level.CreateChild("Hall");
+        hall.Add<Objects::QuadrangleArea2DProvider>(
+            std::array<engine::Vec2, 4>{engine::Vec2(50.f, 10.f), engine::Vec2(2000.f, 10.f),
+                                        engine::Vec2(50.f, -10.f), engine::Vec2(2000.f, -10.f)});
+        room = &hall.Add<Room::RoomInfo>();
+        rooms = std::make_unique<Room::RoomsProvider>(level);
+        levelRooms.rooms = rooms.get();
+        characters = &ActiveScene().CreateObject("Characters").Add<Character::CharacterProvider>();
+        tracker = std::make_unique<Character::CharactersRoomTracker>(*characters, &levelRooms);
+    }
+    ~RivalsCreator() override { tracker->Dispose(); }
+
+    /// How many of the creator's rivals the room tracker places in the hall.
+    size_t Tracked(const BotsCreator& creator) const {
+        size_t n = 0;
+        for (const auto& bot : creator.ActiveBots()) n += tracker->BotRoom(*bot) == room;
+        return n;
     }
 
     BotsCreator& MakeCreator() {
         auto& object = ActiveScene().CreateObject("Bots");
         auto& creator = object.Add<BotsCreator>(BotsCreator::Settings{},
-                                                BotsCreator::Links{&events, &tracker, nullptr, nullptr});
+                                                BotsCreator::Links{&events, tracker.get(), nullptr, nullptr});
         creator.OnBotsCreated.Connect([this](const std::vector<engine::Handle<BotInfo>>& bots) {
             ++createdEvents;
             announced = bots.size();
@@ -64,7 +87,11 @@ protected:
     engine::Preferences preferences;
     Corvel::PlayerPrefsStorage flags;
     RaceEvents events;
-    FakeTracker tracker;
+    OneRoomLevel levelRooms;
+    Room::RoomInfo* room = nullptr;
+    std::unique_ptr<Room::RoomsProvider> rooms;
+    Character::CharacterProvider* characters = nullptr;
+    std::unique_ptr<Character::CharactersRoomTracker> tracker;
     int createdEvents = 0;
     size_t announced = 0;
 };
@@ -93,7 +120,7 @@ TEST_F(RivalsCreator, ThreeRecordingsAndFiveProfilesGiveThreeDifferentRivals) {
     EXPECT_EQ(starts, (std::set<float>{100.f, 200.f, 300.f})) << "each rival replays its own recording";
     EXPECT_EQ(names.size(), 3u);
     EXPECT_EQ(ids.size(), 3u);
-    EXPECT_EQ(tracker.bots.size(), 3u);
+    EXPECT_EQ(Tracked(creator), 3u);
     EXPECT_EQ(createdEvents, 1);
     EXPECT_EQ(announced, 3u);
     EXPECT_TRUE(errors.empty());
@@ -151,7 +178,7 @@ TEST_F(RivalsCreator, ARecordingThatCannotBeReadCostsThatOneRivalAndSaysWhy) {
         Frame();  // the lost rival's object goes at the end of the frame
 
         EXPECT_EQ(creator.ActiveBots().size(), 2u);
-        EXPECT_EQ(tracker.bots.size(), 2u);
+        EXPECT_EQ(Tracked(creator), 2u);
         EXPECT_EQ(announced, 2u);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(bad.string() + ": " + c.reason), std::string::npos) << errors[0];

@@ -1,5 +1,8 @@
 #include "gameplay/rivals/recording/character_recorder.h"
 
+#include "gameplay/character/character_object.h"
+#include "gameplay/character/fsm/network_character_fsm.h"
+#include "gameplay/character/view/character_view_interface.h"
 #include "gameplay/rivals/race_events.h"
 #include "rivals_fixture.h"
 
@@ -17,6 +20,27 @@ struct FakeCat final : IRecordedCharacter {
 
 struct FakeLevel final : IRecordingLevel {
     std::string CurrentLevelInstanceName() const override { return "Meadow"; }
+};
+
+/// The cat's own parts, as the recorder finds them through its CharacterObject.
+class StillFsm final : public Character::FSM::NetworkCharacterFSM {
+public:
+    bool dead = false;
+    bool IsDead() const override { return dead; }
+    void OnUpdate() override {}
+
+protected:
+    SimpleFSM::IState* InitializeStates() override { return nullptr; }
+};
+
+class ShownState final : public engine::Component, public Character::ICharacterView {
+public:
+    ViewState state = ViewState::Jump;
+    void SetState(ViewState s) override { state = s; }
+    ViewState CurrentState() const override { return state; }
+    bool HasCurrentTrack() const override { return true; }
+    bool IsMixing() const override { return false; }
+    Character::CharacterViewData GetCharacterViewData() const override { return {state, 0}; }
 };
 
 class RivalsRecorder : public fixtures::RivalsFixture {
@@ -123,6 +147,29 @@ TEST_F(RivalsRecorder, SavingWritesWhatWasRecordedAndStopsSampling) {
     EXPECT_TRUE(std::holds_alternative<RecordingData>(
         RecordingFormat::Load(root / "levels/meadow/record_Meadow_1.json")));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RivalsRecorder, WithoutALinkItReadsTheCatItSitsOn) {
+    engine::Object& body = ActiveScene().CreateObject("Cat");
+    auto& fsm = body.Add<StillFsm>();
+    auto& view = body.Add<ShownState>();
+    Character::CharacterObject::Parts parts;
+    parts.networkCharacterFSM = &fsm;
+    parts.characterView = &view;
+    body.Add<Character::CharacterObject>(parts);
+    CharacterRecorder::Settings settings;
+    settings.enableRecord = true;
+    auto& recorder =
+        body.CreateChild("Recorder").Add<CharacterRecorder>(settings, CharacterRecorder::Links{&events});
+    RunFor(0.5);  // a countdown
+    events.RunStarted.Raise();
+    Frame();
+    ASSERT_EQ(recorder.RecordedFrames().size(), 1u);
+    EXPECT_EQ(recorder.RecordedFrames().back().action, ViewState::Jump);
+    fsm.dead = true;
+    Frame();
+    EXPECT_TRUE(recorder.RecordedFrames().back().isDeath);
+    EXPECT_EQ(recorder.ChosenFile().filename(), "record_Level_1.json") << "no level named: a plain name";
 }
 
 }  // namespace

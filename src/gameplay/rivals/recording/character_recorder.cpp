@@ -6,6 +6,9 @@
 #include "engine/inject/container.h"
 #include "engine/scene/object.h"
 #include "engine/storage/file_io.h"
+#include "gameplay/character/character_object.h"
+#include "gameplay/character/fsm/network_character_fsm.h"
+#include "gameplay/character/view/character_view_interface.h"
 #include "gameplay/rivals/race_events.h"
 #include "gameplay/rivals/recording/recording_format.h"
 
@@ -35,6 +38,7 @@ void CharacterRecorder::OnCreate() {
 
 void CharacterRecorder::OnStart() {
     // Prepared whether or not recording is on, so that switching it on later still has a file.
+    if (!links.character) cat = GetObject().GetInParent<Character::CharacterObject>();
     lastRecordTime = lastMoveTime = static_cast<float>(GetTime().time);
     lastPosition = GetObject().Position2();
     directoryPath =
@@ -56,18 +60,30 @@ void CharacterRecorder::OnUpdate() {
     if (!settings.enableRecord || !isRecordStarted) return;
     const float t = static_cast<float>(GetTime().time);
     const engine::Vec2 position = GetObject().Position2();
-    if (links.character && links.character->IsDead()) {
+    if (CatIsDead()) {
         // One a frame, whatever the interval: a replay shows the death where and as long as it was.
         recordedFrames.emplace_back(position, Character::ViewState::Death, t, true);
         return;
     }
     if (t - lastRecordTime >= settings.recordInterval && t - lastMoveTime < settings.idleThreshold) {
-        Character::ViewState state =
-            links.character ? links.character->CurrentViewState() : Character::ViewState::Idle;
-        recordedFrames.emplace_back(position, state, t, false);
+        recordedFrames.emplace_back(position, CatViewState(), t, false);
         lastRecordTime = lastMoveTime = t;
         lastPosition = position;
     }
+}
+
+bool CharacterRecorder::CatIsDead() const {
+    if (links.character) return links.character->IsDead();
+    const Character::CharacterObject* character = cat.Get();
+    const auto* fsm = character ? character->CharacterFSM() : nullptr;
+    return fsm && fsm->IsDead();
+}
+
+Character::ViewState CharacterRecorder::CatViewState() const {
+    if (links.character) return links.character->CurrentViewState();
+    const Character::CharacterObject* character = cat.Get();
+    const auto* view = character ? character->CharacterView() : nullptr;
+    return view && view->HasCurrentTrack() ? view->CurrentState() : Character::ViewState::Idle;
 }
 
 void CharacterRecorder::OnDisable() {

@@ -7,14 +7,19 @@
 #include "engine/core/signal.h"
 #include "engine/inject/injectable.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "gameplay/rivals/recording/recording_data.h"
+
+namespace Lumiro::Character {
+class CharacterObject;
+}
 
 namespace Lumiro {
 
 struct RaceEvents;
 
-/// What the recorder reads of the cat it sits on. The character's parts answer it (its state machine
-/// for death, its animation controller for the state shown); bound in the character's container.
+/// What the recorder reads of the cat it sits on. Without one the recorder asks the CharacterObject
+/// it sits on (or under): its state machine for death, its view for the state shown.
 class IRecordedCharacter {
 public:
     virtual ~IRecordedCharacter() = default;
@@ -52,8 +57,8 @@ public:
         std::filesystem::path directoryPath;
     };
     /// Where the recorder's inputs come from. Unset links are taken from the container at injection:
-    /// RaceEvents and IRecordingLevel from the scene, IRecordedCharacter from the character. Each must
-    /// outlive the recorder.
+    /// RaceEvents and IRecordingLevel from the scene, IRecordedCharacter from the character (else the
+    /// CharacterObject above the recorder answers). Each must outlive the recorder.
     struct Links {
         RaceEvents* raceEvents = nullptr;
         const IRecordingLevel* level = nullptr;
@@ -92,7 +97,11 @@ protected:
     void OnDisable() override;
 
 private:
+    [[nodiscard]] bool CatIsDead() const;
+    [[nodiscard]] Character::ViewState CatViewState() const;
+
     Links links;
+    engine::Handle<Character::CharacterObject> cat;
     std::vector<RecordingFrame> recordedFrames;
     engine::Vec2 lastPosition{0.f};
     float lastRecordTime = 0.f;

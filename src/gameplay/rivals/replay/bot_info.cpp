@@ -26,11 +26,12 @@ const std::string& BotInfo::Nickname() const {
     return v ? v->Nickname() : botUserData.Nickname;
 }
 
-std::array<engine::Vec2, 4> BotInfo::QuadrangleArea() const {
+Objects::QuadrangleArea2D BotInfo::QuadrangleArea() const {
     const engine::Vec2 centre = GetObject().Position2() + settings.bodyOffset;
     const engine::Vec2 half = settings.bodySize * 0.5f;
-    return {centre + engine::Vec2(-half.x, half.y), centre + engine::Vec2(half.x, half.y),
-            centre + engine::Vec2(-half.x, -half.y), centre + engine::Vec2(half.x, -half.y)};
+    return Objects::QuadrangleArea2D(
+        centre + engine::Vec2(-half.x, half.y), centre + engine::Vec2(half.x, half.y),
+        centre + engine::Vec2(-half.x, -half.y), centre + engine::Vec2(half.x, -half.y));
 }
 
 }  // namespace Lumiro::Bots

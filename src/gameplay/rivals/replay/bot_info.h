@@ -8,6 +8,7 @@
 #include "engine/scene/handle.h"
 #include "gameplay/rivals/participant_id.h"
 #include "gameplay/rivals/profiles/bot_user_data.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 
 namespace Lumiro::Bots {
 
@@ -42,8 +43,8 @@ public:
     [[nodiscard]] BotController* Controller() const { return controller.Get(); }
     [[nodiscard]] BotView* View() const { return view.Get(); }
 
-    /// The body area's corners in world units: top-left, top-right, bottom-left, bottom-right.
-    [[nodiscard]] std::array<engine::Vec2, 4> QuadrangleArea() const;
+    /// The body's area in world units, as the room tracker follows it (unmirrored by turns).
+    [[nodiscard]] Objects::QuadrangleArea2D QuadrangleArea() const;
 
 protected:
     void OnCreate() override;

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 #include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/rivals/replay/bot_controller.h"
 #include "gameplay/rivals/replay/bot_info.h"
@@ -21,7 +22,7 @@ BotsCreator::BotsCreator(Settings s, Links l) : settings(std::move(s)), links(l)
 
 void BotsCreator::Inject(engine::Resolver& resolver) {
     if (!links.raceEvents) links.raceEvents = resolver.TryGet<RaceEvents>();
-    if (!links.tracking) links.tracking = resolver.TryGet<IBotsTracking>();
+    if (!links.tracking) links.tracking = resolver.TryGet<Character::CharactersRoomTracker>();
     if (!links.playbackSpeedController)
         links.playbackSpeedController = resolver.TryGet<BotPlaybackSpeedController>();
 }
@@ -108,7 +109,15 @@ void BotsCreator::Place() {
         placed.push_back(bot);
     }
     activeBots = std::move(placed);
-    if (links.tracking) links.tracking->InitializeBotsTracking(activeBots);
+    if (links.tracking) {
+        std::vector<Character::CharactersRoomTracker::TrackedBot> tracked;
+        for (auto& bot : activeBots) {
+            BotInfo* info = bot.Get();
+            if (!info) continue;
+            tracked.push_back({info, info->Watch(), [info] { return info->QuadrangleArea(); }});
+        }
+        links.tracking->InitializeBotsTracking(std::move(tracked));
+    }
     OnBotsCreated.Raise(activeBots);
 }
 

@@ -14,18 +14,14 @@
 namespace engine {
 class Object;
 }
+namespace Lumiro::Character {
+class CharactersRoomTracker;
+}
 
 namespace Lumiro::Bots {
 
 class BotInfo;
 class BotPlaybackSpeedController;
-
-/// Follows the rivals' rooms; the room tracker implements it (bound in the level scene's container).
-class IBotsTracking {
-public:
-    virtual ~IBotsTracking() = default;
-    virtual void InitializeBotsTracking(std::span<const engine::Handle<BotInfo>> bots) = 0;
-};
 
 /// Makes the level's rivals when the level starts: one for each shipped recording, as many as there
 /// are rival profiles, at most five. Each wears a different profile (shuffled) and replays a
@@ -38,11 +34,12 @@ public:
         std::string rivalTemplate = "Rival";  ///< The template each rival is made from (a BotInfo root).
         int maxBots = 5;
     };
-    /// Unset links are taken from the container at injection: RaceEvents (required), the tracker and
-    /// the speed control when bound. `botsParent` holds the rivals (none: roots of the scene).
+    /// Unset links are taken from the container at injection: RaceEvents (required), the room tracker
+    /// (which then follows the rivals' rooms) and the speed control when bound. `botsParent` holds the rivals
+    /// (none: roots of the scene).
     struct Links {
         RaceEvents* raceEvents = nullptr;
-        IBotsTracking* tracking = nullptr;
+        Character::CharactersRoomTracker* tracking = nullptr;
         BotPlaybackSpeedController* playbackSpeedController = nullptr;
         engine::Object* botsParent = nullptr;
     };
