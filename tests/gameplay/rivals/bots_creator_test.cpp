@@ -9,6 +9,7 @@
 #include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/rivals/race_events.h"
 #include "gameplay/rivals/race_finish_order.h"
+#include "gameplay/rivals/replay/silent_rival_figure.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
@@ -237,6 +238,28 @@ TEST_F(RivalsCreator, RivalsStandUntilTheRunStartsThenReplayToAWin) {
     EXPECT_EQ(bot.GetObject().Position().x, 104.f);
     EXPECT_EQ(fixtures::ViewOf(bot).CurrentState(), ViewState::Win);
     EXPECT_EQ(bot.GetObject().Get<fixtures::FakeFigure>()->played.back(), "win");
+}
+
+TEST_F(RivalsCreator, TheStockTemplateMakesASilentTranslucentRival) {
+    engine->GetWorld().RegisterTemplate("Ghost", [](engine::Object& root) { RivalTemplate{}.Build(root); });
+    auto& object = ActiveScene().CreateObject("Bots");
+    BotsCreator::Settings settings;
+    settings.rivalTemplate = "Ghost";
+    auto& creator = object.Add<BotsCreator>(settings, BotsCreator::Links{&events, nullptr, nullptr, &object});
+    StartLevel(Level(1), 1);
+    ASSERT_EQ(creator.ActiveBots().size(), 1u);
+    engine::Object& ghost = creator.ActiveBots()[0]->GetObject();
+    EXPECT_EQ(ghost.Parent(), &object);
+    EXPECT_TRUE(ghost.CompareTag("Bot"));
+    auto& figure = fixtures::Need<SilentRivalFigure>(ghost);
+    EXPECT_EQ(figure.nickname, "Rival1");
+    EXPECT_EQ(figure.skin, "Combined_Skin");
+    EXPECT_FLOAT_EQ(figure.opacity, 0.55f);
+    EXPECT_EQ(figure.animation, "idle");
+    events.RunStarted.Raise();
+    RunFor(2.0);
+    EXPECT_EQ(figure.animation, "win");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RivalsCreator, AViewRefusesATemplateWithoutItsAnimationsNamingThem) {

@@ -18,6 +18,7 @@
 #include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/rivals/replay/bot_view.h"
 #include "gameplay/rivals/replay/rival_figure.h"
+#include "gameplay/rivals/replay/rival_template.h"
 
 namespace Lumiro::fixtures {
 
@@ -71,12 +72,10 @@ protected:
             lines.push_back(plain);
             if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) errors.push_back(plain);
         });
-        engine->GetWorld().RegisterTemplate("Rival", [](engine::Object& rival) {
-            rival.Add<FakeFigure>();
-            rival.Add<Bots::BotView>();
-            rival.Add<Bots::BotController>();
-            rival.Add<Bots::BotInfo>();
-        });
+        Bots::RivalTemplate rival;
+        rival.addFigure = [](engine::Object& root) { root.Add<FakeFigure>(); };
+        engine->GetWorld().RegisterTemplate(Bots::RivalTemplate::Name,
+                                            [rival](engine::Object& root) { rival.Build(root); });
     }
     ~RivalsFixture() override {
         engine.reset();
