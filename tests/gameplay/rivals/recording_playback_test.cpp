@@ -124,5 +124,29 @@ TEST(RivalsPlayback, TheLastFrameShowsWinAndAOneFrameRecordingWinsAtOnce) {
     EXPECT_FALSE(empty.Update(0.1f).state);
 }
 
+TEST(RivalsPlayback, ARivalKeepsItsPaceAtEveryFrameRate) {
+    std::vector<RecordingFrame> frames;
+    for (int i = 0; i <= 100; ++i)
+        frames.emplace_back(engine::Vec2(float(i), 0.f), ViewState::Run, 0.2f * float(i), false);
+    for (float fps : {30.f, 60.f, 144.f}) {
+        RecordingPlayback playback;
+        playback.Load(frames);
+        playback.Start();
+        float elapsed = 0.f, x = 0.f;
+        while (!playback.IsFinished()) {
+            auto step = playback.Update(1.f / fps);
+            elapsed += 1.f / fps;
+            if (step.position) {
+                EXPECT_GE(step.position->x, x - 1e-4f) << "it never steps back";
+                x = step.position->x;
+            }
+            if (elapsed < 10.f) {
+                EXPECT_NEAR(x, elapsed * 5.f, 5.f / fps + 1e-3f) << "at " << fps << " fps";
+            }
+        }
+        EXPECT_NEAR(elapsed, 20.f, 1.5f / fps) << "at " << fps << " fps";
+    }
+}
+
 }  // namespace
 }  // namespace Lumiro::Bots

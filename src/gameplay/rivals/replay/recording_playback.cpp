@@ -53,13 +53,14 @@ RecordingPlayback::Step RecordingPlayback::Update(float dt) {
     currentPlaybackSpeed +=
         (targetPlaybackSpeed - currentPlaybackSpeed) * std::clamp(dt * settings.speedSmoothing, 0.f, 1.f);
     segmentTimer += dt * currentPlaybackSpeed;
-    const float duration = std::min(nextTimestamp - lastTimestamp, settings.maxFrameInterval);
+    const float duration = SegmentDuration();
     const float p = duration > 0.f ? segmentTimer / duration : 1.f;
     if (p < 1.f) {
         step.position = lastPosition + (nextPosition - lastPosition) * std::clamp(p, 0.f, 1.f);
         return step;
     }
-    // Past the segment's end: on by exactly one frame, the rest of the time dropped.
+    // Past the segment's end: on by exactly one frame.
+    const float overrun = std::max(segmentTimer - duration, 0.f);
     if (index + 1 >= last) {
         index = last;
         step.position = frames.back().position;
@@ -67,12 +68,19 @@ RecordingPlayback::Step RecordingPlayback::Update(float dt) {
         return step;
     }
     BeginSegment(index + 1);
+    // The time past the end carries into the new segment, so the pace does not depend on the frame
+    // rate; it stops short of the new segment's end, so no update skips a recorded frame.
+    const float next = SegmentDuration();
+    segmentTimer = next > 0.f ? std::min(overrun, next * 0.999f) : 0.f;
     const RecordingFrame& frame = frames[static_cast<size_t>(index)];
     step.state = IsLongStanding() ? Character::ViewState::Idle : frame.action;
-    if (frame.isDeath)
+    if (frame.isDeath) {
         step.position = frame.position;
-    else
+    } else {
+        step.position =
+            lastPosition + (nextPosition - lastPosition) * (next > 0.f ? segmentTimer / next : 0.f);
         step.faceRight = Facing();
+    }
     return step;
 }
 

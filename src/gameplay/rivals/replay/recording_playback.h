@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace Lumiro::Bots {
 /// towards a target. It only computes; BotController applies what it answers to the rival.
 ///
 /// Each segment between two frames takes its recorded gap, but never more than `maxFrameInterval`
-/// at speed 1 (a long stand is crossed quickly). Time left over at a segment's end is dropped: one
-/// frame update moves on by one recorded frame at most, so a very high speed steps frame by frame.
+/// at speed 1 (a long stand is crossed quickly). Time past a segment's end carries into the next, so
+/// a rival keeps the same pace at 30, 60 or 144 frames a second; but one frame update moves on by one
+/// recorded frame at most, so a very high speed (the fast forward after the finish) steps frame by
+/// frame.
 class RecordingPlayback {
 public:
     struct Settings {
@@ -59,6 +62,9 @@ public:
 private:
     void BeginSegment(int from);
     [[nodiscard]] std::optional<bool> Facing() const;
+    [[nodiscard]] float SegmentDuration() const {
+        return std::min(nextTimestamp - lastTimestamp, settings.maxFrameInterval);
+    }
 
     std::vector<RecordingFrame> frames;
     engine::Vec2 lastPosition{0.f}, nextPosition{0.f};
