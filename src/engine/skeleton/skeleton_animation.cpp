@@ -1,0 +1,70 @@
+#include "engine/skeleton/skeleton_animation.h"
+
+#include <stdexcept>
+
+#include "engine/core/time.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(SkeletonDataRef data, Settings s)
+    : settings(std::move(s)), skeleton(data), state(data) {
+    state.Data().defaultMix = settings.defaultMix;
+    state.timeScale = settings.timeScale;
+    if (!settings.skin.empty() && !skeleton.SetSkin(std::string_view(settings.skin)))
+        throw std::invalid_argument(
+            fmt::format("{}: there is no skin named \"{}\"", Data().file, settings.skin));
+    skeleton.SetSlotsToSetupPose();
+    if (!settings.animation.empty()) state.SetAnimation(0, settings.animation, settings.loop);
+    Pose();
+}
+
+TrackEntryRef SkeletonAnimation::SetAnimation(std::string_view name, bool loop, int track) {
+    return state.SetAnimation(track, name, loop);
+}
+
+TrackEntryRef SkeletonAnimation::AddAnimation(std::string_view name, bool loop, float delay, int track) {
+    return state.AddAnimation(track, name, loop, delay);
+}
+
+void SkeletonAnimation::ShowSkin(SkinRef skin) {
+    skeleton.SetSkin(std::move(skin));
+    skeleton.SetSlotsToSetupPose();
+    Pose();
+}
+
+bool SkeletonAnimation::ShowSkin(std::string_view name) {
+    SkinRef skin = Data().FindSkin(name);
+    if (!skin) return false;
+    ShowSkin(std::move(skin));
+    return true;
+}
+
+void SkeletonAnimation::Advance(float seconds) {
+    state.Update(seconds);
+    Pose();
+}
+
+void SkeletonAnimation::Pose() {
+    state.Apply(skeleton);
+    skeleton.UpdateWorldTransform();
+    drawList.Clear();
+    skeleton.BuildDrawList(drawList);
+}
+
+DrawList SkeletonAnimation::WorldDrawList() const {
+    DrawList out;
+    skeleton.BuildDrawList(out, GetObject().LocalToWorld());
+    return out;
+}
+
+void SkeletonAnimation::OnCreate() {
+    Pose();
+}
+
+void SkeletonAnimation::OnUpdate() {
+    const Time& time = GetTime();
+    Advance(settings.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+}
+
+}  // namespace engine
