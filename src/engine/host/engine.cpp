@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tweener.h"
 
@@ -19,6 +20,7 @@ Engine::Engine(const Clock& c, EngineSettings s)
     physics = std::make_unique<PhysicsWorld>(*this);
     tweens = std::make_unique<Tweener>(*this);
     input = std::make_unique<Input>();
+    renderer = std::make_unique<Renderer>(*this);
 }
 
 Engine::~Engine() {
@@ -28,6 +30,7 @@ Engine::~Engine() {
     tweens.reset();
     scheduler.Clear();
     world.reset();
+    renderer.reset();
     physics.reset();
     http.reset();
     audio.reset();
@@ -101,6 +104,7 @@ void Engine::RunFrame(double realSeconds) {
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
     Rendering.Raise();
+    physics->EndRender();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
     world->EndFrame();

@@ -17,6 +17,7 @@ namespace engine {
 class PhysicsWorld;
 class Tweener;
 class Input;
+class Renderer;
 class Preferences;
 class Http;
 
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] PhysicsWorld& GetPhysics() { return *physics; }
     [[nodiscard]] Tweener& GetTweens() { return *tweens; }
     [[nodiscard]] Input& GetInput() { return *input; }
+    /// Draws the cameras whenever Rendering is raised; draws nothing until the host attaches a GPU.
+    [[nodiscard]] Renderer& GetRenderer() { return *renderer; }
     [[nodiscard]] const Clock& GetClock() const { return clock; }
     [[nodiscard]] const Folders& GetFolders() const { return folders; }
     /// The key-value preferences in the data folder, opened on first use; saved on pause, quit and shutdown.
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<Tweener> tweens;
     std::unique_ptr<Input> input;
+    std::unique_ptr<Renderer> renderer;
     Folders folders;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;

@@ -1,7 +1,388 @@
 #include "engine/physics/physics_world.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/engine.h"
+#include "engine/physics/physics_impl.h"
+#include "engine/scene/object.h"
+
 namespace engine {
-void PhysicsWorld::Step(float) {}
-void PhysicsWorld::DeliverContacts() {}
-void PhysicsWorld::Interpolate(float) {}
+
+namespace physics_detail {
+
+/// The simulation's hooks: the contact filter (layers, exclusions, ignored pairs), PreSolve (the seam
+/// cure and the contact data taken before the solve) and the notice of joints that went with a body.
+class Callbacks final : public b2ContactFilter, public b2ContactListener, public b2DestructionListener {
+public:
+    explicit Callbacks(PhysicsWorld::Impl& impl) : impl(impl) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        auto* ra = reinterpret_cast<ColliderRecord*>(a->GetUserData().pointer);
+        auto* rb = reinterpret_cast<ColliderRecord*>(b->GetUserData().pointer);
+        return ra && rb && impl.ShouldTouch(*ra, *rb);
+    }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { impl.PreSolve(contact); }
+    void SayGoodbye(b2Joint* joint) override { impl.JointGone(joint); }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    PhysicsWorld::Impl& impl;
+};
+
+bool SamePose(Vec2 a, float degreesA, Vec2 b, float degreesB) {
+    float tolerance = 1e-4f * std::max(1.f, std::max(std::abs(a.x), std::abs(a.y)));
+    if (std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance) return false;
+    float turn = std::remainder(degreesA - degreesB, 360.f);
+    return std::abs(turn) <= 1e-3f;
+}
+
+Rigidbody* FindRigidbody(const Object& object) {
+    for (const Object* o = &object; o; o = o->Parent())
+        if (Rigidbody* rb = o->Get<Rigidbody>()) return rb;
+    return nullptr;
+}
+
+namespace {
+int Depth(const Object& object) {
+    int depth = 0;
+    for (const Object* o = object.Parent(); o; o = o->Parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
+}  // namespace physics_detail
+
+using namespace physics_detail;
+
+// --- the facade --------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
+    : impl(std::make_unique<Impl>(engine, settings)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float seconds) {
+    impl->Step(seconds);
+}
+void PhysicsWorld::DeliverContacts() {
+    impl->DeliverContacts();
+}
+void PhysicsWorld::Interpolate(float alpha) {
+    impl->Interpolate(alpha);
+}
+void PhysicsWorld::EndRender() {
+    impl->EndRender();
+}
+
+const PhysicsSettings& PhysicsWorld::Settings() const {
+    return impl->settings;
+}
+
+Vec2 PhysicsWorld::Gravity() const {
+    return impl->settings.gravity;
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    impl->settings.gravity = gravity;
+    impl->world->SetGravity(b2Vec2(gravity.x, gravity.y));
+    for (auto& body : impl->bodies)
+        if (body->body->GetType() == b2_dynamicBody) body->body->SetAwake(true);
+}
+
+void PhysicsWorld::SetSeamTolerance(float units) {
+    impl->settings.seamTolerance = std::max(0.f, units);
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto set = [&](int x, int y) {
+        if (collide)
+            impl->layerMatrix[static_cast<size_t>(x)] |= LayerBit(y);
+        else
+            impl->layerMatrix[static_cast<size_t>(x)] &= ~LayerBit(y);
+    };
+    set(a, b);
+    set(b, a);
+    impl->RefilterAll();
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (impl->layerMatrix[static_cast<size_t>(a)] & LayerBit(b)) != 0;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (a.serial == 0) a.serial = impl->nextSerial++;
+    if (b.serial == 0) b.serial = impl->nextSerial++;
+    auto key = std::minmax(a.serial, b.serial);
+    if (ignore)
+        impl->ignored.insert(key);
+    else
+        impl->ignored.erase(key);
+    if (a.record) impl->Refilter(*a.record);
+    if (b.record) impl->Refilter(*b.record);
+}
+
+bool PhysicsWorld::IsCollisionIgnored(const Collider& a, const Collider& b) const {
+    if (a.serial == 0 || b.serial == 0) return false;
+    return impl->ignored.contains(std::minmax(a.serial, b.serial));
+}
+
+size_t PhysicsWorld::BodyCount() const {
+    return impl->bodies.size();
+}
+
+// --- the world ---------------------------------------------------------------------------------------
+
+PhysicsWorld::Impl::Impl(Engine& e, PhysicsSettings s) : engine(e), settings(s) {
+    layerMatrix.fill(AllLayers);
+    world = std::make_unique<b2World>(b2Vec2(s.gravity.x, s.gravity.y));
+    callbacks = std::make_unique<Callbacks>(*this);
+    world->SetContactFilter(callbacks.get());
+    world->SetContactListener(callbacks.get());
+    world->SetDestructionListener(callbacks.get());
+    world->SetAllowSleeping(s.allowSleeping);
+    b2BodyDef groundDef;
+    ground = world->CreateBody(&groundDef);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Components still registered (an engine torn down out of order) must not reach back in here.
+    for (auto& c : colliders)
+        if (c->collider) {
+            c->collider->record = nullptr;
+            c->collider->world = nullptr;
+        }
+    for (auto& b : bodies)
+        if (b->rigidbody) {
+            b->rigidbody->record = nullptr;
+            b->rigidbody->world = nullptr;
+        }
+    for (auto& j : joints)
+        if (j->joint) {
+            j->joint->record = nullptr;
+            j->joint->world = nullptr;
+        }
+    world->SetDestructionListener(nullptr);
+    world.reset();
+}
+
+void PhysicsWorld::Impl::Step(float seconds) {
+    if (seconds <= 0.f) return;
+    if (drawing) EndRender();  // a host that never called it: the step must start from simulated poses
+    lastStep = seconds;
+    SyncTransforms();
+    ApplyMoves(seconds);
+    CreateJoints();
+    preSolve.clear();
+    stepping = true;
+    world->Step(seconds, settings.velocityIterations, settings.positionIterations);
+    stepping = false;
+    for (auto& body : bodies) {
+        if (!body->restoreVelocity) continue;
+        body->body->SetLinearVelocity(b2Vec2(body->savedVelocity.x, body->savedVelocity.y));
+        body->body->SetAngularVelocity(body->savedAngularVelocity);
+        body->restoreVelocity = false;
+    }
+    WriteBack();
+    GatherContacts();
+}
+
+void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degrees) {
+    b2Body* body = record.body;
+    bool isStatic = body->GetType() == b2_staticBody;
+    // A sleeping body does not notice a static one leaving or arriving: wake what is near either place.
+    if (isStatic)
+        for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
+    // Keep the body's angle continuous (a hinge reads angles across whole turns).
+    float target = degrees * Deg2Rad;
+    float current = body->GetAngle();
+    target = current + std::remainder(target - current, 2.f * Pi);
+    body->SetTransform(b2Vec2(position.x, position.y), target);
+    record.position = record.previousPosition = position;
+    record.angle = record.previousAngle = target;
+    if (isStatic)
+        for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
+    else
+        body->SetAwake(true);
+}
+
+void PhysicsWorld::Impl::SyncTransforms() {
+    if (drawing) return;
+    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+    for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
+}
+
+void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
+    if (drawing) return;
+    Object& object = *record.object;
+    std::uint64_t version = object.TransformVersion();
+    if (version == record.version) return;
+    Vec2 p = object.Position2();
+    float degrees = object.Rotation();
+    if (!SamePose(p, degrees, record.position, record.angle * Rad2Deg)) Teleport(record, p, degrees);
+    record.version = object.TransformVersion();
+}
+
+void PhysicsWorld::Impl::ApplyMoves(float seconds) {
+    for (auto& ptr : bodies) {
+        BodyRecord& record = *ptr;
+        if (!record.moveTarget && !record.moveAngleTarget) continue;
+        b2Body* body = record.body;
+        if (body->GetType() != b2_staticBody && body->IsEnabled()) {
+            record.savedVelocity = Vec2(body->GetLinearVelocity().x, body->GetLinearVelocity().y);
+            record.savedAngularVelocity = body->GetAngularVelocity();
+            record.restoreVelocity = true;
+            if (record.moveTarget) {
+                b2Vec2 to(record.moveTarget->x, record.moveTarget->y);
+                body->SetLinearVelocity((1.f / seconds) * (to - body->GetPosition()));
+            }
+            if (record.moveAngleTarget) {
+                float delta = std::remainder(*record.moveAngleTarget - body->GetAngle(), 2.f * Pi);
+                body->SetAngularVelocity(delta / seconds);
+            }
+            body->SetAwake(true);
+        }
+        record.moveTarget.reset();
+        record.moveAngleTarget.reset();
+    }
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
+    if (drawing) return;
+    Collider* collider = record.collider;
+    if (!collider) return;
+    Object& object = collider->GetObject();
+    if (object.Layer() != record.layer) {
+        record.layer = object.Layer();
+        Refilter(record);
+    }
+    std::uint64_t version = object.TransformVersion();
+    if (version == record.version) return;
+    record.version = version;
+    bool waiting = false;
+    BodyRecord* owner = ResolveBody(*collider, waiting);
+    if (owner != record.body) {
+        AttachTo(record, owner);
+        return;
+    }
+    if (!record.body) return;
+    Mat3 toBody = ToBody(record);
+    // Rounding grows with the distance from the origin that the frames were computed at.
+    Vec2 at = record.body->object->Position2();
+    float far = 1e-5f * std::max({1.f, std::abs(at.x), std::abs(at.y)});
+    bool same = true;
+    for (int c = 0; c < 3 && same; ++c)
+        for (int r = 0; r < 2 && same; ++r)
+            same = std::abs(toBody[c][r] - record.toBody[c][r]) <= (c == 2 ? far : 1e-5f);
+    if (!same) BuildFixtures(record);
+}
+
+std::optional<Rect> PhysicsWorld::Impl::FixtureBounds(const ColliderRecord& record) const {
+    std::optional<Rect> bounds;
+    for (b2Fixture* f : record.fixtures) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, i);
+            // Without the skin that polygons and edges carry for resting contacts: the shape as given.
+            float skin = f->GetShape()->GetType() == b2Shape::e_circle ? 0.f : f->GetShape()->m_radius;
+            Rect r{{box.lowerBound.x + skin, box.lowerBound.y + skin},
+                   {box.upperBound.x - skin, box.upperBound.y - skin}};
+            if (!bounds) {
+                bounds = r;
+            } else {
+                bounds->min = glm::min(bounds->min, r.min);
+                bounds->max = glm::max(bounds->max, r.max);
+            }
+        }
+    }
+    return bounds;
+}
+
+std::vector<PhysicsWorld::Impl::BodyRecord*> PhysicsWorld::Impl::MovingBodiesByDepth() {
+    std::vector<std::pair<int, BodyRecord*>> moving;
+    for (auto& body : bodies)
+        if (body->body->GetType() != b2_staticBody && body->body->IsEnabled())
+            moving.emplace_back(Depth(*body->object), body.get());
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BodyRecord*> out;
+    out.reserve(moving.size());
+    for (auto& m : moving) out.push_back(m.second);
+    return out;
+}
+
+void PhysicsWorld::Impl::WriteBack() {
+    // Parents first, so that a body below another keeps its own simulated pose.
+    for (BodyRecord* record : MovingBodiesByDepth()) {
+        b2Body* body = record->body;
+        Vec2 p(body->GetPosition().x, body->GetPosition().y);
+        float angle = body->GetAngle();
+        record->previousPosition = record->position;
+        record->previousAngle = record->angle;
+        Object& object = *record->object;
+        if (p != record->position) object.SetPosition(p);
+        if (angle != record->angle) object.SetRotation(angle * Rad2Deg);
+        record->position = p;
+        record->angle = angle;
+        record->version = object.TransformVersion();
+    }
+}
+
+void PhysicsWorld::Impl::Interpolate(float alpha) {
+    alpha = std::clamp(alpha, 0.f, 1.f);
+    if (drawing) EndRender();
+    drawing = true;
+    for (BodyRecord* record : MovingBodiesByDepth()) {
+        if (!record->rigidbody || !record->rigidbody->Interpolates()) continue;
+        if (record->previousPosition == record->position && record->previousAngle == record->angle) continue;
+        Object& object = *record->object;
+        Vec2 p = record->previousPosition + (record->position - record->previousPosition) * alpha;
+        float angle = record->previousAngle + (record->angle - record->previousAngle) * alpha;
+        object.SetPosition(p);
+        if (record->previousAngle != record->angle) object.SetRotation(angle * Rad2Deg);
+        record->drawn = true;
+        record->drawnPosition = object.Position2();
+        record->drawnRotation = object.Rotation();
+    }
+}
+
+void PhysicsWorld::Impl::EndRender() {
+    drawing = false;
+    std::vector<BodyRecord*> drawn;
+    for (BodyRecord* record : MovingBodiesByDepth())
+        if (record->drawn) drawn.push_back(record);
+    // Decide for all before moving any: putting a parent back moves its children.
+    std::vector<bool> untouched;
+    for (BodyRecord* record : drawn)
+        untouched.push_back(SamePose(record->object->Position2(), record->object->Rotation(),
+                                     record->drawnPosition, record->drawnRotation));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        BodyRecord& record = *drawn[i];
+        record.drawn = false;
+        if (!untouched[i]) continue;  // moved while drawn: the next step teleports it there
+        Object& object = *record.object;
+        object.SetPosition(record.position);
+        if (record.previousAngle != record.angle) object.SetRotation(record.angle * Rad2Deg);
+        record.version = object.TransformVersion();
+    }
+}
+
+void PhysicsWorld::Impl::WakeAround(const Rect& bounds) {
+    b2AABB box;
+    box.lowerBound = b2Vec2(bounds.min.x - 0.05f, bounds.min.y - 0.05f);
+    box.upperBound = b2Vec2(bounds.max.x + 0.05f, bounds.max.y + 0.05f);
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            b2Body* body = fixture->GetBody();
+            if (body->GetType() != b2_staticBody && !body->IsAwake()) body->SetAwake(true);
+            return true;
+        }
+    } waker;
+    world->QueryAABB(&waker, box);
+}
+
 }  // namespace engine

@@ -50,7 +50,8 @@ void Object::RefreshActive(bool parentActive) {
     World& w = GetWorld();
     if (changed && !now) {
         // Children first on the way down, so that a parent's OnDisable sees its children already off.
-        for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive(false);
+        for (Object* child : ChildrenSnapshot())
+            if (child->parent == this) child->RefreshActive(false);
         for (size_t i = 0; i < components.size(); ++i) {
             Component& c = *components[i];
             if (c.live) c.Call(Component::Hook::Disable);
@@ -59,10 +60,22 @@ void Object::RefreshActive(bool parentActive) {
     }
     if (changed && now) {
         if (!w.Building()) w.Wake(*this);
-        for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive(true);
+        for (Object* child : ChildrenSnapshot())
+            if (child->parent == this) child->RefreshActive(true);
         return;
     }
-    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive(now);
+    for (Object* child : ChildrenSnapshot())
+        if (child->parent == this) child->RefreshActive(now);
+}
+
+/// The children as they are now: a hook run while walking them may move one elsewhere (a singleton
+/// leaving its parent), which must neither skip nor repeat a sibling. Destruction is deferred, so the
+/// pointers stay valid for the walk.
+std::vector<Object*> Object::ChildrenSnapshot() const {
+    std::vector<Object*> list;
+    list.reserve(children.size());
+    for (const auto& child : children) list.push_back(child.get());
+    return list;
 }
 
 void Object::Destroy() {

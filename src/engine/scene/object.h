@@ -130,6 +130,7 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    [[nodiscard]] std::vector<Object*> ChildrenSnapshot() const;
     void MarkTransformDirty();
     void DetachFromParent(std::unique_ptr<Object>& out);
 

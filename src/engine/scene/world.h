@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -110,6 +112,17 @@ public:
     [[nodiscard]] size_t ObjectCount() const;
     [[nodiscard]] size_t ComponentCount() const;
 
+    // --- per-world state ------------------------------------------------------------------------------
+    /// The one T of this world, default-made on first use and destroyed with the world (after its
+    /// objects). For state that would otherwise be static: registries of singleton components, per-type
+    /// caches. A fresh engine starts with none.
+    template <class T>
+    [[nodiscard]] T& Slot() {
+        auto& slot = slots[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     friend class Object;
     friend class Component;
@@ -148,6 +161,8 @@ private:
 
     int buildDepth = 0;
     std::vector<Handle<Object>> built;  ///< Objects made inside the current build scope.
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> slots;
 };
 
 }  // namespace engine

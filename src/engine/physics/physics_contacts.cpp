@@ -1,0 +1,379 @@
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics_impl.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+ColliderRecord* RecordOf(b2Fixture* fixture) {
+    return reinterpret_cast<ColliderRecord*>(fixture->GetUserData().pointer);
+}
+
+Vec2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+/// The interval a shape covers along `axis`, skin included.
+std::pair<float, float> Extent(const b2Fixture* fixture, int child, b2Vec2 axis) {
+    const b2Transform& xf = fixture->GetBody()->GetTransform();
+    const b2Shape* shape = fixture->GetShape();
+    float lo = 0.f, hi = 0.f;
+    auto span = [&](const b2Vec2* v, int n, float radius) {
+        lo = hi = b2Dot(b2Mul(xf, v[0]), axis);
+        for (int i = 1; i < n; ++i) {
+            float d = b2Dot(b2Mul(xf, v[i]), axis);
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        lo -= radius;
+        hi += radius;
+    };
+    switch (shape->GetType()) {
+        case b2Shape::e_circle: {
+            auto* c = static_cast<const b2CircleShape*>(shape);
+            span(&c->m_p, 1, c->m_radius);
+            break;
+        }
+        case b2Shape::e_polygon: {
+            auto* p = static_cast<const b2PolygonShape*>(shape);
+            span(p->m_vertices, p->m_count, p->m_radius);
+            break;
+        }
+        case b2Shape::e_edge: {
+            auto* e = static_cast<const b2EdgeShape*>(shape);
+            b2Vec2 v[2] = {e->m_vertex1, e->m_vertex2};
+            span(v, 2, e->m_radius);
+            break;
+        }
+        case b2Shape::e_chain: {
+            b2EdgeShape e;
+            static_cast<const b2ChainShape*>(shape)->GetChildEdge(&e, child);
+            b2Vec2 v[2] = {e.m_vertex1, e.m_vertex2};
+            span(v, 2, e.m_radius);
+            break;
+        }
+        default:
+            break;
+    }
+    return {lo, hi};
+}
+
+const char* HookName(EventKind kind) {
+    switch (kind) {
+        case EventKind::TriggerEnter:
+            return "OnTriggerEnter";
+        case EventKind::TriggerStay:
+            return "OnTriggerStay";
+        case EventKind::TriggerExit:
+            return "OnTriggerExit";
+        case EventKind::CollisionEnter:
+            return "OnCollisionEnter";
+        case EventKind::CollisionStay:
+            return "OnCollisionStay";
+        case EventKind::CollisionExit:
+            return "OnCollisionExit";
+    }
+    return "contact hook";
+}
+
+bool IsTrigger(EventKind kind) {
+    return kind == EventKind::TriggerEnter || kind == EventKind::TriggerStay ||
+           kind == EventKind::TriggerExit;
+}
+
+bool IsExit(EventKind kind) {
+    return kind == EventKind::TriggerExit || kind == EventKind::CollisionExit;
+}
+
+ContactEvent MakeEvent(EventKind kind, const PairState& pair, bool withPoints) {
+    ContactEvent event{kind, Handle<Collider>(pair.a->collider), Handle<Collider>(pair.b->collider),
+                       pair.generationA, pair.generationB};
+    if (withPoints) {
+        event.points = pair.points;
+        event.relativeVelocity = pair.relativeVelocity;
+    }
+    return event;
+}
+
+PairKey KeyOf(const ColliderRecord& a, const ColliderRecord& b) {
+    return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
+}
+
+PairState& Insert(std::map<PairKey, PairState>& pairs, ColliderRecord& a, ColliderRecord& b) {
+    PairState& state = pairs[KeyOf(a, b)];
+    ColliderRecord* first = a.serial < b.serial ? &a : &b;
+    ColliderRecord* second = first == &a ? &b : &a;
+    state.a = first;
+    state.b = second;
+    state.generationA = first->generation;
+    state.generationB = second->generation;
+    return state;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::ShouldTouch(const ColliderRecord& a, const ColliderRecord& b) const {
+    if (!a.collider || !b.collider) return false;
+    int layerA = a.collider->GetObject().Layer(), layerB = b.collider->GetObject().Layer();
+    if ((layerMatrix[static_cast<size_t>(layerA)] & LayerBit(layerB)) == 0) return false;
+    if ((a.collider->settings.excludedLayers & LayerBit(layerB)) != 0) return false;
+    if ((b.collider->settings.excludedLayers & LayerBit(layerA)) != 0) return false;
+    return ignored.empty() || !ignored.contains(std::minmax(a.serial, b.serial));
+}
+
+void PhysicsWorld::Impl::PreSolve(b2Contact* contact) {
+    const b2Manifold* manifold = contact->GetManifold();
+    if (manifold->pointCount == 0) return;
+    b2WorldManifold world;
+    contact->GetWorldManifold(&world);
+    // Seams: a box running over abutting boxes meets the next box's corner, which pushes it back or up.
+    // Such a contact overlaps the other shape only by a sliver along its tangent; ignoring it lets the
+    // shapes that really carry the body do the work, while walls met face-on overlap widely and hold.
+    b2Vec2 tangent(-world.normal.y, world.normal.x);
+    auto a = Extent(contact->GetFixtureA(), contact->GetChildIndexA(), tangent);
+    auto b = Extent(contact->GetFixtureB(), contact->GetChildIndexB(), tangent);
+    if (std::min(a.second, b.second) - std::max(a.first, b.first) < settings.seamTolerance) {
+        contact->SetEnabled(false);
+        return;
+    }
+    PreSolveData data;
+    data.count = manifold->pointCount;
+    data.normal = V(world.normal);
+    b2Body* bodyA = contact->GetFixtureA()->GetBody();
+    b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    for (int i = 0; i < data.count; ++i) {
+        auto at = static_cast<size_t>(i);
+        data.points[at] = V(world.points[i]);
+        data.separations[at] = world.separations[i];
+        data.relativeVelocity[at] = V(bodyA->GetLinearVelocityFromWorldPoint(world.points[i]) -
+                                      bodyB->GetLinearVelocityFromWorldPoint(world.points[i]));
+    }
+    preSolve[contact] = data;
+}
+
+void PhysicsWorld::Impl::QueryProxies(const b2AABB& box,
+                                      const std::function<void(b2FixtureProxy*)>& f) const {
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    struct Visitor {
+        const b2BroadPhase& broadPhase;
+        const std::function<void(b2FixtureProxy*)>& f;
+        bool QueryCallback(int32 proxyId) {
+            f(static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxyId)));
+            return true;
+        }
+    } visitor{broadPhase, f};
+    broadPhase.Query(&visitor, box);
+}
+
+void PhysicsWorld::Impl::GatherContacts() {
+    // Collisions: the simulation's touching contacts, one pair per two colliders.
+    std::map<PairKey, PairState> collisions;
+    for (b2Contact* c = world->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) continue;
+        ColliderRecord* ra = RecordOf(fa);
+        ColliderRecord* rb = RecordOf(fb);
+        if (!ra || !rb || ra == rb || !ra->collider || !rb->collider) continue;
+        PairState& pair = Insert(collisions, *ra, *rb);
+        bool aFirst = pair.a == ra;
+        PreSolveData data;
+        if (auto it = preSolve.find(c); it != preSolve.end()) {
+            data = it->second;
+        } else {
+            // Resting contacts of sleeping bodies were not updated this step.
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            data.count = c->GetManifold()->pointCount;
+            data.normal = V(wm.normal);
+            for (int i = 0; i < data.count; ++i) {
+                data.points[static_cast<size_t>(i)] = V(wm.points[i]);
+                data.separations[static_cast<size_t>(i)] = wm.separations[i];
+            }
+        }
+        const b2Manifold* manifold = c->GetManifold();
+        for (int i = 0; i < data.count; ++i) {
+            auto at = static_cast<size_t>(i);
+            ContactPoint point;
+            point.point = data.points[at];
+            point.normal = aFirst ? -data.normal : data.normal;
+            point.separation = data.separations[at];
+            point.relativeVelocity = aFirst ? data.relativeVelocity[at] : -data.relativeVelocity[at];
+            point.normalImpulse = i < manifold->pointCount ? manifold->points[i].normalImpulse : 0.f;
+            if (pair.points.empty()) pair.relativeVelocity = point.relativeVelocity;
+            pair.points.push_back(point);
+        }
+    }
+
+    // Triggers: found here for every pair of bodies, since the simulation makes contacts only when one
+    // of the two is dynamic.
+    std::map<PairKey, PairState> triggers;
+    for (size_t t = 0; t < colliders.size(); ++t) {
+        ColliderRecord& trigger = *colliders[t];
+        if (!trigger.collider || !trigger.collider->settings.isTrigger || trigger.fixtures.empty()) continue;
+        b2Body* body = trigger.fixtures.front()->GetBody();
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* f : trigger.fixtures) {
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2AABB box;
+                f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
+                QueryProxies(box, [&](b2FixtureProxy* proxy) {
+                    b2Fixture* g = proxy->fixture;
+                    if (g->GetBody() == body) return;
+                    ColliderRecord* other = RecordOf(g);
+                    if (!other || !other->collider || triggers.contains(KeyOf(trigger, *other))) return;
+                    if (!ShouldTouch(trigger, *other)) return;
+                    if (!b2TestOverlap(f->GetShape(), i, g->GetShape(), proxy->childIndex,
+                                       body->GetTransform(), g->GetBody()->GetTransform()))
+                        return;
+                    Insert(triggers, trigger, *other);
+                });
+            }
+        }
+    }
+
+    std::vector<ContactEvent> exits, enters, stays;
+    auto diff = [&](const std::map<PairKey, PairState>& before, const std::map<PairKey, PairState>& now,
+                    EventKind enter, EventKind stay, EventKind exit) {
+        for (const auto& [key, pair] : before)
+            if (!now.contains(key)) exits.push_back(MakeEvent(exit, pair, false));
+        for (const auto& [key, pair] : now) {
+            if (before.contains(key))
+                stays.push_back(MakeEvent(stay, pair, true));
+            else
+                enters.push_back(MakeEvent(enter, pair, true));
+        }
+    };
+    diff(triggerPairs, triggers, EventKind::TriggerEnter, EventKind::TriggerStay, EventKind::TriggerExit);
+    diff(collisionPairs, collisions, EventKind::CollisionEnter, EventKind::CollisionStay,
+         EventKind::CollisionExit);
+    triggerPairs = std::move(triggers);
+    collisionPairs = std::move(collisions);
+    for (auto* list : {&exits, &enters, &stays})
+        for (auto& e : *list) events.push_back(std::move(e));
+}
+
+std::vector<ContactEvent> PhysicsWorld::Impl::TakePairsOf(ColliderRecord& record) {
+    std::vector<ContactEvent> out;
+    auto take = [&](std::map<PairKey, PairState>& pairs, EventKind kind) {
+        for (auto it = pairs.begin(); it != pairs.end();) {
+            if (it->second.a == &record || it->second.b == &record) {
+                out.push_back(MakeEvent(kind, it->second, false));
+                it = pairs.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    take(triggerPairs, EventKind::TriggerExit);
+    take(collisionPairs, EventKind::CollisionExit);
+    return out;
+}
+
+void PhysicsWorld::Impl::DeliverImmediate(const std::vector<ContactEvent>& exits) {
+    for (const ContactEvent& e : exits) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) continue;
+        if (IsTrigger(e.kind)) {
+            DeliverToSide(e.kind, *a, *b, nullptr, true);
+            DeliverToSide(e.kind, *b, *a, nullptr, true);
+        } else {
+            Collision forA{b, b->AttachedRigidbody(), a, a->AttachedRigidbody()};
+            DeliverToSide(e.kind, *a, *b, &forA, true);
+            Collision forB{a, a->AttachedRigidbody(), b, b->AttachedRigidbody()};
+            DeliverToSide(e.kind, *b, *a, &forB, true);
+        }
+    }
+}
+
+void PhysicsWorld::Impl::DeliverContacts() {
+    if (events.empty()) return;
+    auto batch = std::move(events);
+    events.clear();
+    for (const ContactEvent& e : batch) Deliver(e);
+}
+
+void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
+    auto current = [&]() {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        if (!a || !b) return false;
+        // An enter or stay whose pair was ended since (a collider switched off by an earlier hook) is
+        // dropped.
+        if (IsExit(e.kind)) return true;
+        return a->record && a->record->generation == e.generationA && b->record &&
+               b->record->generation == e.generationB;
+    };
+    if (!current()) return;
+    Collider& a = *e.a.Get();
+    Collider& b = *e.b.Get();
+    if (IsTrigger(e.kind)) {
+        DeliverToSide(e.kind, a, b, nullptr, false);
+        if (current()) DeliverToSide(e.kind, b, a, nullptr, false);
+        return;
+    }
+    Collision forA{&b, b.AttachedRigidbody(), &a, a.AttachedRigidbody(), e.relativeVelocity, e.points};
+    for (ContactPoint& p : forA.contacts) p.other = &b;
+    DeliverToSide(e.kind, a, b, &forA, false);
+    if (!current()) return;
+    Collision forB{&a, a.AttachedRigidbody(), &b, b.AttachedRigidbody(), -e.relativeVelocity, e.points};
+    for (ContactPoint& p : forB.contacts) {
+        p.other = &a;
+        p.normal = -p.normal;
+        p.relativeVelocity = -p.relativeVelocity;
+    }
+    DeliverToSide(e.kind, b, a, &forB, false);
+}
+
+void PhysicsWorld::Impl::DeliverToSide(EventKind kind, Collider& self, Collider& other,
+                                       const Collision* collision, bool skipDying) {
+    Object& own = self.GetObject();
+    Rigidbody* rb = self.AttachedRigidbody();
+    Object* bodyObject = rb && &rb->GetObject() != &own ? &rb->GetObject() : nullptr;
+    std::vector<Handle<Component>> receivers;
+    receivers.reserve(own.Components().size() + (bodyObject ? bodyObject->Components().size() : 0));
+    for (const auto& c : own.Components()) receivers.emplace_back(c.get());
+    if (bodyObject)
+        for (const auto& c : bodyObject->Components()) receivers.emplace_back(c.get());
+    Handle<Collider> otherHandle(other);
+    for (const Handle<Component>& h : receivers) {
+        Component* c = h.Get();
+        if (!c || !c->IsActiveAndEnabled() || !otherHandle) continue;
+        if (skipDying && (c->IsDestroyed() || c->GetObject().IsDestroyed())) continue;
+        try {
+            switch (kind) {
+                case EventKind::TriggerEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case EventKind::TriggerStay:
+                    c->OnTriggerStay(other);
+                    break;
+                case EventKind::TriggerExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case EventKind::CollisionEnter:
+                    c->OnCollisionEnter(*collision);
+                    break;
+                case EventKind::CollisionStay:
+                    c->OnCollisionStay(*collision);
+                    break;
+                case EventKind::CollisionExit:
+                    c->OnCollisionExit(*collision);
+                    break;
+            }
+        } catch (...) {
+            Log::Exception(fmt::format("{} of {}", HookName(kind), c->DebugName()));
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#pragma once
+
+// Private to src/engine/physics: the records the physics world keeps for bodies, colliders and joints.
+// Only the physics folder's .cpp files include this (and they alone include the simulation library).
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/handle.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Joint;
+class b2Contact;
+struct b2AABB;
+struct b2FixtureProxy;
+
+namespace engine {
+
+class Object;
+
+namespace physics_detail {
+
+struct BodyRecord;
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;
+    std::uint64_t generation =
+        0;                       ///< Unique per registration: tells a re-enabled collider from its old self.
+    BodyRecord* body = nullptr;  ///< nullptr while its rigidbody is out of the simulation.
+    std::vector<b2Fixture*> fixtures;
+    Mat3 toBody{1.f};
+    std::uint64_t version = ~std::uint64_t{0};  ///< The object's TransformVersion the shapes were made at.
+    int layer = 0;
+    std::string problem;  ///< The last problem logged for its shape.
+};
+
+struct BodyRecord {
+    b2Body* body = nullptr;
+    Object* object = nullptr;
+    Rigidbody* rigidbody = nullptr;  ///< nullptr: the static body of one object's colliders.
+    std::vector<ColliderRecord*> colliders;
+    std::uint64_t serial = 0;
+    std::uint64_t version =
+        ~std::uint64_t{0};       ///< The object's TransformVersion when last in step with the body.
+    Vec2 position{0.f};          ///< Pose last shared with the object (after the last step or teleport).
+    float angle = 0.f;           ///< Radians, the body's own (may exceed a turn).
+    Vec2 previousPosition{0.f};  ///< Pose before the last step, for drawing in between.
+    float previousAngle = 0.f;
+    bool drawn = false;  ///< Interpolate() moved the object; EndRender() puts it back.
+    Vec2 drawnPosition{0.f};
+    float drawnRotation = 0.f;  ///< Degrees, as the object reported it.
+    std::optional<Vec2> moveTarget;
+    std::optional<float> moveAngleTarget;  ///< Radians.
+    bool restoreVelocity = false;
+    Vec2 savedVelocity{0.f};
+    float savedAngularVelocity = 0.f;
+};
+
+struct JointRecord {
+    HingeJoint* joint = nullptr;
+    b2Joint* b2 = nullptr;
+    bool missingBodyLogged = false;
+};
+
+struct PairKey {
+    std::uint64_t a = 0, b = 0;  ///< Serials, a < b.
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+};
+
+struct PairState {
+    ColliderRecord* a = nullptr;  ///< The lower serial.
+    ColliderRecord* b = nullptr;
+    std::uint64_t generationA = 0, generationB = 0;
+    std::vector<ContactPoint> points;  ///< As `a` sees them: normals from b to a.
+    Vec2 relativeVelocity{0.f};        ///< a minus b.
+};
+
+enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+
+struct ContactEvent {
+    EventKind kind;
+    Handle<Collider> a, b;
+    std::uint64_t generationA = 0, generationB = 0;
+    std::vector<ContactPoint> points;
+    Vec2 relativeVelocity{0.f};
+};
+
+struct PreSolveData {
+    int count = 0;
+    std::array<Vec2, 2> points{};
+    std::array<float, 2> separations{};
+    Vec2 normal{0.f};                        ///< From fixture A to fixture B.
+    std::array<Vec2, 2> relativeVelocity{};  ///< A minus B.
+};
+
+class Callbacks;
+
+}  // namespace physics_detail
+
+class PhysicsWorld::Impl {
+public:
+    using BodyRecord = physics_detail::BodyRecord;
+    using ColliderRecord = physics_detail::ColliderRecord;
+    using JointRecord = physics_detail::JointRecord;
+    using PairKey = physics_detail::PairKey;
+    using PairState = physics_detail::PairState;
+
+    Impl(Engine& engine, PhysicsSettings settings);
+    ~Impl();
+
+    // --- the step (physics_world.cpp) ---------------------------------------------------------------
+    void Step(float seconds);
+    void Interpolate(float alpha);
+    void EndRender();
+    /// Brings bodies and shapes up to their objects' transforms (teleports, scale, parents, layers).
+    /// Skipped while interpolated poses are drawn.
+    void SyncTransforms();
+    void SyncBody(BodyRecord& body);
+    void SyncCollider(ColliderRecord& record);
+    void ApplyMoves(float seconds);
+    /// World bounds of a collider's shapes, without the contact skin; empty when it has none.
+    std::optional<Rect> FixtureBounds(const ColliderRecord& record) const;
+    void WriteBack();
+    void Teleport(BodyRecord& body, Vec2 position, float degrees);
+    std::vector<BodyRecord*> MovingBodiesByDepth();
+    void WakeAround(const Rect& bounds);
+    void WakeAround(const std::optional<Rect>& bounds) {
+        if (bounds) WakeAround(*bounds);
+    }
+
+    // --- bodies, colliders and joints (physics_bodies.cpp) ------------------------------------------
+    void AddRigidbody(Rigidbody& rb);
+    void RemoveRigidbody(Rigidbody& rb, bool deliver = true);
+    void ApplyBodySettings(BodyRecord& body);
+    void ApplyMass(BodyRecord& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider, bool deliver = true);
+    void ForgetCollider(Collider& collider);  ///< On destruction: drops its ignored pairs.
+    void RebuildCollider(Collider& collider);
+    void UpdateMaterial(Collider& collider);
+    void Refilter(ColliderRecord& record);
+    void RefilterAll();
+    BodyRecord* ResolveBody(Collider& collider, bool& waiting);
+    BodyRecord& StaticBodyFor(Object& object);
+    void AttachTo(ColliderRecord& record, BodyRecord* body);
+    void BuildFixtures(ColliderRecord& record);
+    void DestroyFixtures(ColliderRecord& record);
+    Mat3 ToBody(const ColliderRecord& record) const;
+    void ReleaseBodyIfEmpty(BodyRecord* body);
+    void ReattachSubtree(Object& root);
+    void AddJoint(HingeJoint& joint);
+    void RemoveJoint(HingeJoint& joint);
+    void TryCreateJoint(JointRecord& record);
+    void DestroyJoint(JointRecord& record);
+    void DestroyJointsOf(b2Body* body);
+    void CreateJoints();
+    void JointGone(b2Joint* joint);
+
+    // --- contacts (physics_contacts.cpp) ------------------------------------------------------------
+    bool ShouldTouch(const ColliderRecord& a, const ColliderRecord& b) const;
+    void PreSolve(b2Contact* contact);
+    void GatherContacts();
+    void DeliverContacts();
+    void Deliver(const physics_detail::ContactEvent& event);
+    /// Ends every pair of `record` now, returning their exits for DeliverImmediate.
+    std::vector<physics_detail::ContactEvent> TakePairsOf(ColliderRecord& record);
+    void DeliverImmediate(const std::vector<physics_detail::ContactEvent>& exits);
+    void DeliverToSide(physics_detail::EventKind kind, Collider& self, Collider& other,
+                       const Collision* collision, bool skipDying);
+
+    // --- queries (physics_queries.cpp) ---------------------------------------------------------------
+    /// Calls `f` for every shape proxy whose (fattened) bounds overlap `box`.
+    void QueryProxies(const b2AABB& box, const std::function<void(b2FixtureProxy*)>& f) const;
+    bool PassesQuery(const ColliderRecord& record, const QueryFilter& filter) const;
+
+    Engine& engine;
+    PhysicsSettings settings;
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<physics_detail::Callbacks> callbacks;
+    b2Body* ground = nullptr;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies;  ///< In creation order.
+    std::unordered_map<const Object*, BodyRecord*> staticBodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;  ///< In registration order.
+    std::vector<std::unique_ptr<JointRecord>> joints;
+    std::array<LayerMask, 32> layerMatrix{};
+    std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
+    std::map<PairKey, PairState> triggerPairs;
+    std::map<PairKey, PairState> collisionPairs;
+    std::vector<physics_detail::ContactEvent> events;
+    std::unordered_map<const b2Contact*, physics_detail::PreSolveData> preSolve;
+    std::uint64_t nextSerial = 1;
+    std::uint64_t nextGeneration = 1;
+    float lastStep = 0.02f;
+    bool stepping = false;
+    bool drawing = false;  ///< Between Interpolate() and EndRender().
+};
+
+namespace physics_detail {
+/// Whether two poses are the same within rounding (positions in units, rotations in degrees).
+bool SamePose(Vec2 a, float degreesA, Vec2 b, float degreesB);
+/// The object under the nearest live Rigidbody at or above `object`, or nullptr.
+Rigidbody* FindRigidbody(const Object& object);
+}  // namespace physics_detail
+
+}  // namespace engine

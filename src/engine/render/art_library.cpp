@@ -1,0 +1,309 @@
+#include "engine/render/art_library.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/gpu_device.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+namespace {
+
+std::string DefaultDirectory() {
+    std::string base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    }
+    return base + "assets/art";
+}
+
+Vec4 ParseNumbers(const std::string& text) {
+    Vec4 v(0.f);
+    std::stringstream in(text);
+    std::string item;
+    for (int i = 0; i < 4 && std::getline(in, item, ','); ++i) v[i] = std::strtof(item.c_str(), nullptr);
+    return v;
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
+    : device(std::move(d)), settings(std::move(s)), directory(settings.directory) {
+    if (directory.empty()) directory = DefaultDirectory();
+    ReadManifest();
+    atlas = std::make_unique<TextureAtlas>(
+        [this](int size, int index) {
+            return std::make_shared<Texture>(device, fmt::format("atlas page {}", index), size, size,
+                                             TextureSettings{});
+        },
+        settings.atlasPageSize, settings.atlasPadding);
+
+    // A magenta and white checkerboard: a missing picture is obvious on screen.
+    Image checker(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) checker.Set(x, y, ((x / 8 + y / 8) % 2) ? 0xff00ffffu : 0xffffffffu);
+    checker.premultiplied = true;
+    placeholderTexture = std::make_shared<Texture>(device, "missing", 32, 32, TextureSettings{false, false});
+    placeholderTexture->Update(checker);
+
+    Image pixel(4, 4, 0xffffffffu);
+    pixel.premultiplied = true;
+    auto whiteTexture = std::make_shared<Texture>(device, "white", 4, 4, TextureSettings{true, false});
+    whiteTexture->Update(pixel);
+    auto whiteSprite = std::make_shared<Sprite>();
+    whiteSprite->name = "white";
+    whiteSprite->texture = whiteTexture;
+    whiteSprite->uvMin = Vec2(0.375f);  // the middle texels only, so filtering never reaches an edge
+    whiteSprite->uvMax = Vec2(0.625f);
+    whiteSprite->pixelSize = Vec2(1.f);
+    whiteSprite->pixelsPerUnit = 1.f;
+    white = whiteSprite;
+
+    // 32 rows: transparent at the outer row, opaque from the third row in.
+    Image strip(4, 32);
+    for (int y = 0; y < 32; ++y) {
+        float edge = std::min(static_cast<float>(y) + 0.5f, 31.5f - static_cast<float>(y));
+        auto a = static_cast<std::uint32_t>(std::clamp((edge - 0.5f) / 2.5f, 0.f, 1.f) * 255.f + 0.5f);
+        for (int x = 0; x < 4; ++x) strip.Set(x, y, 0xffffff00u | a);
+    }
+    softLine = std::make_shared<Texture>(device, "soft line", 4, 32, TextureSettings{true, true, true});
+    softLine->Update(strip);
+}
+
+ArtLibrary::~ArtLibrary() = default;
+
+void ArtLibrary::ReadManifest() {
+    std::ifstream in(directory + "/manifest.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream words(line);
+        std::string name, word;
+        words >> name;
+        if (name == "scale") {
+            words >> artScale;
+            continue;
+        }
+        ManifestEntry entry;
+        while (words >> word) {
+            auto eq = word.find('=');
+            if (eq == std::string::npos) continue;
+            std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+            if (key == "scale") {
+                entry.scale = std::strtof(value.c_str(), nullptr);
+            } else if (key == "border") {
+                entry.border = ParseNumbers(value);
+            } else if (key == "pivot") {
+                Vec4 p = ParseNumbers(value);
+                entry.pivot = Vec2(p.x, p.y);
+                entry.hasPivot = true;
+            }
+        }
+        manifest[name] = entry;
+    }
+    if (artScale <= 0.f) artScale = 1.f;
+}
+
+std::string ArtLibrary::PathOf(std::string_view name) const {
+    return fmt::format("{}/{}.png", directory, name);
+}
+
+bool ArtLibrary::Exists(std::string_view name) const {
+    if (sprites.find(name) != sprites.end() && !sprites.find(name)->second.sprite->placeholder) return true;
+    std::error_code error;
+    return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+void ArtLibrary::ApplyManifest(Sprite& sprite, float pixelsPerArtUnit) const {
+    auto it = manifest.find(sprite.name);
+    if (it == manifest.end()) return;
+    sprite.border = it->second.borderPixels ? *it->second.borderPixels : it->second.border * pixelsPerArtUnit;
+    if (it->second.hasPivot) sprite.pivot = it->second.pivot;
+}
+
+SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsPerUnit) {
+    image.Premultiply();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->pixelSize = Vec2(static_cast<float>(image.width), static_cast<float>(image.height));
+    float scale = artScale;
+    if (auto it = manifest.find(name); it != manifest.end() && it->second.scale > 0.f)
+        scale = it->second.scale;
+    sprite->pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : scale * settings.unitsPerWorldUnit;
+    ApplyManifest(*sprite, sprite->pixelsPerUnit / settings.unitsPerWorldUnit);
+
+    Entry entry;
+    entry.sprite = sprite;
+    bool small = image.width <= settings.maxAtlasedSize && image.height <= settings.maxAtlasedSize;
+    std::optional<TextureAtlas::Placement> placed;
+    if (small) placed = atlas->Add(image);
+    if (placed) {
+        float size = static_cast<float>(atlas->PageSize());
+        sprite->texture = placed->page;
+        sprite->uvMin = Vec2(static_cast<float>(placed->x), static_cast<float>(placed->y)) / size;
+        sprite->uvMax =
+            (Vec2(static_cast<float>(placed->x), static_cast<float>(placed->y)) + sprite->pixelSize) / size;
+        entry.page = placed->pageIndex;
+    } else {
+        auto texture = std::make_shared<Texture>(device, name, image.width, image.height, TextureSettings{});
+        texture->Update(image);
+        sprite->texture = texture;
+    }
+    if (auto old = sprites.find(name); old != sprites.end() && old->second.page >= 0)
+        atlas->Remove(old->second.page);
+    sprites[name] = entry;
+    return sprite;
+}
+
+SpriteRef ArtLibrary::Placeholder(const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = placeholderTexture;
+    sprite->pixelSize = Vec2(32.f);
+    sprite->pixelsPerUnit = 32.f;
+    sprite->placeholder = true;
+    sprites[name] = Entry{sprite, -1};
+    return sprite;
+}
+
+SpriteRef ArtLibrary::GetSprite(std::string_view name) {
+    if (auto it = sprites.find(name); it != sprites.end()) return it->second.sprite;
+    std::string key(name);
+    std::string error;
+    Image image = LoadImageFile(PathOf(name), &error);
+    if (image.Empty()) {
+        if (reported.insert(key).second) {
+            missing.push_back(key);
+            Log::Error("Missing picture \"{}\" ({}): drawing a placeholder", key, PathOf(name));
+        }
+        return Placeholder(key);
+    }
+    return Insert(key, std::move(image), 0.f);
+}
+
+TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings textureSettings) {
+    if (auto it = textures.find(name); it != textures.end()) return it->second;
+    std::string key(name);
+    std::string error;
+    Image image = LoadImageFile(PathOf(name), &error);
+    if (image.Empty()) {
+        if (reported.insert(key).second) {
+            missing.push_back(key);
+            Log::Error("Missing picture \"{}\" ({}): drawing a placeholder", key, PathOf(name));
+        }
+        return placeholderTexture;
+    }
+    image.Premultiply();
+    auto texture = std::make_shared<Texture>(device, key, image.width, image.height, textureSettings);
+    texture->Update(image);
+    textures[key] = texture;
+    return texture;
+}
+
+int ArtLibrary::Preload(std::string_view folder) {
+    std::error_code error;
+    std::filesystem::path root = folder.empty() ? std::filesystem::path(directory)
+                                                : std::filesystem::path(directory) / std::string(folder);
+    std::vector<std::string> names;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".png") continue;
+        std::string relative =
+            std::filesystem::relative(it->path(), directory).replace_extension().generic_string();
+        if (sprites.find(relative) == sprites.end()) names.push_back(relative);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::pair<std::string, Image>> loaded;
+    for (const auto& n : names) {
+        Image image = LoadImageFile(PathOf(n));
+        if (!image.Empty()) loaded.emplace_back(n, std::move(image));
+    }
+    // Tallest first packs tighter.
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const auto& a, const auto& b) { return a.second.height > b.second.height; });
+    for (auto& [n, image] : loaded) Insert(n, std::move(image), 0.f);
+    return static_cast<int>(loaded.size());
+}
+
+SpriteRef ArtLibrary::AddSprite(std::string_view name, const Image& image, float pixelsPerUnit) {
+    return Insert(std::string(name), image, pixelsPerUnit);
+}
+
+TextureRef ArtLibrary::CreateTexture(std::string_view name, int width, int height,
+                                     TextureSettings textureSettings) {
+    return std::make_shared<Texture>(device, std::string(name), width, height, textureSettings);
+}
+
+void ArtLibrary::SetBorder(std::string_view name, Vec4 borderPixels) {
+    manifest[std::string(name)].borderPixels = borderPixels;
+    if (auto it = sprites.find(name); it != sprites.end()) it->second.sprite->border = borderPixels;
+}
+
+void ArtLibrary::SetPivot(std::string_view name, Vec2 pivot) {
+    auto& entry = manifest[std::string(name)];
+    entry.pivot = pivot;
+    entry.hasPivot = true;
+    if (auto it = sprites.find(name); it != sprites.end()) it->second.sprite->pivot = pivot;
+}
+
+void ArtLibrary::RegisterSpriteSet(std::string_view set, std::string_view themeKey,
+                                   std::string_view spriteName) {
+    sets[std::string(set)][std::string(themeKey)] = std::string(spriteName);
+    ++themeVersion;
+}
+
+SpriteRef ArtLibrary::GetSpriteFromSet(std::string_view set) {
+    auto it = sets.find(set);
+    if (it != sets.end()) {
+        auto chosen = it->second.find(theme);
+        if (chosen == it->second.end()) chosen = it->second.find(std::string_view{});
+        if (chosen != it->second.end()) return GetSprite(chosen->second);
+    }
+    std::string key = fmt::format("set {} ({})", set, theme);
+    if (reported.insert(key).second) {
+        missing.push_back(key);
+        Log::Error("Sprite set \"{}\" has no picture for theme \"{}\" and no fallback", set, theme);
+    }
+    return Placeholder(key);
+}
+
+void ArtLibrary::SetTheme(std::string_view value) {
+    if (theme == value) return;
+    theme = std::string(value);
+    ++themeVersion;
+}
+
+size_t ArtLibrary::ReleaseUnused() {
+    size_t released = 0;
+    for (auto it = sprites.begin(); it != sprites.end();) {
+        if (it->second.sprite.use_count() == 1) {
+            if (it->second.page >= 0) atlas->Remove(it->second.page);
+            it = sprites.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->second.use_count() == 1) {
+            it = textures.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+int ArtLibrary::PageCount() const {
+    return atlas->PageCount();
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class GpuDevice;
+class TextureAtlas;
+struct Image;
+
+struct ArtSettings {
+    /// Folder of the rasterised art; empty: "assets/art" beside the program (the Renderer passes the
+    /// engine's assets folder).
+    std::string directory;
+    /// Art units (SVG pixels) per world unit: a 100-unit wide drawing is one world unit wide.
+    float unitsPerWorldUnit = 100.f;
+    int atlasPageSize = 2048;  ///< Pixels.
+    int atlasPadding = 4;      ///< Pixels around each packed picture.
+    /// Pictures wider or taller than this (in pixels) get a texture of their own.
+    int maxAtlasedSize = 1024;
+};
+
+/// The pictures of the game by name: "ui/panel" is assets/art/ui/panel.png (rasterised from
+/// assets/art/ui/panel.svg by the build, at the scale the art manifest gives). Sprites are packed into
+/// atlas pages on first use, so sprites of one folder usually share a texture and batch.
+///
+/// A missing picture logs its name once and draws as a magenta checkerboard. References are shared
+/// pointers; ReleaseUnused frees what nothing else holds. Owned by the Renderer; textures must not
+/// outlive it.
+///
+/// The build's manifest (manifest.txt beside the pictures) gives each picture's scale and, when its SVG
+/// says so, nine-slice borders and pivot; SetBorder and SetPivot override them at run time.
+class ArtLibrary {
+public:
+    ArtLibrary(std::shared_ptr<GpuDevice> device, ArtSettings settings = {});
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    /// The sprite of that picture, loading and packing it on first use; a placeholder when missing.
+    SpriteRef GetSprite(std::string_view name);
+    /// The picture as a texture of its own (for repeating backgrounds and large art).
+    TextureRef GetTexture(std::string_view name, TextureSettings settings = {});
+    /// Whether the picture exists on disk (or was added).
+    [[nodiscard]] bool Exists(std::string_view name) const;
+    /// Loads and packs every picture below `folder` ("" for all), the tallest first; returns the count.
+    int Preload(std::string_view folder);
+    /// Adds a picture made in memory under `name` (straight or premultiplied alpha);
+    /// `pixelsPerUnit` 0 means the art's usual density.
+    SpriteRef AddSprite(std::string_view name, const Image& image, float pixelsPerUnit = 0.f);
+    /// A texture the caller fills and may update every frame (a glyph atlas, a painted wall).
+    TextureRef CreateTexture(std::string_view name, int width, int height, TextureSettings settings = {});
+
+    /// Nine-slice borders in pixels of the loaded picture (left, bottom, right, top); applies to the
+    /// sprite already loaded and to later loads.
+    void SetBorder(std::string_view name, Vec4 borderPixels);
+    /// Pivot in [0, 1] from the bottom left.
+    void SetPivot(std::string_view name, Vec2 pivot);
+
+    // --- sprite sets by theme -------------------------------------------------------------------------
+    /// Names the picture that `set` shows under `theme`; theme "" is the fallback for any theme.
+    void RegisterSpriteSet(std::string_view set, std::string_view theme, std::string_view spriteName);
+    /// The sprite `set` shows under the current theme (or its fallback); a placeholder when neither.
+    SpriteRef GetSpriteFromSet(std::string_view set);
+    void SetTheme(std::string_view theme);
+    [[nodiscard]] const std::string& Theme() const { return theme; }
+    /// Grows whenever the theme or a set changes, so renderers know to look again.
+    [[nodiscard]] std::uint64_t ThemeVersion() const { return themeVersion; }
+
+    /// Frees sprites, pages and textures nothing outside the library refers to; returns how many.
+    size_t ReleaseUnused();
+
+    /// Texture pixels per art unit (2 when the build rasterises at twice the drawing's size).
+    [[nodiscard]] float ArtScale() const { return artScale; }
+    [[nodiscard]] float PixelsPerUnit() const { return artScale * settings.unitsPerWorldUnit; }
+    [[nodiscard]] const std::string& Directory() const { return directory; }
+    /// A white pixel, for untextured meshes, lines and debug shapes.
+    [[nodiscard]] const SpriteRef& White() const { return white; }
+    /// A strip whose alpha fades at its top and bottom rows: lines drawn with it have smooth edges.
+    [[nodiscard]] const TextureRef& SoftLine() const { return softLine; }
+    [[nodiscard]] size_t SpriteCount() const { return sprites.size(); }
+    [[nodiscard]] int PageCount() const;
+    /// Pictures that were asked for and not found, in the order they were first asked for.
+    [[nodiscard]] const std::vector<std::string>& Missing() const { return missing; }
+
+private:
+    struct Entry {
+        std::shared_ptr<Sprite> sprite;
+        int page = -1;  ///< Atlas page, or -1 for a texture of its own.
+    };
+    struct ManifestEntry {
+        float scale = 0.f;
+        Vec4 border{0.f};  ///< Drawing units.
+        std::optional<Vec4> borderPixels;
+        Vec2 pivot{0.5f};
+        bool hasPivot = false;
+    };
+    void ReadManifest();
+    std::string PathOf(std::string_view name) const;
+    SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
+    SpriteRef Placeholder(const std::string& name);
+    void ApplyManifest(Sprite& sprite, float pixelsPerArtUnit) const;
+
+    std::shared_ptr<GpuDevice> device;
+    ArtSettings settings;
+    std::string directory;
+    float artScale = 1.f;
+    std::unique_ptr<TextureAtlas> atlas;
+    std::map<std::string, Entry, std::less<>> sprites;
+    std::map<std::string, TextureRef, std::less<>> textures;
+    std::map<std::string, ManifestEntry, std::less<>> manifest;
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sets;
+    std::set<std::string, std::less<>> reported;
+    std::vector<std::string> missing;
+    std::string theme;
+    std::uint64_t themeVersion = 1;
+    TextureRef placeholderTexture;
+    SpriteRef white;
+    TextureRef softLine;
+};
+
+}  // namespace engine

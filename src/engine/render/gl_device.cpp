@@ -1,0 +1,601 @@
+// The OpenGL ES 3.0 device: shaders, textures, one streamed vertex and index buffer, and the state
+// changes between batches.
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/gpu_device.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexSource = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_local;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_local;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_local = a_local;
+    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+constexpr const char* fragmentHeader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform float u_time;
+uniform vec2 u_targetSize;
+uniform vec2 u_texelSize;
+uniform float u_singleChannel;
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_local;
+out vec4 fragColor;
+)";
+
+struct DefaultValue {
+    const char* name;
+    Vec4 value;
+};
+
+struct BuiltInShader {
+    const char* name;
+    const char* body;
+    std::vector<DefaultValue> defaults;  // colours premultiplied
+};
+
+const std::vector<BuiltInShader>& BuiltInShaders() {
+    static const std::vector<BuiltInShader> shaders = {
+        {"Sprite",
+         R"(
+void main() { fragColor = texture(_MainTex, v_uv) * v_color; }
+)",
+         {}},
+        {"Outline",
+         R"(
+uniform vec4 _OutlineColor;
+uniform vec4 _TintColor;
+uniform float _AlphaThreshold;
+uniform float _OutlineWidth;
+void main() {
+    vec4 base = texture(_MainTex, v_uv) * _TintColor * v_color;
+    float around = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 0.5235988;
+        vec2 offset = vec2(cos(a), sin(a)) * u_texelSize * _OutlineWidth;
+        around = max(around, texture(_MainTex, v_uv + offset).a);
+    }
+    float outline = smoothstep(0.0, max(_AlphaThreshold, 0.01), around) * v_color.a;
+    fragColor = base + _OutlineColor * outline * (1.0 - base.a);
+}
+)",
+         {{"_OutlineColor", {0, 0, 0, 1}},
+          {"_TintColor", {1, 1, 1, 1}},
+          {"_AlphaThreshold", {1, 0, 0, 0}},
+          {"_OutlineWidth", {2, 0, 0, 0}}}},
+        {"StencilWriter",
+         R"(
+uniform float _AlphaThreshold;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color;
+    if (c.a < _AlphaThreshold) discard;
+    fragColor = c;
+}
+)",
+         {{"_AlphaThreshold", {0.5f, 0, 0, 0}}}},
+        {"MaskWindow",
+         R"(
+uniform sampler2D _MaskTex;
+uniform vec4 _MaskRect;
+uniform vec4 _WindowRect;
+uniform float _Invert;
+void main() {
+    vec2 s = gl_FragCoord.xy / u_targetSize;
+    vec2 m = (s - _MaskRect.xy) / max(_MaskRect.zw, vec2(1e-6));
+    float inside = (m.x >= 0.0 && m.y >= 0.0 && m.x <= 1.0 && m.y <= 1.0) ? 1.0 : 0.0;
+    inside *= texture(_MaskTex, vec2(m.x, 1.0 - m.y)).a;
+    float keep = mix(inside, 1.0 - inside, _Invert);
+    fragColor = texture(_MainTex, v_uv) * v_color * keep;
+}
+)",
+         {{"_Invert", {1, 0, 0, 0}}}},
+        {"StripeFill",
+         R"(
+uniform float _FillProgress;
+uniform vec4 _StripeColor;
+uniform float _StripeWidth;
+uniform float _StripeSpeed;
+void main() {
+    vec4 c = texture(_MainTex, v_uv) * v_color;
+    float p = (gl_FragCoord.x + gl_FragCoord.y - u_time * _StripeSpeed) / max(_StripeWidth * 2.0, 1.0);
+    float f = fract(p);
+    float edge = fwidth(p) * 1.5;
+    float stripe = smoothstep(0.5 - edge, 0.5 + edge, f) * (1.0 - smoothstep(1.0 - edge, 1.0, f));
+    c.rgb = c.rgb * (1.0 - stripe * _StripeColor.a) + _StripeColor.rgb * stripe * c.a;
+    float d = v_local.x + v_local.y;
+    float w = max(fwidth(d), 1e-4);
+    fragColor = c * clamp((_FillProgress - d) / w + 0.5, 0.0, 1.0);
+}
+)",
+         {{"_StripeColor", {0.35f, 0.35f, 0.35f, 0.35f}},
+          {"_StripeWidth", {24, 0, 0, 0}},
+          {"_StripeSpeed", {40, 0, 0, 0}}}},
+        {"Text",
+         R"(
+void main() {
+    vec4 t = texture(_MainTex, v_uv);
+    fragColor = v_color * (u_singleChannel > 0.5 ? t.r : t.a);
+}
+)",
+         {}},
+        {"SdfText",
+         R"(
+uniform vec4 _OutlineColor;
+uniform float _OutlineWidth;
+uniform float _Softness;
+uniform vec4 _ShadowColor;
+uniform vec2 _ShadowOffset;
+uniform float _ShadowSoftness;
+float Field(vec2 uv) {
+    vec4 t = texture(_MainTex, uv);
+    return u_singleChannel > 0.5 ? t.r : t.a;
+}
+void main() {
+    float d = Field(v_uv);
+    float w = max(fwidth(d) * 0.7, 1e-4) + _Softness;
+    float face = smoothstep(0.5 - w, 0.5 + w, d);
+    float edge = 0.5 - _OutlineWidth;
+    float outer = smoothstep(edge - w, edge + w, d);
+    float s = Field(v_uv - _ShadowOffset * u_texelSize);
+    float shadow = smoothstep(edge - w - _ShadowSoftness, edge + w + _ShadowSoftness, s);
+    vec4 c = v_color * face;
+    c += _OutlineColor * v_color.a * outer * (1.0 - c.a);
+    c += _ShadowColor * v_color.a * shadow * (1.0 - c.a);
+    fragColor = c;
+}
+)",
+         {{"_OutlineColor", {0, 0, 0, 1}}}},
+    };
+    return shaders;
+}
+
+GLuint Compile(GLenum kind, const std::string& source, const char* name) {
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[2048] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        Log::Error("Shader {} does not compile: {}", name, info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct Program {
+    std::string name;
+    GLuint id = 0;
+    GLint viewProjection = -1, time = -1, targetSize = -1, texelSize = -1, singleChannel = -1;
+    struct UniformInfo {
+        GLint location;
+        GLenum type;
+    };
+    std::unordered_map<std::string, UniformInfo> uniforms;  // by material property name
+    std::unordered_map<std::string, int> samplerUnits;
+    std::vector<DefaultValue> defaults;
+    /// Sets a float or vector uniform from four components, as its declared type takes them.
+    void Set(const std::string& n, const Vec4& v) const {
+        auto it = uniforms.find(n);
+        if (it == uniforms.end()) return;
+        switch (it->second.type) {
+            case GL_FLOAT:
+                glUniform1f(it->second.location, v.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2f(it->second.location, v.x, v.y);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3f(it->second.location, v.x, v.y, v.z);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4f(it->second.location, v.x, v.y, v.z, v.w);
+                break;
+            case GL_INT:
+                glUniform1i(it->second.location, static_cast<GLint>(v.x));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+class GlDevice final : public GpuDevice {
+public:
+    GlDevice() {
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glGenVertexArrays(1, &vao);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));  // NOLINT
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, local)));
+        glBindVertexArray(0);
+        glGenTextures(1, &white);
+        glBindTexture(GL_TEXTURE_2D, white);
+        std::uint32_t pixel = 0xffffffffu;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        for (const auto& s : BuiltInShaders()) programs.push_back(Build(s));
+    }
+    ~GlDevice() override {
+        if (lost) return;
+        for (auto& p : programs)
+            if (p.id) glDeleteProgram(p.id);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteVertexArrays(1, &vao);
+        glDeleteTextures(1, &white);
+    }
+
+    bool Drawing() const override { return !lost; }
+
+    std::uint32_t CreateTexture(int width, int height, const TextureSettings& s) override {
+        if (lost) return 0;
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        GLint wrap = s.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        GLint mag = s.linear ? GL_LINEAR : GL_NEAREST;
+        GLint min = s.mipmaps ? (s.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        Allocate(width, height, s);
+        return id;
+    }
+
+    void ResizeTexture(std::uint32_t id, int width, int height, const TextureSettings& s) override {
+        if (lost || !id) return;
+        glBindTexture(GL_TEXTURE_2D, id);
+        Allocate(width, height, s);
+    }
+
+    void UploadTexture(std::uint32_t id, const TextureSettings& s, int x, int y, int width, int height,
+                       const void* pixels, int rowPixels) override {
+        if (lost || !id) return;
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+        bool single = s.format == TextureFormat::R8;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+
+    void GenerateMipmaps(std::uint32_t id) override {
+        if (lost || !id) return;
+        glBindTexture(GL_TEXTURE_2D, id);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+
+    void DeleteTexture(std::uint32_t id) override {
+        if (lost || !id) return;
+        GLuint name = id;
+        glDeleteTextures(1, &name);
+    }
+
+    void BeginFrame(int width, int height) override {
+        targetWidth = width;
+        targetHeight = height;
+        if (lost) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+    }
+
+    void Clear(const PixelRect& v, std::optional<Color> color) override {
+        if (lost) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, targetHeight - v.y - v.height, v.width, v.height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+        if (color) {
+            float a = Clamp01(color->a);
+            glClearColor(color->r * a, color->g * a, color->b * a, a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    int Draw(const DrawList& list) override {
+        if (lost || list.batches.empty()) return 0;
+        const PixelRect& v = list.viewport;
+        glViewport(v.x, targetHeight - v.y - v.height, v.width, v.height);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        auto vertexBytes = static_cast<GLsizeiptr>(list.vertices.size_bytes());
+        auto indexBytes = static_cast<GLsizeiptr>(list.indices.size_bytes());
+        // Orphan and refill: the driver keeps the previous camera's data alive for its draws.
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, list.indices.data(), GL_STREAM_DRAW);
+        currentProgram = -1;
+        currentMaterial = nullptr;
+        int calls = 0;
+        bool stencilOn = false;
+        bool scissorOn = false;
+        std::optional<BlendMode> blend;
+        for (const Batch& b : list.batches) {
+            if (b.indexCount == 0) continue;
+            const Material& m = *b.material;
+            Program& p = ProgramFor(m);
+            if (!p.id) continue;
+            if (currentProgram != m.programSlot) {
+                glUseProgram(p.id);
+                currentProgram = m.programSlot;
+                currentMaterial = nullptr;
+                glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &list.viewProjection[0][0]);
+                glUniform1f(p.time, list.time);
+                glUniform2f(p.targetSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+            }
+            if (currentMaterial != &m) {
+                ApplyMaterial(p, m);
+                currentMaterial = &m;
+            }
+            glActiveTexture(GL_TEXTURE0);
+            GLuint tex = b.texture && b.texture->GpuId() ? b.texture->GpuId() : white;
+            glBindTexture(GL_TEXTURE_2D, tex);
+            if (b.texture) {
+                glUniform2f(p.texelSize, 1.f / static_cast<float>(std::max(1, b.texture->Width())),
+                            1.f / static_cast<float>(std::max(1, b.texture->Height())));
+                glUniform1f(p.singleChannel, b.texture->Settings().format == TextureFormat::R8 ? 1.f : 0.f);
+            } else {
+                glUniform2f(p.texelSize, 1.f, 1.f);
+                glUniform1f(p.singleChannel, 0.f);
+            }
+            if (blend != m.blend) {
+                SetBlend(m.blend);
+                blend = m.blend;
+            }
+            const StencilState& s = m.stencil;
+            bool wantStencil = s.test != StencilTest::Always || s.writeMask != 0;
+            if (wantStencil != stencilOn) {
+                if (wantStencil)
+                    glEnable(GL_STENCIL_TEST);
+                else
+                    glDisable(GL_STENCIL_TEST);
+                stencilOn = wantStencil;
+            }
+            if (wantStencil) {
+                GLenum func = s.test == StencilTest::Equal      ? GL_EQUAL
+                              : s.test == StencilTest::NotEqual ? GL_NOTEQUAL
+                                                                : GL_ALWAYS;
+                glStencilFunc(func, s.reference, s.readMask);
+                glStencilMask(s.writeMask);
+                glStencilOp(GL_KEEP, GL_KEEP, s.writeMask ? GL_REPLACE : GL_KEEP);
+            }
+            GLboolean cw = s.colorWrite ? GL_TRUE : GL_FALSE;
+            glColorMask(cw, cw, cw, cw);
+            if (b.clip.has_value() != scissorOn) {
+                if (b.clip)
+                    glEnable(GL_SCISSOR_TEST);
+                else
+                    glDisable(GL_SCISSOR_TEST);
+                scissorOn = b.clip.has_value();
+            }
+            if (b.clip)
+                glScissor(b.clip->x, targetHeight - b.clip->y - b.clip->height, b.clip->width,
+                          b.clip->height);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * 4));  // NOLINT
+            ++calls;
+        }
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xff);
+        glBindVertexArray(0);
+        return calls;
+    }
+
+    Image ReadPixels(const PixelRect& r) override {
+        Image image(r.width, r.height, 0);
+        image.premultiplied = true;
+        if (lost || r.width <= 0 || r.height <= 0) return image;
+        glFinish();
+        std::vector<std::uint8_t> rows(static_cast<size_t>(r.width) * r.height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(r.x, targetHeight - r.y - r.height, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rows.data());
+        size_t stride = static_cast<size_t>(r.width) * 4;
+        for (int y = 0; y < r.height; ++y)
+            std::memcpy(&image.pixels[static_cast<size_t>(y) * stride],
+                        &rows[static_cast<size_t>(r.height - 1 - y) * stride], stride);
+        return image;
+    }
+
+    void Lose() override { lost = true; }
+
+private:
+    void Allocate(int width, int height, const TextureSettings& s) {
+        bool single = s.format == TextureFormat::R8;
+        glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+
+    Program Build(const BuiltInShader& s) {
+        Program p;
+        p.name = s.name;
+        p.defaults = s.defaults;
+        GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, s.name);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentHeader) + s.body, s.name);
+        if (!vs || !fs) return p;
+        p.id = glCreateProgram();
+        glAttachShader(p.id, vs);
+        glAttachShader(p.id, fs);
+        glLinkProgram(p.id);
+        glDeleteShader(vs);
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char info[2048] = {};
+            glGetProgramInfoLog(p.id, sizeof info, nullptr, info);
+            Log::Error("Shader {} does not link: {}", s.name, info);
+            glDeleteProgram(p.id);
+            p.id = 0;
+            return p;
+        }
+        p.viewProjection = glGetUniformLocation(p.id, "u_viewProjection");
+        p.time = glGetUniformLocation(p.id, "u_time");
+        p.targetSize = glGetUniformLocation(p.id, "u_targetSize");
+        p.texelSize = glGetUniformLocation(p.id, "u_texelSize");
+        p.singleChannel = glGetUniformLocation(p.id, "u_singleChannel");
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "_MainTex"), 0);
+        // Every other sampler gets its own unit, in the order the program lists them.
+        GLint count = 0;
+        glGetProgramiv(p.id, GL_ACTIVE_UNIFORMS, &count);
+        int unit = 1;
+        for (GLint i = 0; i < count; ++i) {
+            char uname[128] = {};
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(p.id, static_cast<GLuint>(i), sizeof uname, nullptr, &size, &type, uname);
+            p.uniforms[uname] = {glGetUniformLocation(p.id, uname), type};
+            if (type == GL_SAMPLER_2D && std::strcmp(uname, "_MainTex") != 0) {
+                glUniform1i(glGetUniformLocation(p.id, uname), unit);
+                p.samplerUnits.emplace(uname, unit++);
+            }
+        }
+        glUseProgram(0);
+        return p;
+    }
+
+    Program& ProgramFor(const Material& m) {
+        if (m.programSlot >= 0 && m.programSlot < static_cast<int>(programs.size()) &&
+            programs[static_cast<size_t>(m.programSlot)].name == m.Shader())
+            return programs[static_cast<size_t>(m.programSlot)];
+        for (size_t i = 0; i < programs.size(); ++i)
+            if (programs[i].name == m.Shader()) {
+                m.programSlot = static_cast<int>(i);
+                return programs[i];
+            }
+        if (!warnedShaders.contains(m.Shader())) {
+            Log::Error("Unknown shader \"{}\": drawing with \"Sprite\"", m.Shader());
+            warnedShaders.emplace(m.Shader(), true);
+        }
+        m.programSlot = 0;
+        return programs[0];
+    }
+
+    void ApplyMaterial(Program& p, const Material& m) {
+        for (const auto& d : p.defaults) p.Set(d.name, d.value);
+        for (const auto& [name, unit] : p.samplerUnits) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+            glBindTexture(GL_TEXTURE_2D, white);
+        }
+        for (const auto& prop : m.Properties()) {
+            switch (prop.kind) {
+                case Material::Kind::Float:
+                case Material::Kind::Vector:
+                    p.Set(prop.name, prop.value);
+                    break;
+                case Material::Kind::Color: {
+                    Vec4 c = prop.value;
+                    p.Set(prop.name, Vec4(c.x * c.w, c.y * c.w, c.z * c.w, c.w));
+                    break;
+                }
+                case Material::Kind::Texture: {
+                    auto it = p.samplerUnits.find(prop.name);
+                    if (it == p.samplerUnits.end() || !prop.texture) break;
+                    prop.texture->PrepareForDraw();
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(it->second));
+                    glBindTexture(GL_TEXTURE_2D, prop.texture->GpuId() ? prop.texture->GpuId() : white);
+                    break;
+                }
+            }
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    static void SetBlend(BlendMode mode) {
+        switch (mode) {
+            case BlendMode::Normal:
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Additive:
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_ONE, GL_ONE);
+                break;
+            case BlendMode::Multiply:
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Opaque:
+                glDisable(GL_BLEND);
+                break;
+        }
+    }
+
+    GLuint vbo = 0, ibo = 0, vao = 0, white = 0;
+    std::vector<Program> programs;
+    std::unordered_map<std::string, bool> warnedShaders;
+    int targetWidth = 0, targetHeight = 0;
+    int currentProgram = -1;
+    const Material* currentMaterial = nullptr;
+    bool lost = false;
+};
+
+}  // namespace
+
+std::shared_ptr<GpuDevice> CreateGlDevice() {
+    const GLubyte* version = glGetString(GL_VERSION);
+    if (!version) {
+        Log::Error("No OpenGL ES context is current: the renderer draws nothing");
+        return nullptr;
+    }
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    if (major < 3) {
+        Log::Error("OpenGL ES 3.0 is needed, the context offers {}: the renderer draws nothing",
+                   reinterpret_cast<const char*>(version));
+        return nullptr;
+    }
+    return std::make_shared<GlDevice>();
+}
+
+}  // namespace engine

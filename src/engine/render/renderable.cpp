@@ -1,0 +1,107 @@
+#include "engine/render/renderable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/engine.h"
+#include "engine/render/batch_builder.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+Renderable::Renderable() = default;
+
+Renderable::~Renderable() {
+    if (renderer && registryIndex >= 0) renderer->RemoveRenderable(*this);
+}
+
+void Renderable::OnEnable() {
+    renderer = &GetEngine().GetRenderer();
+    renderer->AddRenderable(*this);
+}
+
+void Renderable::OnDisable() {
+    if (renderer) renderer->RemoveRenderable(*this);
+}
+
+void Renderable::SetMaterial(MaterialRef value) {
+    material = std::move(value);
+}
+
+void Renderable::SetSortingLayer(std::string_view name) {
+    sortingLayerName = std::string(name);
+    sortingLayer = renderer ? renderer->SortingLayerIndex(sortingLayerName) : -1;
+}
+
+void Renderable::SetColor(const Color& c) {
+    if (c == color) return;
+    color = c;
+    geometryDirty = true;
+}
+
+Rect Renderable::WorldBounds() {
+    Prepare();
+    return bounds;
+}
+
+void Renderable::Prepare() {
+    Refresh();
+    std::uint64_t version = GetObject().TransformVersion();
+    if (!geometryDirty && version == transformVersion) return;
+    if (geometryDirty) {
+        local.Clear();
+        Build(local);
+        geometryDirty = false;
+    }
+    transformVersion = version;
+    const Mat3& m = GetObject().LocalToWorld();
+    world.resize(local.vertices.size());
+    if (world.empty()) {
+        Vec2 p = GetObject().Position2();
+        bounds = {p, p};
+        return;
+    }
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (size_t i = 0; i < world.size(); ++i) {
+        const Vertex& v = local.vertices[i];
+        Vertex& w = world[i];
+        w = v;
+        w.position = Vec2(m[0][0] * v.position.x + m[1][0] * v.position.y + m[2][0],
+                          m[0][1] * v.position.x + m[1][1] * v.position.y + m[2][1]);
+        lo = glm::min(lo, w.position);
+        hi = glm::max(hi, w.position);
+    }
+    bounds = {lo, hi};
+}
+
+void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera) {
+    if (world.empty()) return;
+    DrawState state{material ? material.get() : &fallback, MainTexture(), std::nullopt};
+    if (clipRect) {
+        Vec2 a = camera.WorldToScreen(clipRect->min), b = camera.WorldToScreen(clipRect->max);
+        Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+        int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
+        int x1 = static_cast<int>(std::ceil(hi.x)), y1 = static_cast<int>(std::ceil(hi.y));
+        state.clip = PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (local.parts.empty()) {
+        if (local.quads)
+            builder.AddQuads(state, world);
+        else
+            builder.Add(state, world, local.indices);
+        return;
+    }
+    std::uint32_t base = builder.AppendVertices(world);
+    for (const auto& part : local.parts) {
+        DrawState partState = state;
+        if (part.texture) partState.texture = part.texture.get();
+        if (part.material) partState.material = part.material.get();
+        auto first = std::min<size_t>(part.firstIndex, local.indices.size());
+        auto count = std::min<size_t>(part.indexCount, local.indices.size() - first);
+        builder.AddIndices(partState, base, std::span(local.indices).subspan(first, count));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/render_types.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class BatchBuilder;
+class Camera;
+class Renderer;
+
+/// The geometry a renderer makes in its object's local space. `parts` split the indices among
+/// textures and materials; with no parts everything is drawn with the renderer's own texture and
+/// material.
+struct Geometry {
+    struct Part {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        TextureRef texture;    ///< Null: the renderer's texture.
+        MaterialRef material;  ///< Null: the renderer's material.
+    };
+    std::vector<Vertex> vertices;  ///< Colours already premultiplied and tinted.
+    std::vector<std::uint32_t> indices;
+    std::vector<Part> parts;
+    bool quads = false;  ///< Vertices come in fours with the usual two triangles (no indices needed).
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        parts.clear();
+        quads = false;
+    }
+};
+
+/// Base of everything drawn: sprites, meshes, lines and quad lists.
+///
+/// Draw order within a camera: sorting layer (in the order the Renderer's settings list them), then
+/// order in layer (lower first), then world z (higher z is farther, so drawn first), then creation
+/// order. Renderers are culled by their world bounds against the camera's view and by their object's
+/// layer against the camera's culling mask.
+///
+/// Geometry is built in local space when something changes and kept in world space until the
+/// object's transform changes, so still scenery costs only a copy per frame.
+class Renderable : public Component {
+public:
+    Renderable();
+    ~Renderable() override;
+
+    /// Null (the default) draws with the renderer's shared sprite material.
+    void SetMaterial(MaterialRef value);
+    [[nodiscard]] const MaterialRef& GetMaterial() const { return material; }
+
+    /// A layer name from RendererSettings::sortingLayers; an unknown name logs an error and uses "Default".
+    void SetSortingLayer(std::string_view name);
+    [[nodiscard]] const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetOrderInLayer(int order) { orderInLayer = order; }
+    [[nodiscard]] int OrderInLayer() const { return orderInLayer; }
+
+    /// Multiplies every vertex colour (straight alpha).
+    void SetColor(const Color& c);
+    [[nodiscard]] const Color& GetColor() const { return color; }
+    void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
+
+    /// Draws only inside this world rectangle (a scissor, axis-aligned on screen); nullopt: no clip.
+    void SetClipRect(std::optional<Rect> worldRect) { clipRect = worldRect; }
+    [[nodiscard]] const std::optional<Rect>& ClipRect() const { return clipRect; }
+
+    /// World-space bounds of what is drawn (empty when nothing is).
+    [[nodiscard]] Rect WorldBounds();
+    [[nodiscard]] std::uint64_t CreationOrder() const { return serial; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Builds local-space geometry (called when MarkDirty was called, before drawing).
+    virtual void Build(Geometry& out) = 0;
+    /// Called before each draw; a renderer that follows something (a theme, a time) marks itself dirty here.
+    virtual void Refresh() {}
+    /// The texture used when a part names none.
+    [[nodiscard]] virtual Texture* MainTexture() const = 0;
+    void MarkDirty() { geometryDirty = true; }
+
+private:
+    friend class Renderer;
+    void Prepare();
+    void Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera);
+
+    MaterialRef material;
+    std::string sortingLayerName = "Default";
+    int sortingLayer = -1;  ///< Index resolved by the renderer.
+    int orderInLayer = 0;
+    Color color = Color::White;
+    std::optional<Rect> clipRect;
+
+    Geometry local;
+    std::vector<Vertex> world;
+    Rect bounds;
+    std::uint64_t transformVersion = ~0ull;
+    bool geometryDirty = true;
+
+    Renderer* renderer = nullptr;
+    std::ptrdiff_t registryIndex = -1;
+    std::uint64_t serial = 0;
+};
+
+}  // namespace engine

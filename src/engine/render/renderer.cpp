@@ -1,0 +1,210 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/host/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu_device.h"
+#include "engine/render/renderable.h"
+#include "engine/scene/object.h"
+#include "engine/storage/folders.h"
+
+namespace engine {
+
+Renderer::Renderer(Engine& e, RendererSettings s)
+    : engine(e),
+      settings(std::move(s)),
+      device(CreateNullDevice()),
+      defaultMaterial(std::make_shared<Material>()) {
+    art = std::make_unique<ArtLibrary>(device, settings.art);
+    renderingConnection = engine.Rendering.Connect([this] { Render(); });
+    sceneLoadedConnection = engine.GetWorld().SceneLoaded.Connect([this](Scene&) {
+        if (settings.releaseArtOnSceneLoad) art->ReleaseUnused();
+    });
+}
+
+Renderer::~Renderer() {
+    for (Renderable* r : renderables) {
+        r->renderer = nullptr;
+        r->registryIndex = -1;
+    }
+    for (Camera* c : cameras) c->renderer = nullptr;
+}
+
+bool Renderer::AttachGpu() {
+    auto gl = CreateGlDevice();
+    if (!gl) return false;
+    if (art->SpriteCount() > 0)
+        Log::Warning("The GPU was attached after art was loaded: that art draws blank");
+    device = std::move(gl);
+    art = std::make_unique<ArtLibrary>(device, settings.art);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (viewport[2] > 0 && viewport[3] > 0) SetTargetSize(viewport[2], viewport[3]);
+    return true;
+}
+
+void Renderer::DetachGpu() {
+    if (!device->Drawing()) return;
+    device->Lose();
+    device = CreateNullDevice();
+    art = std::make_unique<ArtLibrary>(device, settings.art);
+}
+
+bool Renderer::HasGpu() const {
+    return device->Drawing();
+}
+
+void Renderer::SetTargetSize(int width, int height) {
+    targetWidth = std::max(1, width);
+    targetHeight = std::max(1, height);
+}
+
+int Renderer::SortingLayerIndex(std::string_view name) {
+    for (size_t i = 0; i < settings.sortingLayers.size(); ++i)
+        if (settings.sortingLayers[i] == name) return static_cast<int>(i);
+    if (std::find(unknownLayers.begin(), unknownLayers.end(), name) == unknownLayers.end()) {
+        unknownLayers.emplace_back(name);
+        Log::Error("Unknown sorting layer \"{}\": using \"Default\"", name);
+    }
+    if (name != "Default") return SortingLayerIndex("Default");
+    return 0;
+}
+
+void Renderer::AddCamera(Camera& camera) {
+    if (std::find(cameras.begin(), cameras.end(), &camera) != cameras.end()) return;
+    if (camera.serial == 0) camera.serial = nextSerial++;
+    camera.renderer = this;
+    cameras.push_back(&camera);
+}
+
+void Renderer::RemoveCamera(Camera& camera) {
+    std::erase(cameras, &camera);
+}
+
+void Renderer::AddRenderable(Renderable& r) {
+    if (r.registryIndex >= 0) return;
+    if (r.serial == 0) r.serial = nextSerial++;
+    r.renderer = this;
+    r.sortingLayer = SortingLayerIndex(r.sortingLayerName);
+    r.registryIndex = static_cast<std::ptrdiff_t>(renderables.size());
+    renderables.push_back(&r);
+}
+
+void Renderer::RemoveRenderable(Renderable& r) {
+    if (r.registryIndex < 0) return;
+    auto index = static_cast<size_t>(r.registryIndex);
+    renderables[index] = renderables.back();
+    renderables[index]->registryIndex = static_cast<std::ptrdiff_t>(index);
+    renderables.pop_back();
+    r.registryIndex = -1;
+}
+
+std::vector<Camera*> Renderer::Cameras() const {
+    std::vector<Camera*> ordered = cameras;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Camera* a, const Camera* b) {
+        if (a->settings.depth != b->settings.depth) return a->settings.depth < b->settings.depth;
+        return a->serial < b->serial;
+    });
+    return ordered;
+}
+
+Camera* Renderer::MainCamera() const {
+    auto ordered = Cameras();
+    return ordered.empty() ? nullptr : ordered.front();
+}
+
+void Renderer::BuildCamera(Camera& camera) {
+    Rect view = camera.WorldView();
+    std::uint32_t mask = camera.settings.cullingMask;
+    items.clear();
+    for (Renderable* r : renderables) {
+        ++stats.considered;
+        const Object& object = r->GetObject();
+        if (((mask >> (object.Layer() & 31)) & 1u) == 0) {
+            ++stats.culled;
+            continue;
+        }
+        Rect bounds = r->WorldBounds();
+        if (r->world.empty() || !bounds.Overlaps(view)) {
+            ++stats.culled;
+            continue;
+        }
+        items.push_back({r->sortingLayer, r->orderInLayer, object.Position().z, r->serial, r});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    stats.visible += static_cast<int>(items.size());
+    builder.Reset();
+    for (const Item& item : items) item.renderable->Emit(builder, *defaultMaterial, camera);
+}
+
+void Renderer::Submit(const Camera& camera) {
+    for (const Batch& b : builder.Batches()) {
+        if (b.texture) b.texture->PrepareForDraw();
+    }
+    DrawList list;
+    list.vertices = builder.Vertices();
+    list.indices = builder.Indices();
+    list.batches = builder.Batches();
+    list.viewProjection = camera.ViewProjection();
+    list.viewport = camera.PixelViewport();
+    list.time = static_cast<float>(engine.GetTime().unscaledTime);
+    stats.batches += static_cast<int>(list.batches.size());
+    stats.vertices += list.vertices.size();
+    stats.indices += list.indices.size();
+    int calls = device->Draw(list);
+    if (device->Drawing()) stats.drawCalls += calls;
+}
+
+void Renderer::Render() {
+    using clock = std::chrono::steady_clock;
+    stats = {};
+    device->BeginFrame(targetWidth, targetHeight);
+    device->Clear(PixelRect{0, 0, targetWidth, targetHeight}, settings.background);
+    for (Camera* camera : Cameras()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        BeginCameraRendering.Raise(*camera);
+        camera->PreRender.Raise(*camera);
+        if (camera->IsActiveAndEnabled()) {
+            ++stats.cameras;
+            auto start = clock::now();
+            BuildCamera(*camera);
+            stats.buildMilliseconds +=
+                std::chrono::duration<double, std::milli>(clock::now() - start).count();
+            PixelRect viewport = camera->PixelViewport();
+            std::optional<Color> clear;
+            if (camera->settings.clear == Camera::Clear::Color) clear = camera->settings.clearColor;
+            device->Clear(viewport, clear);
+            Submit(*camera);
+        }
+        camera->PostRender.Raise(*camera);
+        EndCameraRendering.Raise(*camera);
+    }
+    if (debug.Enabled() && debug.LineCount() > 0) {
+        if (Camera* main = MainCamera()) {
+            builder.Reset();
+            debug.Emit(builder, *defaultMaterial, *art->White(), main->WorldPerPixel());
+            Submit(*main);
+        }
+    }
+    debug.Expire(engine.GetTime().Realtime());
+}
+
+Image Renderer::ReadPixels() {
+    return device->ReadPixels(PixelRect{0, 0, targetWidth, targetHeight});
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    return SavePng(ReadPixels(), path);
+}
+
+}  // namespace engine

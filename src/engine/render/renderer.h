@@ -1,0 +1,124 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/render/art_library.h"
+#include "engine/render/batch_builder.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class GpuDevice;
+class Renderable;
+
+struct RendererSettings {
+    ArtSettings art;
+    /// Sorting layers from back to front.
+    std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "UI", "Overlay"};
+    /// Where no camera draws.
+    Color background = Color::Black;
+    /// After each scene load, free the art that nothing holds any more (the old scene's).
+    bool releaseArtOnSceneLoad = true;
+};
+
+/// Draws the scene: each enabled Camera, in depth order, culls and sorts the enabled renderers, merges
+/// them into batches and hands those to the GPU. One per Engine; it draws whenever the engine raises
+/// Rendering (once a frame, after the late updates), before the Rendering listeners connected after it,
+/// so whatever must be in the picture is placed by the late updates.
+///
+/// Without a GPU (no GL context, or before AttachGpu) everything runs but the drawing itself, so
+/// cameras, culling, batching and stats work in headless tests. The host calls AttachGpu once its
+/// GL ES 3.0 context is current and before art is loaded, SetTargetSize when the drawable size
+/// changes, and DetachGpu before the context goes away.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine, RendererSettings settings = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws with the GL ES context current on this thread; false (logged) when there is none. The art
+    /// library starts afresh: art loaded before is dropped.
+    bool AttachGpu();
+    void DetachGpu();
+    [[nodiscard]] bool HasGpu() const;
+
+    /// The drawable size in pixels (1920 x 1080 until set; AttachGpu reads the context's viewport).
+    void SetTargetSize(int width, int height);
+    [[nodiscard]] Vec2 TargetSize() const {
+        return {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+    }
+
+    /// Renders every camera now (the engine's Rendering signal calls it), then lets one-frame debug
+    /// shapes go.
+    void Render();
+    /// The target's pixels, rows from the top, premultiplied (transparent black without a GPU).
+    [[nodiscard]] Image ReadPixels();
+    /// Writes the target as a PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::string& path);
+    [[nodiscard]] const RenderStats& Stats() const { return stats; }
+
+    /// Raised for every camera before its PreRender and after its PostRender.
+    Signal<Camera&> BeginCameraRendering;
+    Signal<Camera&> EndCameraRendering;
+
+    [[nodiscard]] ArtLibrary& Art() { return *art; }
+    [[nodiscard]] DebugDraw& Debug() { return debug; }
+    /// The material renderers without one share.
+    [[nodiscard]] const MaterialRef& DefaultMaterial() const { return defaultMaterial; }
+    /// Index of a sorting layer by name; an unknown name logs an error once and gives "Default".
+    int SortingLayerIndex(std::string_view name);
+    [[nodiscard]] const RendererSettings& Settings() const { return settings; }
+
+    /// Enabled cameras in render order.
+    [[nodiscard]] std::vector<Camera*> Cameras() const;
+    /// The first camera in render order, or nullptr.
+    [[nodiscard]] Camera* MainCamera() const;
+    [[nodiscard]] size_t RenderableCount() const { return renderables.size(); }
+
+    // Called by Camera and Renderable as they are enabled and disabled.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderable(Renderable& renderable);
+    void RemoveRenderable(Renderable& renderable);
+
+private:
+    struct Item {
+        int layer;
+        int order;
+        float z;
+        std::uint64_t serial;
+        Renderable* renderable;
+    };
+    void BuildCamera(Camera& camera);
+    void Submit(const Camera& camera);
+
+    Engine& engine;
+    RendererSettings settings;
+    std::shared_ptr<GpuDevice> device;
+    std::unique_ptr<ArtLibrary> art;
+    DebugDraw debug;
+    MaterialRef defaultMaterial;
+    std::vector<Camera*> cameras;
+    std::vector<Renderable*> renderables;
+    std::vector<Item> items;
+    BatchBuilder builder;
+    RenderStats stats;
+    std::vector<std::string> unknownLayers;
+    ScopedConnection renderingConnection;
+    ScopedConnection sceneLoadedConnection;
+    std::uint64_t nextSerial = 1;
+    int targetWidth = 1920;
+    int targetHeight = 1080;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GpuDevice;
+struct Image;
+
+enum class TextureFormat : std::uint8_t {
+    Rgba8,  ///< Premultiplied RGBA, 4 bytes a pixel.
+    R8,     ///< One channel (glyph coverage, distance fields), 1 byte a pixel.
+};
+
+struct TextureSettings {
+    bool linear = true;   ///< Linear filtering; false for pixel-exact nearest sampling.
+    bool mipmaps = true;  ///< Mipmaps for downscaled drawing, rebuilt before a draw after each change.
+    bool repeat = false;  ///< Wrap instead of clamping (standalone textures only; atlas pages clamp).
+    TextureFormat format = TextureFormat::Rgba8;
+};
+
+/// A picture on the GPU. Made by the Renderer (or its asset library); shared by whatever draws it and
+/// freed when the last reference goes. Without a GPU (a headless engine) it only keeps its size, so
+/// everything that uses it still works.
+///
+/// Pixels are rows from the top; texture coordinate v = 0 is the top row.
+class Texture {
+public:
+    Texture(std::shared_ptr<GpuDevice> device, std::string name, int width, int height,
+            TextureSettings settings);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return name; }
+    [[nodiscard]] int Width() const { return width; }
+    [[nodiscard]] int Height() const { return height; }
+    [[nodiscard]] const TextureSettings& Settings() const { return settings; }
+    /// Grows by one with every change of the pixels.
+    [[nodiscard]] std::uint64_t Version() const { return version; }
+
+    /// Replaces the whole picture, resizing the texture when the size differs. `pixels` holds
+    /// width * height pixels in the texture's format (RGBA8 premultiplied, or R8). Cheap enough to call
+    /// every frame for a text atlas or a painted canvas.
+    void Update(const void* pixels, int newWidth, int newHeight);
+    void Update(const Image& image);
+    /// Replaces a rectangle (x, y from the top left). `pixels` points at the rectangle's first pixel;
+    /// its rows are `rowPixels` pixels apart (0: tightly packed), so a region of a larger CPU picture
+    /// (a glyph page's dirty part) uploads without a copy.
+    void UpdateRegion(int x, int y, int regionWidth, int regionHeight, const void* pixels, int rowPixels = 0);
+
+    /// The GPU name of the texture (0 without a GPU).
+    [[nodiscard]] std::uint32_t GpuId() const { return id; }
+    /// Rebuilds the mipmaps if the pixels changed since the last draw (the batcher calls it).
+    void PrepareForDraw();
+
+private:
+    std::shared_ptr<GpuDevice> device;
+    std::string name;
+    int width;
+    int height;
+    TextureSettings settings;
+    std::uint32_t id = 0;
+    std::uint64_t version = 0;
+    bool mipmapsStale = false;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/texture_atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STBRP_STATIC
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+struct TextureAtlas::Page {
+    TextureRef texture;
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes;
+    int pictures = 0;
+};
+
+TextureAtlas::TextureAtlas(PageFactory f, int size, int pad)
+    : factory(std::move(f)), pageSize(size), padding(pad) {}
+TextureAtlas::~TextureAtlas() = default;
+
+bool TextureAtlas::Fits(int width, int height) const {
+    return width + 2 * padding <= pageSize && height + 2 * padding <= pageSize;
+}
+
+int TextureAtlas::PageCount() const {
+    return static_cast<int>(
+        std::count_if(pages.begin(), pages.end(), [](const auto& p) { return p != nullptr; }));
+}
+
+std::optional<TextureAtlas::Placement> TextureAtlas::Add(const Image& image) {
+    return Place(image, true);
+}
+
+std::vector<std::optional<TextureAtlas::Placement>> TextureAtlas::AddMany(
+    const std::vector<const Image*>& images) {
+    std::vector<size_t> order(images.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return images[a]->height > images[b]->height; });
+    std::vector<std::optional<Placement>> placed(images.size());
+    for (size_t i : order) placed[i] = Place(*images[i], true);
+    return placed;
+}
+
+std::optional<TextureAtlas::Placement> TextureAtlas::Place(const Image& image, bool allowNewPage) {
+    if (image.Empty() || !Fits(image.width, image.height)) return std::nullopt;
+    stbrp_rect rect{};
+    rect.w = image.width + 2 * padding;
+    rect.h = image.height + 2 * padding;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        Page* page = pages[i].get();
+        if (!page) continue;
+        rect.was_packed = 0;
+        if (stbrp_pack_rects(&page->context, &rect, 1) && rect.was_packed) {
+            int x = rect.x + padding, y = rect.y + padding;
+            Blit(*page, image, x, y);
+            ++page->pictures;
+            return Placement{page->texture, static_cast<int>(i), x, y};
+        }
+    }
+    if (!allowNewPage) return std::nullopt;
+    auto page = std::make_unique<Page>();
+    size_t index = pages.size();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!pages[i]) {
+            index = i;
+            break;
+        }
+    page->texture = factory(pageSize, static_cast<int>(index));
+    std::vector<std::uint8_t> clear(static_cast<size_t>(pageSize) * pageSize * 4, 0);
+    page->texture->UpdateRegion(0, 0, pageSize, pageSize, clear.data());
+    page->nodes.resize(static_cast<size_t>(pageSize));
+    stbrp_init_target(&page->context, pageSize, pageSize, page->nodes.data(), pageSize);
+    if (index == pages.size())
+        pages.push_back(std::move(page));
+    else
+        pages[index] = std::move(page);
+    return Place(image, false);
+}
+
+void TextureAtlas::Blit(Page& page, const Image& image, int x, int y) {
+    // The picture with its edge pixels repeated outwards over the padding.
+    int w = image.width + 2 * padding, h = image.height + 2 * padding;
+    std::vector<std::uint8_t> padded(static_cast<size_t>(w) * h * 4);
+    for (int py = 0; py < h; ++py) {
+        int sy = std::clamp(py - padding, 0, image.height - 1);
+        for (int px = 0; px < w; ++px) {
+            int sx = std::clamp(px - padding, 0, image.width - 1);
+            const std::uint8_t* src = &image.pixels[(static_cast<size_t>(sy) * image.width + sx) * 4];
+            std::copy(src, src + 4, &padded[(static_cast<size_t>(py) * w + px) * 4]);
+        }
+    }
+    page.texture->UpdateRegion(x - padding, y - padding, w, h, padded.data());
+}
+
+void TextureAtlas::Remove(int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(pages.size())) return;
+    auto& page = pages[static_cast<size_t>(pageIndex)];
+    if (page && --page->pictures <= 0) page.reset();
+}
+
+}  // namespace engine

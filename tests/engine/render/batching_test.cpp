@@ -1,0 +1,138 @@
+// Culling, batching and draw calls. The culling and batch counts need no GPU; draw calls are counted on
+// an offscreen context.
+#include <gtest/gtest.h>
+
+#include "engine/render/art_library.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "gpu_test_scene.h"
+
+namespace engine {
+namespace {
+
+struct HeadlessScene : ::testing::Test {
+    SimulatedClock clock;
+    Engine engine{clock};
+    Renderer& renderer = engine.GetRenderer();
+    Scene& scene = engine.GetWorld().ActiveScene();
+
+    Camera& AddCamera(Vec2 at, float height) {
+        Object& o = scene.CreateObject("camera");
+        o.SetPosition(at);
+        Camera::Settings s;
+        s.orthographicSize = height / 2.f;
+        return o.Add<Camera>(s);
+    }
+    SpriteRenderer& Dot(Vec2 at, int layer = 0) {
+        Object& o = scene.CreateObject("dot");
+        o.SetPosition(at);
+        o.SetLayer(layer);
+        return o.Add<SpriteRenderer>(renderer.Art().White());
+    }
+    void Frame() {
+        clock.Advance(1.0 / 60.0);
+        engine.RunFrame(1.0 / 60.0);
+    }
+};
+
+TEST_F(HeadlessScene, CullsAgainstTheViewAndTheLayerMask) {
+    renderer.SetTargetSize(1920, 1080);
+    Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // sees x in [-8.9, 8.9], y in [-5, 5]
+    for (int i = 0; i < 10; ++i) Dot({-8.f + static_cast<float>(i) * 1.7f, 0.f});
+    Dot({12.f, 0.f});
+    Dot({0.f, 7.f});
+    Dot({-9.6f, 0.f});   // its half-unit edge still reaches -9.1: outside
+    Dot({0.f, -5.4f});   // reaches -4.9: inside
+    Dot({0.f, 0.f}, 5);  // on layer 5
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 12);
+    EXPECT_EQ(renderer.Stats().culled, 3);
+    EXPECT_EQ(renderer.Stats().drawCalls, 0) << "no GPU, no draw calls";
+    EXPECT_EQ(renderer.Stats().batches, 1);
+
+    camera.settings.cullingMask = ~(1u << 5);
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 11);
+    EXPECT_EQ(renderer.Stats().culled, 4);
+
+    // The view follows the camera's object, and disabled renderers are not considered at all.
+    camera.GetObject().SetPosition(Vec2(12.f, 0.f));
+    for (auto* r : engine.GetWorld().FindAll<SpriteRenderer>())
+        if (r->GetObject().Position2().x < 0.f) r->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 4);  // x = 3.9, 5.6, 7.3 and 12: the view starts at 3.1
+    EXPECT_EQ(renderer.Stats().considered, 9);
+}
+
+TEST_F(HeadlessScene, RotatedCameraSeesItsRotatedView) {
+    renderer.SetTargetSize(200, 100);
+    Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // 20 x 10 units
+    Dot({0.f, 9.f});
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 0);
+    camera.GetObject().SetRotation(90.f);
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1);
+}
+
+TEST_F(HeadlessScene, MergesOnlyConsecutiveDrawsOfEqualState) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto other = std::make_shared<Material>("Outline");
+    // Default, default, outline, default: three batches, as the outline sits between the others.
+    for (int i = 0; i < 4; ++i) {
+        auto& r = Dot({0.f, 0.f});
+        r.SetOrderInLayer(i);
+        if (i == 2) r.SetMaterial(other);
+    }
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 3);
+    // Clip rectangles take part in the state too.
+    auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
+    for (auto* r : dots) r->SetMaterial(nullptr);
+    dots[0]->SetClipRect(Rect{{-1.f, -1.f}, {1.f, 1.f}});
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 2);
+}
+
+TEST_F(HeadlessScene, NullRendererRunsWithoutAGpu) {
+    EXPECT_FALSE(renderer.HasGpu());
+    AddCamera({0.f, 0.f}, 10.f);
+    Dot({0.f, 0.f});
+    Frame();
+    EXPECT_EQ(renderer.Stats().cameras, 1);
+    Image shot = renderer.ReadPixels();
+    EXPECT_EQ(shot.width, 1920);
+    EXPECT_EQ(shot.height, 1080);
+    // Art still loads, for its sizes.
+    EXPECT_EQ(renderer.Art().GetSprite("test/ball")->WorldSize(), Vec2(1.f));
+}
+
+TEST(RenderBatching, ManySpritesOfOneAtlasGoOutInOneDrawCall) {
+    gputest::GpuTestScene scene(320, 180);
+    if (!scene.Ok()) GTEST_SKIP() << scene.Why();
+    Renderer& renderer = scene.GetRenderer();
+    scene.AddCamera(18.f);
+    const char* pictures[] = {"test/ball", "test/star", "test/panel", "test/tile"};
+    for (int i = 0; i < 2000; ++i) {
+        Object& o = scene.GetScene().CreateObject("sprite");
+        o.SetPosition(Vec3(static_cast<float>(i % 50) * 0.6f - 15.f, static_cast<float>(i / 50) * 0.4f - 8.f,
+                           static_cast<float>(i % 7)));
+        o.Add<SpriteRenderer>(renderer.Art().GetSprite(pictures[i % 4])).SetOrderInLayer(i % 3);
+    }
+    scene.Frame();
+    EXPECT_EQ(renderer.Art().PageCount(), 1);
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().visible + renderer.Stats().culled, 2000);
+
+    // A picture with a texture of its own between them costs two more calls.
+    Image big(1500, 8, 0xffffffffu);
+    Object& o = scene.GetScene().CreateObject("big");
+    o.Add<SpriteRenderer>(renderer.Art().AddSprite("big", big)).SetOrderInLayer(1);
+    scene.Frame();
+    EXPECT_EQ(renderer.Stats().drawCalls, 3);
+}
+
+}  // namespace
+}  // namespace engine
