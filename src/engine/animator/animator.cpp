@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/renderable.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -267,6 +269,16 @@ void Animator::Sample() {
             Vec2 s = o->LocalScale();
             s[c.property.back() - 'x'] = v;
             o->SetLocalScale(s);
+        } else if (c.property == "alpha" || c.property.starts_with("color.")) {
+            auto* r = o->Get<Renderable>();
+            if (!r) continue;
+            Color color = r->GetColor();
+            char channel = c.property == "alpha" ? 'a' : c.property.back();
+            if (channel == 'r') color.r = v;
+            if (channel == 'g') color.g = v;
+            if (channel == 'b') color.b = v;
+            if (channel == 'a') color.a = v;
+            r->SetColor(color);
         } else {
             Unhandled(c.property);
         }
@@ -285,10 +297,16 @@ void Animator::Sample() {
     for (const auto& c : clip.texts) {
         Object* o = Target(index++, c.path);
         if (!o || c.keys.empty()) continue;
-        if (auto h = textHandlers.find(c.property); h != textHandlers.end())
+        if (auto h = textHandlers.find(c.property); h != textHandlers.end()) {
             h->second(*o, c.Sample(t));
-        else
+        } else if (c.property == "sprite") {
+            // Only a change reaches the renderer, which then looks the picture up by name.
+            auto* r = o->Get<SpriteRenderer>();
+            const std::string& name = c.Sample(t);
+            if (r && (!r->GetSprite() || r->GetSprite()->name != name)) r->SetSprite(std::string_view(name));
+        } else {
             Unhandled(c.property);
+        }
     }
 }
 

@@ -29,11 +29,12 @@ struct AnimatorSettings {
 /// targets. A looping clip wraps; another holds its last values. An update from time a to b raises the
 /// events keyed in [a, b), and those at the very end of a clip that does not loop once it gets there.
 ///
-/// Properties an animator writes by itself, on the target's local transform and state:
-/// "position.x", "position.y", "position.z", "rotation" (degrees), "scale.x", "scale.y", "active".
-/// Anything else ("color.a", "sprite", "collider.enabled") goes to a handler set with SetFloatHandler,
-/// SetBoolHandler or SetTextHandler, so the animator needs to know nothing of renderers or physics. A
-/// property that nothing handles is logged once per clip and skipped.
+/// Properties an animator writes by itself: the target's local transform and state ("position.x",
+/// "position.y", "position.z", "rotation" in degrees, "scale.x", "scale.y", "active"), the colour of its
+/// renderer ("color.r", "color.g", "color.b", "color.a", "alpha") and the picture of its sprite renderer
+/// ("sprite", a picture name). Anything else ("collider.enabled", a custom value) goes to a handler set
+/// with SetFloatHandler, SetBoolHandler or SetTextHandler, which also take precedence over the built-in
+/// ones. A property that nothing handles is logged once per clip and skipped.
 class Animator final : public Component {
 public:
     using Settings = AnimatorSettings;

@@ -211,7 +211,7 @@ void ParticleEmitter::Born(Particle p) {
     if (onBirth) onBirth(p);
 }
 
-void ParticleEmitter::BuildDrawList(DrawList& out, const Mat3& transform) const {
+void ParticleEmitter::BuildTriangles(TriangleList& out, const Mat3& transform) const {
     for (const Particle& p : particles) {
         float t = p.NormalizedAge();
         float size =

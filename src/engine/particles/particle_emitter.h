@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_settings.h"
-#include "engine/skeleton/draw_list.h"
+#include "engine/skeleton/triangle_list.h"
 
 namespace engine {
 
@@ -73,7 +73,7 @@ public:
     std::function<void(const Particle&)> onBirth, onDeath;
 
     /// Appends the particles' quads, back (oldest) to front, mapped by `transform` from simulation space.
-    void BuildDrawList(DrawList& out, const Mat3& transform = Mat3(1.f)) const;
+    void BuildTriangles(TriangleList& out, const Mat3& transform = Mat3(1.f)) const;
 
 private:
     void EmitBursts(float from, float to, float ageAtTo, const Mat3& emitterToWorld);

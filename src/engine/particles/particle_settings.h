@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/particles/color_gradient.h"
-#include "engine/skeleton/draw_list.h"
+#include "engine/skeleton/triangle_list.h"
 
 namespace engine {
 

@@ -44,20 +44,20 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     emitter.Stop(behavior);
     if (withChildren)
         for (ParticleSystem* s : ChildSystems()) s->Stop(false, behavior);
-    RebuildDrawList();
+    RebuildTriangles();
 }
 
 void ParticleSystem::Clear(bool withChildren) {
     emitter.Clear();
     if (withChildren)
         for (ParticleSystem* s : ChildSystems()) s->Clear(false);
-    RebuildDrawList();
+    RebuildTriangles();
 }
 
 void ParticleSystem::Emit(int count) {
     emitter.Emit(count, GetObject().LocalToWorld());
     awaitingStop = true;
-    RebuildDrawList();
+    RebuildTriangles();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -93,24 +93,25 @@ void ParticleSystem::Feed(SubEmitterTrigger trigger, const Particle& particle) {
 
 void ParticleSystem::Simulate(float seconds) {
     emitter.Simulate(seconds, GetObject().LocalToWorld());
-    RebuildDrawList();
+    RebuildTriangles();
     CheckStopped();
 }
 
-void ParticleSystem::RebuildDrawList() {
-    drawList.Clear();
+void ParticleSystem::RebuildTriangles() {
+    triangles.Clear();
+    ++trianglesVersion;
     if (emitter.settings.space == SimulationSpace::World)
-        emitter.BuildDrawList(drawList, GetObject().WorldToLocal());
+        emitter.BuildTriangles(triangles, GetObject().WorldToLocal());
     else
-        emitter.BuildDrawList(drawList);
+        emitter.BuildTriangles(triangles);
 }
 
-DrawList ParticleSystem::WorldDrawList() const {
-    DrawList out;
+TriangleList ParticleSystem::WorldTriangles() const {
+    TriangleList out;
     if (emitter.settings.space == SimulationSpace::World)
-        emitter.BuildDrawList(out);
+        emitter.BuildTriangles(out);
     else
-        emitter.BuildDrawList(out, GetObject().LocalToWorld());
+        emitter.BuildTriangles(out, GetObject().LocalToWorld());
     return out;
 }
 

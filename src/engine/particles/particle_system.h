@@ -41,12 +41,12 @@ struct ParticleSystemSettings {
 };
 
 /// A particle effect on its object: the object's transform is the emitter's. Simulated each frame
-/// (OnUpdate) on game time or real time; its draw list (quads in the object's local space) is rebuilt
+/// (OnUpdate) on game time or real time; its triangle list (quads in the object's local space) is rebuilt
 /// after each step for a renderer on the same object.
 ///
 /// Play, Stop and Clear act on the systems of the child objects too unless told otherwise, and
 /// IsAlive asks them as well, so one object can hold a layered effect.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public TriangleListSource {
 public:
     using Settings = ParticleSystemSettings;
 
@@ -71,13 +71,14 @@ public:
     void AddSubEmitter(ParticleSystem& system, SubEmitterTrigger trigger, int emitCount = 1);
     [[nodiscard]] std::vector<SubEmitter>& SubEmitters() { return subEmitters; }
 
-    /// Advances by `seconds` and rebuilds the draw list (OnUpdate does it with the frame's time).
+    /// Advances by `seconds` and rebuilds the triangle list (OnUpdate does it with the frame's time).
     void Simulate(float seconds);
 
     /// Quads in the object's local space, from the last step.
-    [[nodiscard]] const DrawList& GetDrawList() const { return drawList; }
+    [[nodiscard]] const TriangleList& GetTriangles() const override { return triangles; }
+    [[nodiscard]] std::uint64_t TrianglesVersion() const override { return trianglesVersion; }
     /// The same in world space, by the object's current transform.
-    [[nodiscard]] DrawList WorldDrawList() const;
+    [[nodiscard]] TriangleList WorldTriangles() const;
 
     /// Raised once each time the system has stopped and its last particle is gone, before the stop action.
     Signal<ParticleSystem&> Stopped;
@@ -91,12 +92,13 @@ protected:
 private:
     std::vector<ParticleSystem*> ChildSystems() const;
     void Feed(SubEmitterTrigger trigger, const Particle& particle);
-    void RebuildDrawList();
+    void RebuildTriangles();
     void CheckStopped();
 
     ParticleEmitter emitter;
     std::vector<SubEmitter> subEmitters;
-    DrawList drawList;
+    TriangleList triangles;
+    std::uint64_t trianglesVersion = 0;
     bool awaitingStop = false;
 };
 

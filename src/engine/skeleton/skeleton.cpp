@@ -171,7 +171,7 @@ void Skeleton::UpdateWorldTransform() {
     }
 }
 
-void Skeleton::BuildDrawList(DrawList& out, const Mat3& transform) const {
+void Skeleton::BuildTriangles(TriangleList& out, const Mat3& transform) const {
     for (int slotIndex : drawOrder) {
         const Slot& slot = slots[static_cast<size_t>(slotIndex)];
         const Attachment* attachment = slot.attachment.get();

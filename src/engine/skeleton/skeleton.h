@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/skeleton/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/triangle_list.h"
 
 namespace engine {
 
@@ -53,7 +53,7 @@ struct Slot {
 /// The skeleton's own transform (position, scale that may be negative to mirror) is applied to the
 /// root; everything it computes is in "skeleton space", which a component maps into the world or a UI.
 /// Posing is: animations write the local pose, UpdateWorldTransform makes the world transforms,
-/// BuildDrawList emits the triangles.
+/// BuildTriangles emits the triangles.
 class Skeleton {
 public:
     explicit Skeleton(SkeletonDataRef data);
@@ -105,7 +105,7 @@ public:
     /// Appends the visible attachments in draw order, each point mapped by `transform` (skeleton space
     /// to wherever the caller draws, e.g. the object's world matrix). Slots whose final alpha is 0 are
     /// skipped.
-    void BuildDrawList(DrawList& out, const Mat3& transform = Mat3(1.f)) const;
+    void BuildTriangles(TriangleList& out, const Mat3& transform = Mat3(1.f)) const;
 
 private:
     SkeletonDataRef data;

@@ -48,13 +48,14 @@ void SkeletonAnimation::Advance(float seconds) {
 void SkeletonAnimation::Pose() {
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
-    drawList.Clear();
-    skeleton.BuildDrawList(drawList);
+    triangles.Clear();
+    skeleton.BuildTriangles(triangles);
+    ++trianglesVersion;
 }
 
-DrawList SkeletonAnimation::WorldDrawList() const {
-    DrawList out;
-    skeleton.BuildDrawList(out, GetObject().LocalToWorld());
+TriangleList SkeletonAnimation::WorldTriangles() const {
+    TriangleList out;
+    skeleton.BuildTriangles(out, GetObject().LocalToWorld());
     return out;
 }
 

@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/skeleton/animation_state.h"
-#include "engine/skeleton/draw_list.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/triangle_list.h"
 
 namespace engine {
 
@@ -23,11 +23,11 @@ struct SkeletonAnimationSettings {
 /// Shows an animated skeleton on its object: skeleton space is the object's local space, so the
 /// object's transform places, turns and mirrors it. Each frame (OnUpdate) it advances the animation
 /// state by the frame's game time (or real time with `unscaledTime`), poses the skeleton, and rebuilds
-/// its draw list; a renderer on the same object draws that list.
+/// its triangle list; a renderer on the same object draws that list.
 ///
-/// The skeleton, the state and the draw list are plain objects (Skeleton, AnimationState, DrawList)
+/// The skeleton, the state and the triangle list are plain objects (Skeleton, AnimationState, TriangleList)
 /// that know nothing of the scene, so a UI skeleton uses the same ones.
-class SkeletonAnimation final : public Component {
+class SkeletonAnimation final : public Component, public TriangleListSource {
 public:
     using Settings = SkeletonAnimationSettings;
 
@@ -51,15 +51,16 @@ public:
     /// The data's skin of that name; false when there is none.
     bool ShowSkin(std::string_view name);
 
-    /// Advances the state by `seconds`, poses the skeleton and rebuilds the draw list (OnUpdate does it).
+    /// Advances the state by `seconds`, poses the skeleton and rebuilds the triangle list (OnUpdate does it).
     void Advance(float seconds);
-    /// Poses from the state without advancing and rebuilds the draw list.
+    /// Poses from the state without advancing and rebuilds the triangle list.
     void Pose();
 
     /// The triangles of the last pose in the object's local space.
-    [[nodiscard]] const DrawList& GetDrawList() const { return drawList; }
+    [[nodiscard]] const TriangleList& GetTriangles() const override { return triangles; }
+    [[nodiscard]] std::uint64_t TrianglesVersion() const override { return trianglesVersion; }
     /// The same in world space, by the object's current transform.
-    [[nodiscard]] DrawList WorldDrawList() const;
+    [[nodiscard]] TriangleList WorldTriangles() const;
 
     Settings settings;
 
@@ -70,7 +71,8 @@ protected:
 private:
     Skeleton skeleton;
     AnimationState state;
-    DrawList drawList;
+    TriangleList triangles;
+    std::uint64_t trianglesVersion = 0;
 };
 
 }  // namespace engine

@@ -139,8 +139,8 @@ TEST(ParticleEmission, ShapesSpacesMotionAndQuads) {
     ParticleEmitter fading(s, 3);
     fading.Emit(1);
     fading.Simulate(1.f);
-    DrawList list;
-    fading.BuildDrawList(list);
+    TriangleList list;
+    fading.BuildTriangles(list);
     ASSERT_EQ(list.vertices.size(), 4u);
     EXPECT_EQ(list.Pictures(), (std::vector<std::string>{"effects/spark"}));
     EXPECT_NEAR(list.vertices[2].position.x - list.vertices[0].position.x, 1.f, 1e-5f);
@@ -240,7 +240,7 @@ TEST_F(ParticleSystemFixture, ChildrenAndSubEmittersPlayAndCountAsAlive) {
     EXPECT_EQ(sub.ParticleCount(), 12u);
     EXPECT_TRUE(main.IsAlive());
     EXPECT_FALSE(main.IsAlive(false));
-    DrawList world = sub.WorldDrawList();
+    TriangleList world = sub.WorldTriangles();
     ASSERT_FALSE(world.vertices.empty());
     EXPECT_NEAR((world.vertices[0].position.x + world.vertices[2].position.x) * 0.5f, 4.f,
                 2.f * 0.1f + 1e-3f);

@@ -90,12 +90,12 @@ TEST(SkeletonPose, BoneWorldTransformsFollowParentsAndMirror) {
     ExpectNear(skeleton.FindBone("hand")->world, {1.f + 2.f * c30, 2.f * s30});
 }
 
-TEST(SkeletonPose, DrawListPlacesRegionsTintsSlotsAndMirrorsWithTheObject) {
+TEST(SkeletonPose, TriangleListPlacesRegionsTintsSlotsAndMirrorsWithTheObject) {
     Skeleton skeleton(Arm());
     skeleton.SetSkin(std::string_view("Skins/Skins_Fox"));
     skeleton.color = Color{1.f, 1.f, 1.f, 0.5f};
-    DrawList list;
-    skeleton.BuildDrawList(list);
+    TriangleList list;
+    skeleton.BuildTriangles(list);
     ASSERT_EQ(list.sections.size(), 3u);
     EXPECT_EQ(list.Pictures(), (std::vector<std::string>{"fox/sleeve", "arm/glove", "fox/ears"}));
     EXPECT_EQ(list.TriangleCount(), 6u);
@@ -107,18 +107,18 @@ TEST(SkeletonPose, DrawListPlacesRegionsTintsSlotsAndMirrorsWithTheObject) {
     EXPECT_NEAR(list.vertices[4].color.a, 0.5f * 128.f / 255.f, 1e-4f);
 
     // A mirrored transform mirrors every vertex.
-    DrawList mirrored;
+    TriangleList mirrored;
     Mat3 flip(1.f);
     flip[0][0] = -1.f;
-    skeleton.BuildDrawList(mirrored, flip);
+    skeleton.BuildTriangles(mirrored, flip);
     for (size_t i = 0; i < list.vertices.size(); ++i)
         ExpectNear(mirrored.vertices[i].position,
                    {-list.vertices[i].position.x, list.vertices[i].position.y});
 
     // A fully transparent slot is skipped.
     skeleton.FindSlot("glove")->color.a = 0.f;
-    DrawList fewer;
-    skeleton.BuildDrawList(fewer);
+    TriangleList fewer;
+    skeleton.BuildTriangles(fewer);
     EXPECT_EQ(fewer.Pictures(), (std::vector<std::string>{"fox/sleeve", "fox/ears"}));
 }
 
@@ -348,8 +348,8 @@ TEST(SkeletonFile, MeshesBindToOneBoneOrManyByWeight) {
     Skeleton skeleton(data);
     skeleton.FindBone("tip")->position = {3.f, 0.f};
     skeleton.UpdateWorldTransform();
-    DrawList list;
-    skeleton.BuildDrawList(list);
+    TriangleList list;
+    skeleton.BuildTriangles(list);
     ASSERT_EQ(list.vertices.size(), 6u);
     ExpectNear(list.vertices[1].position, {0.5f * 1.f + 0.5f * 3.f, 0.5f});
     ExpectNear(list.vertices[2].position, {3.f, 0.f});
@@ -365,7 +365,7 @@ TEST(SkeletonAnimationComponent, PlaysOnGameTimeAndDrawsInTheWorld) {
     cat.SetLocalScale(Vec2(-1.f, 1.f));
     auto& view = cat.Add<SkeletonAnimation>(
         Arm(), SkeletonAnimation::Settings{.skin = "Hat/Hat_Cap", .animation = "wave"});
-    EXPECT_EQ(view.GetDrawList().Pictures(),
+    EXPECT_EQ(view.GetTriangles().Pictures(),
               (std::vector<std::string>{"arm/sleeve", "arm/glove", "hats/cap"}));
     engine.SetTimeScale(0.5f);
     for (int i = 0; i < 30; ++i) {
@@ -373,8 +373,8 @@ TEST(SkeletonAnimationComponent, PlaysOnGameTimeAndDrawsInTheWorld) {
         engine.RunFrame(1.0 / 60.0);
     }
     EXPECT_NEAR(view.GetState().GetCurrent(0)->TrackTime(), 0.25f, 1e-3f);
-    DrawList world = view.WorldDrawList();
-    const DrawList& local = view.GetDrawList();
+    TriangleList world = view.WorldTriangles();
+    const TriangleList& local = view.GetTriangles();
     ASSERT_EQ(world.vertices.size(), local.vertices.size());
     ExpectNear(world.vertices[0].position,
                {10.f - local.vertices[0].position.x, local.vertices[0].position.y});

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// How a section of a draw list is combined with what is behind it.
+/// How a section of a triangle list is combined with what is behind it.
 enum class DrawBlend : std::uint8_t { Normal, Additive, Multiply };
 
 /// A vertex as skeletons and particle systems emit it. `uv` is a point of the picture in [0, 1] from
@@ -33,7 +33,7 @@ struct DrawSection {
 /// for a scene, the object's own space for a renderer that applies the transform itself). This is all
 /// the drawing side needs: the skeleton and particle cores know nothing of the GPU, cameras or canvases.
 /// Consecutive triangles of the same picture and blend share a section.
-struct DrawList {
+struct TriangleList {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<DrawSection> sections;
@@ -55,6 +55,15 @@ struct DrawList {
     void AddQuad(std::string_view picture, DrawBlend blend, const Vec2 (&corners)[4], const Color& color);
     /// The distinct picture names, in first-use order.
     [[nodiscard]] std::vector<std::string> Pictures() const;
+};
+
+/// A component that makes a triangle list in its object's local space (a skeleton, a particle system) for
+/// a TriangleListRenderer on the same object. The version grows whenever the list is rebuilt.
+class TriangleListSource {
+public:
+    virtual ~TriangleListSource() = default;
+    [[nodiscard]] virtual const TriangleList& GetTriangles() const = 0;
+    [[nodiscard]] virtual std::uint64_t TrianglesVersion() const = 0;
 };
 
 }  // namespace engine
