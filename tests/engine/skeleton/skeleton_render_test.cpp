@@ -80,6 +80,25 @@ TEST_F(SkeletonPixels, SkeletonsDrawTheirAttachmentsWhereTheirBonesAre) {
     EXPECT_PIXEL(third, Px(-40.f), Py(0.f), 0x800000ffu);
 }
 
+TEST_F(SkeletonPixels, AdditiveSlotsAddToWhatIsBehind) {
+    auto data = ParseSkeletonData(R"({
+      "bones": [ { "name": "root" } ],
+      "slots": [ { "name": "body", "bone": "root", "attachment": "body" },
+                 { "name": "glow", "bone": "root", "attachment": "glow", "blend": "additive" } ],
+      "skins": [ { "name": "default", "attachments": {
+                   "body": { "body": { "picture": "test/red", "width": 40, "height": 20 } },
+                   "glow": { "glow": { "picture": "test/green", "x": 20, "width": 20, "height": 20 } } } } ]
+    })",
+                                  "glow.skeleton.json");
+    Object& o = scene.GetScene().CreateObject("glowing");
+    o.Add<SkeletonAnimation>(data);
+    o.Add<TriangleListRenderer>();
+    Image image = scene.Frame();
+    EXPECT_PIXEL(image, Px(-10.f), Py(0.f), Red);
+    EXPECT_PIXEL(image, Px(15.f), Py(0.f), 0xffff00ffu);  // red and green add up to yellow
+    EXPECT_PIXEL(image, Px(25.f), Py(0.f), Green);
+}
+
 TEST_F(SkeletonPixels, ParticlesDrawAsQuadsAndAnimatorsTintSprites) {
     ParticleSettings puff;
     puff.startSpeed = 0.f;
