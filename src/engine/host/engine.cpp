@@ -8,7 +8,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text_system.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -30,7 +32,9 @@ Engine::~Engine() {
     tweens.reset();
     scheduler.Clear();
     world.reset();
+    ui.reset();
     renderer.reset();
+    text.reset();
     physics.reset();
     http.reset();
     audio.reset();
@@ -55,6 +59,16 @@ Audio& Engine::GetAudio() {
         audio = std::make_unique<Audio>(audioSettings);
     }
     return *audio;
+}
+
+TextSystem& Engine::GetText() {
+    if (!text) text = std::make_unique<TextSystem>();
+    return *text;
+}
+
+UiSystem& Engine::GetUi() {
+    if (!ui) ui = std::make_unique<UiSystem>(*this);
+    return *ui;
 }
 
 void Engine::AdvanceClocks(double realSeconds) {
@@ -94,6 +108,7 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame(double realSeconds) {
     AdvanceClocks(realSeconds);
     input->BeginFrame(time.unscaledTime);
+    if (ui) ui->DispatchInput();
     if (http) http->Poll();
     RunPhysicsSteps();
     world->StartPending();
@@ -103,7 +118,8 @@ void Engine::RunFrame(double realSeconds) {
     Ticked.Raise();
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
-    Rendering.Raise();
+    if (ui) ui->LayOut();
+    if (drawing) Rendering.Raise();
     physics->EndRender();
     if (audio) audio->Update(time.unscaledDeltaTime);
     scheduler.RunEndOfFrame();
@@ -118,6 +134,8 @@ void Engine::RunFor(double seconds, double frameSeconds) {
 void Engine::SetFocus(bool value) {
     if (focused == value) return;
     focused = value;
+    // Keys and fingers held when the focus left will never see their release.
+    if (!focused) input->QueueReleaseAll();
     FocusChanged.Raise(value);
 }
 
@@ -128,6 +146,21 @@ void Engine::SetPaused(bool value) {
     paused = value;
     Paused.Raise(value);
     if (value && preferences) (void)preferences->Save();
+}
+
+void Engine::SetScreen(const Screen& value) {
+    if (screen == value) return;
+    screen = value;
+    renderer->SetTargetSize(screen.width, screen.height);
+    ScreenChanged.Raise(screen);
+}
+
+void Engine::Render() {
+    // Drawn as the frame would be: bodies between their last two steps.
+    physics->Interpolate(time.physicsInterpolation);
+    if (ui) ui->LayOut();
+    Rendering.Raise();
+    physics->EndRender();
 }
 
 void Engine::Quit() {

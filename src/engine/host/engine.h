@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/scene/world.h"
 #include "engine/storage/folders.h"
 #include "engine/tasks/scheduler.h"
@@ -20,6 +21,8 @@ class Input;
 class Renderer;
 class Preferences;
 class Http;
+class TextSystem;
+class UiSystem;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
@@ -68,6 +71,10 @@ public:
     [[nodiscard]] Http& GetHttp();
     /// Sound, made on first use with clips from the assets' audio folder; mixed once a frame.
     [[nodiscard]] Audio& GetAudio();
+    /// Text layout and the glyph atlas, made on first use.
+    [[nodiscard]] TextSystem& GetText();
+    /// The interface: canvases, their layout and drawing, and pointer events; made on first use.
+    [[nodiscard]] UiSystem& GetUi();
 
     // --- the application's life -----------------------------------------------------------------------
     /// Raised with false when the window loses focus and true when it regains it.
@@ -78,15 +85,29 @@ public:
     Signal<> Quitting;
     /// Raised once a frame after the late updates (dependency-injection tickables listen here).
     Signal<> Ticked;
-    /// Raised once a frame when the frame is to be drawn.
+    /// Raised once a frame when the frame is to be drawn (unless drawing is off, see SetDrawing).
     Signal<> Rendering;
+    /// Raised when the drawable size or DPI changes.
+    Signal<const Screen&> ScreenChanged;
 
+    /// The host reports the drawable here (the renderer's target follows); the default is 1280 x 720
+    /// at 96 dpi.
+    void SetScreen(const Screen& value);
+    [[nodiscard]] const Screen& GetScreen() const { return screen; }
+    /// Tools that rasterise only on demand turn per-frame drawing off and call Render when they need
+    /// a picture of the current frame.
+    void SetDrawing(bool value) { drawing = value; }
+    [[nodiscard]] bool Drawing() const { return drawing; }
+    void Render();
+
+    /// Losing focus also releases every held key, button and finger at the next frame.
     void SetFocus(bool focused);
     void SetPaused(bool paused);
     /// Asks the host to end the loop after this frame; raises Quitting once.
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool HasFocus() const { return focused; }
+    [[nodiscard]] bool IsPaused() const { return paused; }
 
 private:
     void AdvanceClocks(double realSeconds);
@@ -107,10 +128,14 @@ private:
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
     std::unique_ptr<Audio> audio;
+    std::unique_ptr<TextSystem> text;
+    std::unique_ptr<UiSystem> ui;
+    Screen screen;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;
+    bool drawing = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+// Every script in tests/journeys/ is run by the playtest tool, as a player would play it, and must
+// pass; a few inline scripts check the tool's own exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Tool() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "lumiro-playtest";
+}
+
+struct JourneyTest : testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("lumiro-journey-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    /// Runs the tool on `script`; returns its exit status and leaves its stdout in `out`.
+    int Play(const fs::path& script, const std::string& extra = "") {
+        fs::path outFile = dir / "out.txt";
+        std::string command = "'" + Tool().string() + "' --data-dir '" + (dir / "data").string() +
+                              "' --failure-screenshot '" + (dir / "failure.png").string() + "' " + extra +
+                              " '" + script.string() + "' >'" + outFile.string() + "' 2>'" +
+                              (dir / "err.txt").string() + "' </dev/null";
+        int status = std::system(command.c_str());
+        out = Read(outFile);
+        err = Read(dir / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    fs::path Script(std::string_view text) {
+        fs::path p = dir / "inline.play";
+        std::ofstream(p) << text;
+        return p;
+    }
+    std::string out, err;
+};
+
+TEST_F(JourneyTest, EveryJourneyScriptPasses) {
+    ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys")) {
+        if (entry.path().extension() != ".play") continue;
+        ++count;
+        EXPECT_EQ(Play(entry.path()), 0) << entry.path().filename() << ":\n" << err;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST_F(JourneyTest, TheToolSaysWhichLineFailedAndExitsOneOrTwo) {
+    EXPECT_EQ(Play(Script("state\n")), 0) << err;
+    EXPECT_NE(out.find(R"("scene":"Boot")"), std::string::npos) << out;
+
+    EXPECT_EQ(Play(Script("wait 0.1\nuntil scene Nowhere 0.5\nwait 1\n")), 1);
+    EXPECT_NE(err.find("line 2 `until scene Nowhere 0.5`"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(dir / "failure.png")) << err;
+
+    EXPECT_EQ(Play(Script("until object Nothing 0.2\n")), 1);
+    EXPECT_NE(err.find("no visible object Nothing"), std::string::npos) << err;
+    EXPECT_EQ(Play(Script("tap \"Play\"\n")), 1) << "a line this build cannot answer fails, saying so";
+    EXPECT_NE(err.find("not available"), std::string::npos) << err;
+
+    EXPECT_EQ(Play(Script("wait 1\nfly 3\n")), 2) << "an unknown line stops the run before it starts";
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    EXPECT_EQ(Play(Script("key Space sideways\n")), 2);
+    EXPECT_EQ(Play(Script("type \"unclosed\n")), 2);
+    EXPECT_EQ(Play(dir / "missing.play"), 2);
+    EXPECT_EQ(Play(Script("wait 0\n"), "--size 10x10"), 2);
+
+    EXPECT_EQ(Play(Script("screenshot " + (dir / "shot.png").string() + "\n"), "--size 320x180"), 0) << err;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace app {
+class Game;
+}
+namespace engine {
+class Object;
+}
+
+namespace playtest {
+
+/// What the script's higher-level lines need from layers above the engine (text, UI, levels). Each is
+/// empty until the layer that can answer it is connected in ConnectHooks; a line that needs an empty
+/// hook fails, saying so.
+struct PlaytestHooks {
+    /// Centre, in pixels from the top left, of a visible text equal to `text` (tap "TEXT", until text).
+    std::function<std::optional<engine::Vec2>(std::string_view text)> findText;
+    /// Every visible text, in reading order (texts).
+    std::function<std::vector<std::string>()> visibleTexts;
+    /// Centre on screen of a visible object with that name or path (tap @OBJECT).
+    std::function<std::optional<engine::Vec2>(std::string_view name)> findObjectOnScreen;
+    /// Whether an active object is also drawn and on screen (until object); unset: active is enough.
+    std::function<bool(const engine::Object& object)> isVisible;
+    /// Centres of the visible controls a random tap should mostly aim at (monkey).
+    std::function<std::vector<engine::Vec2>()> visibleControls;
+    /// Starts playing stored route N of the current level by input alone; returns an error or "".
+    std::function<std::string(int route)> startRoute;
+    /// Whether the route being played has reached the finish.
+    std::function<bool()> routeDone;
+    /// Fields of the state line ("level", "x", "y", "deaths", ...) as JSON values, replacing the nulls.
+    std::function<void(std::vector<std::pair<std::string, std::string>>& fields)> addState;
+};
+
+/// Connects what this build can answer. Later layers add their lines here.
+void ConnectHooks(app::Game& game, PlaytestHooks& hooks);
+
+}  // namespace playtest
