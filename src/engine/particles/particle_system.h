@@ -42,7 +42,9 @@ struct ParticleSystemSettings {
 
 /// A particle effect on its object: the object's transform is the emitter's. Simulated each frame
 /// (OnUpdate) on game time or real time; its triangle list (quads in the object's local space) is rebuilt
-/// after each step for a renderer on the same object.
+/// after each step for a TriangleListRenderer on the same object, or a TriangleListGraphic when the
+/// object is an interface element (use the local space there: the graphic scales the effect's world
+/// units to canvas units).
 ///
 /// Play, Stop and Clear act on the systems of the child objects too unless told otherwise, and
 /// IsAlive asks them as well, so one object can hold a layered effect.

@@ -23,10 +23,11 @@ struct SkeletonAnimationSettings {
 /// Shows an animated skeleton on its object: skeleton space is the object's local space, so the
 /// object's transform places, turns and mirrors it. Each frame (OnUpdate) it advances the animation
 /// state by the frame's game time (or real time with `unscaledTime`), poses the skeleton, and rebuilds
-/// its triangle list; a renderer on the same object draws that list.
+/// its triangle list. A TriangleListRenderer on the same object draws it in the world; on an interface
+/// element, a TriangleListGraphic draws it in the canvas (the podium, the shop's preview).
 ///
-/// The skeleton, the state and the triangle list are plain objects (Skeleton, AnimationState, TriangleList)
-/// that know nothing of the scene, so a UI skeleton uses the same ones.
+/// The skeleton, the state and the triangle list are plain objects (Skeleton, AnimationState,
+/// TriangleList) that know nothing of where they are drawn.
 class SkeletonAnimation final : public Component, public TriangleListSource {
 public:
     using Settings = SkeletonAnimationSettings;

@@ -9,7 +9,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_json.h"
+#include "engine/skeleton/triangle_list_graphic.h"
 #include "engine/skeleton/triangle_list_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_builder.h"
 
 namespace engine {
 namespace {
@@ -128,6 +131,40 @@ TEST_F(SkeletonPixels, ParticlesDrawAsQuadsAndAnimatorsTintSprites) {
     EXPECT_PIXEL(image, Px(50.f), Py(40.f), Black);
     EXPECT_PIXEL(image, Px(-50.f), Py(-30.f), Red);
     GpuTestScene::Save(image, "particles_and_animator");
+}
+
+TEST_F(SkeletonPixels, SkeletonsAndParticlesShowInsideCanvasesAndTheirMasks) {
+    UiBuilder ui{scene.GetScene()};
+    CanvasSettings canvasSettings;
+    canvasSettings.scaling = CanvasScaling::ConstantPixelSize;  // one canvas unit a pixel
+    auto& canvas = ui.Canvas("Canvas", canvasSettings);
+    // A window 44 wide centred on the screen shows the body (40 wide) and clips the head (30 to the right).
+    auto& window = canvas.Empty("Window").Anchor(Anchor::Center).Size(44.f, 100.f).Mask();
+    auto& place = window.Empty("Place").Anchor(Anchor::Center).Size(10.f, 10.f);
+    auto& figure =
+        place.GetObject().Add<SkeletonAnimation>(ParseSkeletonData(Figure, "figure.skeleton.json"));
+    place.GetObject().Add<TriangleListGraphic>(TriangleListGraphic::Settings{.scale = 1.f});
+    // Sparks over a card, left of the window.
+    ParticleSettings sparks;
+    sparks.startSpeed = 0.f;
+    sparks.startSize = 0.1f;  // world units: 10 canvas units at the graphic's usual scale
+    sparks.rateOverTime = 0.f;
+    sparks.picture = "test/green";
+    sparks.shape.type = ParticleShapeType::Point;
+    sparks.bursts = {{.time = 0.f, .minCount = 1, .maxCount = 1}};
+    auto& card = canvas.Empty("Card").Anchor(Anchor::Center).Size(10.f, 10.f).Position(-100.f, 40.f);
+    card.GetObject().Add<ParticleSystem>(sparks);
+    card.GetObject().Add<TriangleListGraphic>();
+
+    Image shot = scene.Frame();
+    EXPECT_PIXEL(shot, 160, 90, Red);
+    EXPECT_PIXEL(shot, 185, 90, Black);  // the head is outside the window
+    EXPECT_PIXEL(shot, 60, 50, Green);
+    figure.GetSkeleton().FindBone("neck")->position = {10.f, 0.f};
+    figure.Pose();  // no track plays, so the moved bone stays where it was put
+    shot = scene.Frame(0.f);
+    EXPECT_PIXEL(shot, 170, 90, Green);
+    GpuTestScene::Save(shot, "skeleton_in_canvas");
 }
 
 }  // namespace
