@@ -4,10 +4,6 @@
 
 namespace engine {
 
-Color MixColors(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 ColorGradient::ColorGradient(std::initializer_list<Key> list) {
     for (const auto& k : list) AddKey(k.time, k.color);
 }
@@ -34,7 +30,7 @@ Color ColorGradient::Evaluate(float time) const {
         std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     const Key& a = *(next - 1);
     const Key& b = *next;
-    return MixColors(a.color, b.color, (time - a.time) / (b.time - a.time));
+    return Lerp(a.color, b.color, (time - a.time) / (b.time - a.time));
 }
 
 }  // namespace engine

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-/// The colour a fraction `t` of the way from `a` to `b`, channel by channel.
-[[nodiscard]] Color MixColors(const Color& a, const Color& b, float t);
-
 /// Colours over a span of 0 to 1 (a particle's life): straight lines between keys sorted by time, the
 /// first key's colour before it and the last one's after. No keys reads white.
 class ColorGradient {

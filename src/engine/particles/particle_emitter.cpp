@@ -183,7 +183,7 @@ void ParticleEmitter::Spawn(Vec2 localPosition, Vec2 localDirection, const Mat3&
     p.angularVelocity = settings.angularVelocity.Pick(random);
     p.startColor = settings.startColor == settings.startColorMax
                        ? settings.startColor
-                       : MixColors(settings.startColor, settings.startColorMax, random.Value());
+                       : Lerp(settings.startColor, settings.startColorMax, random.Value());
     p.age = age;
     p.position += p.velocity * age;
     p.rotation += p.angularVelocity * age;
@@ -200,7 +200,7 @@ void ParticleEmitter::EmitAt(Vec2 position, int count) {
         p.startSize = settings.startSize.Pick(random);
         p.rotation = settings.startRotation.Pick(random);
         p.angularVelocity = settings.angularVelocity.Pick(random);
-        p.startColor = MixColors(settings.startColor, settings.startColorMax, random.Value());
+        p.startColor = Lerp(settings.startColor, settings.startColorMax, random.Value());
         Born(p);
     }
 }
