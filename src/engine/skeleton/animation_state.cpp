@@ -39,6 +39,14 @@ AnimationState::AnimationState(std::shared_ptr<AnimationStateData> stateData) : 
     empty = std::move(none);
 }
 
+void AnimationState::SetData(std::shared_ptr<AnimationStateData> newData) {
+    if (!newData) throw std::invalid_argument("AnimationState needs its data");
+    ClearTracks();
+    tracks.clear();
+    resetOnApply.clear();
+    data = std::move(newData);
+}
+
 AnimationState::AnimationState(SkeletonDataRef skeletonData)
     : AnimationState(std::make_shared<AnimationStateData>(std::move(skeletonData))) {}
 

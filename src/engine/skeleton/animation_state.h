@@ -102,6 +102,8 @@ public:
     explicit AnimationState(SkeletonDataRef data);
 
     [[nodiscard]] AnimationStateData& Data() { return *data; }
+    /// Plays another skeleton's animations from now on: every track is cleared (their entries end).
+    void SetData(std::shared_ptr<AnimationStateData> newData);
 
     /// Multiplies every track's time; 0 freezes the animation.
     float timeScale = 1.f;

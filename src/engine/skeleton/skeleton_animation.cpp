@@ -40,6 +40,25 @@ bool SkeletonAnimation::ShowSkin(std::string_view name) {
     return true;
 }
 
+void SkeletonAnimation::SetData(SkeletonDataRef data) {
+    skeleton = Skeleton(data);
+    auto stateData = std::make_shared<AnimationStateData>(std::move(data));
+    stateData->defaultMix = settings.defaultMix;
+    state.SetData(std::move(stateData));
+    Pose();
+}
+
+void SkeletonAnimation::CopyLook(const SkeletonAnimation& from) {
+    if (DataRef() != from.DataRef()) SetData(from.DataRef());
+    skeleton.SetSkin(from.GetSkeleton().GetSkin());
+    skeleton.SetSlotsToSetupPose();
+    auto& slots = skeleton.Slots();
+    const auto& source = from.GetSkeleton().Slots();
+    for (size_t i = 0; i < slots.size() && i < source.size(); ++i) slots[i].color = source[i].color;
+    skeleton.color = from.GetSkeleton().color;
+    Pose();
+}
+
 void SkeletonAnimation::Advance(float seconds) {
     state.Update(seconds);
     Pose();

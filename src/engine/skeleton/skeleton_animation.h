@@ -52,6 +52,13 @@ public:
     /// The data's skin of that name; false when there is none.
     bool ShowSkin(std::string_view name);
 
+    /// Shows another skeleton data from now on: a new skeleton in its setup pose and no animation
+    /// playing (the state's listeners stay).
+    void SetData(SkeletonDataRef data);
+    /// Takes on another skeleton's look: its data (when different), its skin, its slot colours and its
+    /// tint, over the setup pose. The podium's copies of the finishers are made this way.
+    void CopyLook(const SkeletonAnimation& from);
+
     /// Advances the state by `seconds`, poses the skeleton and rebuilds the triangle list (OnUpdate does it).
     void Advance(float seconds);
     /// Poses from the state without advancing and rebuilds the triangle list.

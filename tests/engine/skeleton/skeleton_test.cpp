@@ -379,6 +379,19 @@ TEST(SkeletonAnimationComponent, PlaysOnGameTimeAndDrawsInTheWorld) {
     ExpectNear(world.vertices[0].position,
                {10.f - local.vertices[0].position.x, local.vertices[0].position.y});
     EXPECT_THROW(SkeletonAnimation(Arm(), {.skin = "Hat/None"}), std::invalid_argument);
+
+    // A copy on another object takes the look (data, skin, slot colours, tint) but not the animation.
+    auto& copy = engine.GetWorld().ActiveScene().CreateObject("podium").Add<SkeletonAnimation>(
+        ParseSkeletonData(R"({"bones": [{"name": "root"}]})", "empty.skeleton.json"));
+    view.GetSkeleton().FindSlot("sleeve")->color = Color::Hex(0x336699ff);
+    view.GetSkeleton().color.a = 0.5f;
+    copy.CopyLook(view);
+    EXPECT_EQ(copy.DataRef(), view.DataRef());
+    EXPECT_EQ(copy.GetSkeleton().FindSlot("hat")->attachment->picture, "hats/cap");
+    EXPECT_EQ(copy.GetSkeleton().FindSlot("sleeve")->color, Color::Hex(0x336699ff));
+    EXPECT_FLOAT_EQ(copy.GetSkeleton().color.a, 0.5f);
+    EXPECT_FALSE(copy.GetState().GetCurrent(0));
+    EXPECT_NO_THROW(copy.SetAnimation("lift", true));
 }
 
 }  // namespace
