@@ -322,6 +322,24 @@ Task<HttpResponse> Http::Fetch(HttpRequest request, CancellationToken cancel) {
     co_return response;
 }
 
+HttpResponse Http::GetBlocking(HttpRequest request) {
+    HttpTransfer t;
+    t.request = std::move(request);
+    t.response.url = t.request.url;
+    Prepare(t, impl->settings);
+    if (t.easy) {
+        CURLcode code = curl_easy_perform(t.easy);
+        Finish(t, code, impl->settings.maxRedirects);
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+    }
+    if (t.headerList) {
+        curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+    }
+    return std::move(t.response);
+}
+
 void Http::Poll() {
     Impl& d = *impl;
     std::vector<std::shared_ptr<HttpTransfer>> ready;

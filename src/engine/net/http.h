@@ -71,6 +71,12 @@ public:
     /// dies, the request is dropped. Name the task before awaiting it (a g++ 12 rule, see Task).
     Task<HttpResponse> Fetch(HttpRequest request, CancellationToken cancel = {});
 
+    /// Sends a GET and waits for its answer on the calling thread, with the same checks and settings as
+    /// Get. Its time-out bounds the wait (0 waits as long as the server keeps the connection open). It
+    /// stalls the frame loop: only for the rare caller that needs the answer as a return value, with a
+    /// time-out of a few seconds. Pending requests of the client do not move meanwhile.
+    HttpResponse GetBlocking(HttpRequest request);
+
     /// Moves transfers on and delivers finished ones. Once a frame; never blocks.
     void Poll();
     /// Requests started and not yet delivered or dropped.

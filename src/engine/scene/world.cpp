@@ -150,7 +150,26 @@ void World::KeepAcrossScenes(Object& object) {
     persistent->roots.push_back(std::move(moved));
 }
 
+void World::AddLoadHook(LoadHookTime when, std::function<void()> hook) {
+    bool passed = when == LoadHookTime::BeforeFirstScene ? scenesLoaded > 0 || IsLoading() : scenesLoaded > 0;
+    if (passed) {
+        RunHook(hook, "run-on-load hook");
+        return;
+    }
+    (when == LoadHookTime::BeforeFirstScene ? beforeFirstScene : afterFirstScene).push_back(std::move(hook));
+}
+
+void World::RunHook(const std::function<void()>& hook, std::string_view what) {
+    try {
+        hook();
+    } catch (...) {
+        Log::Exception(what);
+    }
+}
+
 void World::PerformLoad(const std::string& name) {
+    if (scenesLoaded == 0)
+        for (auto& hook : std::exchange(beforeFirstScene, {})) RunHook(hook, "run-on-load hook");
     SceneUnloading.Raise(*active);
     // Destroy the old scene's objects, hooks first, while everything can still see everything.
     for (auto& root : active->roots) DestroySubtreeHooks(*root);
@@ -167,6 +186,8 @@ void World::PerformLoad(const std::string& name) {
         }
     }
     SceneLoaded.Raise(*active);
+    if (++scenesLoaded == 1)
+        for (auto& hook : std::exchange(afterFirstScene, {})) RunHook(hook, "run-on-load hook");
 }
 
 void World::Register(Component& c) {

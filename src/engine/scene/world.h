@@ -61,6 +61,12 @@ public:
     /// Moves a root object (or the root above it) into the persistent scene.
     void KeepAcrossScenes(Object& object);
 
+    /// When a run-on-load hook runs: once, before the first scene is built, or once, after it has loaded.
+    enum class LoadHookTime { BeforeFirstScene, AfterFirstScene };
+    /// Registers a hook of the application's start (the publisher kit's start-up runs before the first
+    /// scene; its features after it). A hook added after its time has passed runs at once.
+    void AddLoadHook(LoadHookTime when, std::function<void()> hook);
+
     // --- templates ----------------------------------------------------------------------------------
     void RegisterTemplate(std::string name, TemplateBuilder builder);
     [[nodiscard]] bool HasTemplate(std::string_view name) const;
@@ -137,6 +143,7 @@ private:
     void DestroyNow(Component& component);
     void DestroySubtreeHooks(Object& object);
     void PerformLoad(const std::string& name);
+    static void RunHook(const std::function<void()>& hook, std::string_view what);
     void Register(Component& c);
     void Unregister(Component& c);
     void CompactRegistry();
@@ -159,6 +166,8 @@ private:
     };
     std::vector<PendingLoad> pendingLoads;
 
+    std::vector<std::function<void()>> beforeFirstScene, afterFirstScene;
+    int scenesLoaded = 0;
     int buildDepth = 0;
     std::vector<Handle<Object>> built;  ///< Objects made inside the current build scope.
 
