@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
+#include "engine/inject/container.h"
 #include "foundation/template/rewards/rewarded_level.h"
 #include "foundation/utilities/text_format_utilities.h"
 #include "gameplay/level/data/levels_pack.h"
@@ -21,6 +22,8 @@ class LevelInfo;
 /// the whole run, made by the application's container after the user record is loaded.
 class GlobalLevelsData final : public Corvel::ICurrentLevelIndex {
 public:
+    using Dependencies =
+        engine::Needs<std::shared_ptr<LevelsPack>, std::shared_ptr<Corvel::Repository::UserRepository>>;
     /// Unlocks by the player level and makes the highest unlocked level current. The pack must hold a
     /// level (else the index -1 is refused with std::out_of_range).
     GlobalLevelsData(std::shared_ptr<LevelsPack> levelsPack, std::shared_ptr<Corvel::Repository::UserRepository> userRepository);

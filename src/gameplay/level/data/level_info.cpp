@@ -13,6 +13,12 @@ LevelInfo::LevelInfo(std::shared_ptr<const LevelTemplate> levelTemplate) : level
 
 LevelInfo::~LevelInfo() = default;
 
+void LevelInfo::SetStartCheckpoint(Checkpoint* checkpoint) { startCheckpoint = checkpoint; }
+void LevelInfo::SetStartRoom(Room::RoomInfo* room) { startRoom = room; }
+Room::RoomInfo* LevelInfo::StartRoom() const { return startRoom.Get(); }
+Checkpoint* LevelInfo::StartCheckpoint() const { return startCheckpoint.Get(); }
+Room::RoomInfo* LevelInfo::Get(const engine::Handle<Room::RoomInfo>& room) { return room.Get(); }
+
 void LevelInfo::SetCheckpoints(std::vector<Checkpoint*> list) {
     checkpoints.assign(list.begin(), list.end());
 }
@@ -52,7 +58,7 @@ Room::RoomsProvider& LevelInfo::RoomsProvider() {
 Room::RoomsNeighborsProvider& LevelInfo::RoomsNeighborsProvider() {
     if (!roomsNeighborsProvider)
         roomsNeighborsProvider = std::make_unique<Room::RoomsNeighborsProvider>(
-            RoomsProvider(), levelTemplate->maxNeighboringDistance);
+            RoomsProvider(), maxNeighboringDistance);
     return *roomsNeighborsProvider;
 }
 

@@ -37,30 +37,32 @@ public:
     ~LevelInfo() override;
 
     // --- set up by the level's builder ----------------------------------------------------------------
-    void SetStartCheckpoint(Checkpoint* checkpoint) { startCheckpoint = checkpoint; }
-    void SetStartRoom(Room::RoomInfo* room) { startRoom = room; }
+    void SetStartCheckpoint(Checkpoint* checkpoint);
+    void SetStartRoom(Room::RoomInfo* room);
     void SetCheckpoints(std::vector<Checkpoint*> list);
     void SetFinishZones(std::vector<FinishZone*> list);
     void SetTeachingRooms(const TeachingRooms& rooms) { teachingRooms = rooms; }
+    /// Units: the largest gap between two rooms' facing sides that still makes them neighbours (the map's).
+    void SetMaxNeighboringDistance(float distance) { maxNeighboringDistance = distance; }
 
     // --- read -----------------------------------------------------------------------------------------
     [[nodiscard]] const LevelTemplate& Template() const { return *levelTemplate; }
     [[nodiscard]] const std::string& LevelId() const { return levelTemplate->levelId; }
     [[nodiscard]] std::vector<Checkpoint*> Checkpoints() const;
-    [[nodiscard]] Room::RoomInfo* StartRoom() const { return startRoom.Get(); }
+    [[nodiscard]] Room::RoomInfo* StartRoom() const;
     [[nodiscard]] std::vector<FinishZone*> GetFinishZones() const;
-    [[nodiscard]] Checkpoint* StartCheckpoint() const { return startCheckpoint.Get(); }
+    [[nodiscard]] Checkpoint* StartCheckpoint() const;
     [[nodiscard]] LevelManagement::FinishRewards FinishRewards() const { return levelTemplate->finishRewards; }
     [[nodiscard]] const std::vector<std::string>& BotGhostsPatterns() const { return levelTemplate->botGhostsPatterns; }
     [[nodiscard]] LevelDifficulty Difficulty() const { return levelTemplate->levelDifficulty; }
     [[nodiscard]] const TeachingRooms& GetTeachingRooms() const { return teachingRooms; }
-    [[nodiscard]] Room::RoomInfo* JumpUnlockRoom() const { return teachingRooms.jumpUnlockRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* GraffitiUnlockRoom() const { return teachingRooms.graffitiUnlockRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* PushBoxRoom() const { return teachingRooms.pushBoxRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* DangerObstacleRoom() const { return teachingRooms.dangerObstacleRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* BreakingPlatformRoom() const { return teachingRooms.breakingPlatformRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* FallingObstacleRoom() const { return teachingRooms.fallingObstacleRoom.Get(); }
-    [[nodiscard]] Room::RoomInfo* ExplosiveBoxRoom() const { return teachingRooms.explosiveBoxRoom.Get(); }
+    [[nodiscard]] Room::RoomInfo* JumpUnlockRoom() const { return Get(teachingRooms.jumpUnlockRoom); }
+    [[nodiscard]] Room::RoomInfo* GraffitiUnlockRoom() const { return Get(teachingRooms.graffitiUnlockRoom); }
+    [[nodiscard]] Room::RoomInfo* PushBoxRoom() const { return Get(teachingRooms.pushBoxRoom); }
+    [[nodiscard]] Room::RoomInfo* DangerObstacleRoom() const { return Get(teachingRooms.dangerObstacleRoom); }
+    [[nodiscard]] Room::RoomInfo* BreakingPlatformRoom() const { return Get(teachingRooms.breakingPlatformRoom); }
+    [[nodiscard]] Room::RoomInfo* FallingObstacleRoom() const { return Get(teachingRooms.fallingObstacleRoom); }
+    [[nodiscard]] Room::RoomInfo* ExplosiveBoxRoom() const { return Get(teachingRooms.explosiveBoxRoom); }
 
     // Corvel::IRewardedLevel
     [[nodiscard]] LevelManagement::FinishRewards GetFinishRewards() const override { return FinishRewards(); }
@@ -80,12 +82,15 @@ protected:
     void OnCreate() override;
 
 private:
+    static Room::RoomInfo* Get(const engine::Handle<Room::RoomInfo>& room);
+
     std::shared_ptr<const LevelTemplate> levelTemplate;
     engine::Handle<Checkpoint> startCheckpoint;
     engine::Handle<Room::RoomInfo> startRoom;
     std::vector<engine::Handle<Checkpoint>> checkpoints;
     std::vector<engine::Handle<FinishZone>> finishZone;
     TeachingRooms teachingRooms;
+    float maxNeighboringDistance = 3.f;
     std::unique_ptr<Room::RoomsProvider> roomsProvider;
     std::unique_ptr<Room::RoomsNeighborsProvider> roomsNeighborsProvider;
 };

@@ -28,8 +28,6 @@ struct LevelTemplate {
     LevelDifficulty levelDifficulty = LevelDifficulty::Easy;
     /// Recorded runs for the rivals, relative to the assets' levels folder, one file each.
     std::vector<std::string> botGhostsPatterns;
-    /// Units: the largest gap between two rooms' facing sides that still makes them neighbours.
-    float maxNeighboringDistance = 3.f;
     LevelThemeManager levelThemeManager;
 
     /// The name of the world template that builds this level ("Level/lab-1").

@@ -17,7 +17,10 @@ using engine::Json;
 
 std::string Shown(const Json& value) {
     std::string text = engine::DumpJson(value);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (text.size() > 40) {
+        text.resize(37);
+        text.append("...");
+    }
     return text;
 }
 
@@ -41,14 +44,20 @@ public:
             for (auto name : allowed) known = known || it.key() == name;
             if (!known) {
                 std::string names;
-                for (auto name : allowed) names += (names.empty() ? "" : ", ") + std::string(name);
+                for (auto name : allowed) {
+                    if (!names.empty()) names.append(", ");
+                    names.append(name);
+                }
                 Fail(Join(place, it.key()), fmt::format("unknown member; expected one of {}", names));
             }
         }
     }
 
     static std::string Join(const std::string& place, std::string_view key) {
-        return place.empty() ? std::string(key) : place + "." + std::string(key);
+        std::string joined = place;
+        if (!joined.empty()) joined.push_back('.');
+        joined.append(key);
+        return joined;
     }
 
     const Json* Member(const Json& object, std::string_view key) const {
@@ -132,7 +141,7 @@ public:
                                                std::set<std::string>& ids) const {
         ExpectObject(value, place);
         OnlyMembers(value, place,
-                    {"id", "name", "map", "theme", "difficulty", "maxNeighboringDistance", "rewards", "recordings"});
+                    {"id", "name", "map", "theme", "difficulty", "rewards", "recordings"});
         auto level = std::make_shared<LevelTemplate>();
         level->isGuideLevel = guide;
         level->levelId = String(value, place, "id", true);
@@ -143,9 +152,6 @@ public:
         CheckFile(Join(place, "map"), level->map);
         level->levelThemeManager = LevelThemeManager(Theme(value, place, "theme"), themes);
         level->levelDifficulty = Difficulty(value, place);
-        level->maxNeighboringDistance = Float(value, place, "maxNeighboringDistance", 3.f);
-        if (level->maxNeighboringDistance < 0.f)
-            Fail(Join(place, "maxNeighboringDistance"), "must not be negative");
         if (const Json* rewards = Member(value, "rewards")) {
             std::string at = Join(place, "rewards");
             ExpectObject(*rewards, at);

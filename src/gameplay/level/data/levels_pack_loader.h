@@ -31,7 +31,7 @@ private:
 ///                     "spriteLibrary": "laboratory" } ],
 ///       "guideLevel": { "id": "guide", "name": "First Steps", "map": "guide.tmx", "theme": "Laboratory" },
 ///       "levels": [ { "id": "lab-1", "name": "Coil Run", "map": "lab_1.tmx", "theme": "Laboratory",
-///                     "difficulty": "Medium", "maxNeighboringDistance": 3,
+///                     "difficulty": "Medium",
 ///                     "rewards": { "first": { "money": 300, "diamonds": 3, "stars": 100, "experience": 500 },
 ///                                  "second": { ... }, "third": { ... }, "others": { ... } },
 ///                     "recordings": [ "lab_1/rival_1.json" ] } ]

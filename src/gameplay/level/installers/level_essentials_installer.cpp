@@ -2,6 +2,9 @@
 
 #include "engine/inject/container.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "gameplay/character/character_provider.h"
+#include "gameplay/level/data/global_levels_data.h"
+#include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/level/states/level_states_behaviours.h"
 #include "gameplay/level/states/level_states_handler.h"
 #include "gameplay/level/switching/checkpoint_loader.h"

@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "gameplay/level/data/level_info.h"
+#include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/activation/when_player_inside_room_objects_activator.h"
 #include "gameplay/rooms/graph/rooms_neighbors_provider.h"
 #include "gameplay/rooms/graph/rooms_provider.h"

@@ -36,6 +36,12 @@ bool IsRatePopupShown() {
 
 }  // namespace
 
+void VantorelLevelAnalytics::LevelStart(int level, std::string_view context) { Vantorel::LevelStart(level, context); }
+
+void VantorelLevelAnalytics::LevelComplete(int level, std::string_view context) {
+    Vantorel::LevelComplete(level, context);
+}
+
 std::string LevelAnalytics::TimeSpanText(Utilities::TimeSpan time) {
     std::int64_t ticks = time.count();
     std::string sign = ticks < 0 ? "-" : "";
@@ -84,7 +90,7 @@ void LevelStatesBehaviourBase::After(float seconds, std::function<void()> call) 
 
 void DefaultLevelStatesBehaviour::OnLevelStarted() {
     int index = globalLevelsData ? globalLevelsData->CurrentLevelIndex() : 0;
-    Vantorel::LevelStart(LevelAnalytics::RegularLevelNumber(index), "");
+    analytics->LevelStart(LevelAnalytics::RegularLevelNumber(index), "");
     if (runResultView) runResultView->Initialize();
     ControlsOff(false);
     if (levelStopwatch) levelStopwatch->StartCountDown();
@@ -107,7 +113,7 @@ void DefaultLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardS
     int index = globalLevelsData ? globalLevelsData->CurrentLevelIndex() : 0;
     int place = rewardService ? rewardService->PlayerFinishPlace : 0;
     auto elapsed = levelStopwatch ? levelStopwatch->ElapsedTime() : Utilities::TimeSpan::zero();
-    Vantorel::LevelComplete(LevelAnalytics::RegularLevelNumber(index),
+    analytics->LevelComplete(LevelAnalytics::RegularLevelNumber(index),
                             fmt::format("Player Finish Place: {}, Level Completion Time: {}", place,
                                         LevelAnalytics::TimeSpanText(elapsed)));
     UI::IRunResultView* podium = runResultView;
@@ -131,7 +137,7 @@ void GuideLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardSer
     if (rewardService && globalLevelsData) rewardService->CalculateFinishRewards(levelInfo, *globalLevelsData);
     auto elapsed = levelStopwatch ? levelStopwatch->ElapsedTime() : Utilities::TimeSpan::zero();
     if (globalLevelsData) globalLevelsData->UpdateLevelRecord(levelInfo, elapsed);
-    Vantorel::LevelComplete(LevelAnalytics::GuideLevelNumber,
+    analytics->LevelComplete(LevelAnalytics::GuideLevelNumber,
                             fmt::format("Guide Level, Level Completion Time: {}", LevelAnalytics::TimeSpanText(elapsed)));
     if (winPanelView) winPanelView->Initialize();
     UI::IWinPanelView* panel = winPanelView;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/inject/container.h"
 #include "foundation/utilities/text_format_utilities.h"
@@ -22,6 +23,21 @@ struct LevelAnalytics {
     [[nodiscard]] static std::string TimeSpanText(Utilities::TimeSpan time);
 };
 
+/// Where the level's progress events go: the publisher kit (VantorelLevelAnalytics) unless the scene's
+/// container binds another (tests).
+class ILevelAnalytics {
+public:
+    virtual ~ILevelAnalytics() = default;
+    virtual void LevelStart(int level, std::string_view context) = 0;
+    virtual void LevelComplete(int level, std::string_view context) = 0;
+};
+
+class VantorelLevelAnalytics final : public ILevelAnalytics {
+public:
+    void LevelStart(int level, std::string_view context) override;
+    void LevelComplete(int level, std::string_view context) override;
+};
+
 /// The views, stopwatch and catalogue both behaviours keep, and what they do alike.
 class LevelStatesBehaviourBase : public ILevelStatesBehaviour {
 public:
@@ -30,7 +46,8 @@ public:
                     UI::ILevelProgressView* levelProgressView) override;
 
 protected:
-    explicit LevelStatesBehaviourBase(Character::CharacterProvider* character) : character(character) {}
+    LevelStatesBehaviourBase(Character::CharacterProvider* character, ILevelAnalytics* analytics)
+        : character(character), analytics(analytics ? analytics : &vantorel) {}
     [[nodiscard]] Character::CharacterMovement* Movement() const;
     /// Controls off with a dynamic body; the velocity kept or zeroed.
     void ControlsOff(bool resetVelocity) const;
@@ -39,6 +56,8 @@ protected:
     void After(float seconds, std::function<void()> call) const;
 
     Character::CharacterProvider* character;
+    VantorelLevelAnalytics vantorel;
+    ILevelAnalytics* analytics;
     UI::IRunResultView* runResultView = nullptr;
     UI::IWinPanelView* winPanelView = nullptr;
     UI::ILevelProgressView* levelProgressView = nullptr;
@@ -51,8 +70,9 @@ protected:
 /// interstitial once the rating prompt has been shown).
 class DefaultLevelStatesBehaviour final : public LevelStatesBehaviourBase {
 public:
-    using Dependencies = engine::Needs<Character::CharacterProvider*>;
-    explicit DefaultLevelStatesBehaviour(Character::CharacterProvider* character) : LevelStatesBehaviourBase(character) {}
+    using Dependencies = engine::Needs<Character::CharacterProvider*, ILevelAnalytics*>;
+    DefaultLevelStatesBehaviour(Character::CharacterProvider* character, ILevelAnalytics* analytics)
+        : LevelStatesBehaviourBase(character, analytics) {}
 
     void OnLevelStarted() override;
     void OnLevelFinished(Corvel::RewardService* rewardService, LevelInfo& levelInfo) override;
@@ -63,8 +83,9 @@ public:
 /// podium; at the finish the rewards, the best time and the reward panel, and the guide is marked done.
 class GuideLevelStatesBehaviour final : public LevelStatesBehaviourBase {
 public:
-    using Dependencies = engine::Needs<Character::CharacterProvider*>;
-    explicit GuideLevelStatesBehaviour(Character::CharacterProvider* character) : LevelStatesBehaviourBase(character) {}
+    using Dependencies = engine::Needs<Character::CharacterProvider*, ILevelAnalytics*>;
+    GuideLevelStatesBehaviour(Character::CharacterProvider* character, ILevelAnalytics* analytics)
+        : LevelStatesBehaviourBase(character, analytics) {}
 
     void OnLevelStarted() override;
     void OnLevelFinished(Corvel::RewardService* rewardService, LevelInfo& levelInfo) override;

@@ -17,6 +17,11 @@ CheckpointLoader::CheckpointLoader(LevelSwitcher& levelSwitcher, Character::Char
 
 CheckpointLoader::~CheckpointLoader() = default;
 
+Checkpoint* CheckpointLoader::CurrentCheckpoint() const { return currentCheckpoint.Get(); }
+Checkpoint* CheckpointLoader::StartCheckpoint() const { return startCheckpoint.Get(); }
+void CheckpointLoader::ResetCurrentCheckpointToStart() { currentCheckpoint = startCheckpoint; }
+void CheckpointLoader::SetCurrentCheckpoint(Checkpoint* checkpoint) { currentCheckpoint = checkpoint; }
+
 void CheckpointLoader::OnLevelSwitched(LevelInfo& info, int /*index*/) {
     startCheckpoint = info.StartCheckpoint();
     currentCheckpoint = startCheckpoint;

@@ -29,13 +29,13 @@ public:
     CheckpointLoader(LevelSwitcher& levelSwitcher, Character::CharacterProvider* characterProvider);
     ~CheckpointLoader() override;
 
-    [[nodiscard]] Checkpoint* CurrentCheckpoint() const { return currentCheckpoint.Get(); }
-    [[nodiscard]] Checkpoint* StartCheckpoint() const { return startCheckpoint.Get(); }
+    [[nodiscard]] Checkpoint* CurrentCheckpoint() const;
+    [[nodiscard]] Checkpoint* StartCheckpoint() const;
 
     void LoadFromStart();
     void LoadFromCheckpoint() override;
-    void ResetCurrentCheckpointToStart() { currentCheckpoint = startCheckpoint; }
-    void SetCurrentCheckpoint(Checkpoint* checkpoint) { currentCheckpoint = checkpoint; }
+    void ResetCurrentCheckpointToStart();
+    void SetCurrentCheckpoint(Checkpoint* checkpoint);
 
     [[nodiscard]] engine::Signal<>& CheckpointLoaded() override { return checkpointLoaded; }
 
