@@ -24,6 +24,9 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     EXPECT_GT(stopwatch->RemainingCountdownTime(), 2.9f);
     Run(1.0);
     EXPECT_NEAR(CatPosition().x, 2.f, 0.05f);
+    Checkpoint* start = Level().StartCheckpoint();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->ShowsActive());
     ASSERT_TRUE(RunUntil([&] { return handler->IsRunStarted(); }, 3.0));
     EXPECT_EQ(stopwatch->ElapsedTime(), TimeSpan::zero());
     EXPECT_FALSE(stopwatch->IsCountingDown());
@@ -34,9 +37,15 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     ASSERT_NE(checkpoint, nullptr);
     EXPECT_EQ(checkpoint->GetObject().Name(), "checkpoint");
     EXPECT_TRUE(checkpoint->ShowsActive());
+    EXPECT_TRUE(start->ShowsActive());  // until the next respawn
+    EXPECT_EQ(sparks, 1);
     TimeSpan atDeath = stopwatch->ElapsedTime();
     ASSERT_TRUE(RunUntil([&] { return !CatDead(); }, 3.0));
     EXPECT_NEAR(CatPosition().x, 15.f, 0.3f);
+    EXPECT_FALSE(start->ShowsActive());
+    EXPECT_TRUE(checkpoint->ShowsActive());
+    Run(0.1);
+    EXPECT_EQ(sparks, 1);  // back on the current checkpoint: no second effect
     EXPECT_GT(stopwatch->ElapsedTime(), atDeath + Ms(900));
 
     ASSERT_TRUE(RunUntil([&] { return handler->IsLevelFinished(); }, 8.0));

@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "foundation/template/flags/app_runtime_data.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
@@ -198,6 +199,7 @@ struct LevelRig : ::testing::Test {
     std::vector<std::string> errors;
     double fps = 60.0;
     float countdown = 3.f;
+    int sparks = 0;  ///< Checkpoint effects spawned.
 
     // The scene's parts, found after the load.
     LevelStatesHandler* handler = nullptr;
@@ -241,6 +243,7 @@ struct LevelRig : ::testing::Test {
 
         auto& world = engine->GetWorld();
         characterSettings.fsm.playerDeathStateDuration = 1.f;
+        world.RegisterTemplate("TestSpark", [this](engine::Object&) { ++sparks; });
         world.RegisterTemplate("Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
         LevelTemplates::RegisterPack(world, *pack, registry, FixtureFolder);
 

@@ -40,8 +40,8 @@ void LevelProgressTracker::OnCreate() {
             *this, [this](const IRaceRival& bot, Room::RoomInfo* room) { OnBotRoomChanged(bot, room); });
     if (levelSwitcher) {
         levelSwitched = levelSwitcher->LevelSwitched.Connect(
-            *this, [this](LevelManagement::LevelInfo& level, int) { TakeLevel(&level); });
-        TakeLevel(levelSwitcher->CurrentLevelInstance());
+            *this, [this](LevelManagement::LevelInfo& level, int) { SetLevel(&level); });
+        SetLevel(levelSwitcher->CurrentLevelInstance());
     }
 }
 
@@ -59,7 +59,7 @@ std::vector<Room::RoomInfo*> LevelProgressTracker::Nodes() const {
     return nodes;
 }
 
-void LevelProgressTracker::TakeLevel(LevelManagement::LevelInfo* level) {
+void LevelProgressTracker::SetLevel(LevelManagement::LevelInfo* level) {
     levelInfo = level;
     finishRoom.Reset();
     totalDistance = 0.f;

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] const std::unordered_map<std::uint64_t, float>& BotsProgress() const { return botsProgress; }
     [[nodiscard]] Room::RoomInfo* FinishRoom() const { return finishRoom.Get(); }
     [[nodiscard]] float TotalDistance() const { return totalDistance; }
+    /// Follows `level` (the switcher's level does this): finds its finish room and total distance, and
+    /// the player's progress when the tracker already knows the player's room.
+    void SetLevel(LevelManagement::LevelInfo* level);
     /// Progress of a room, 0 to 100 (100 when unreachable or when the graph has no finish).
     [[nodiscard]] float ProgressOf(const Room::RoomInfo* room) const;
 
@@ -56,7 +59,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void TakeLevel(LevelManagement::LevelInfo* level);
     void OnPlayerRoomChanged(Room::RoomInfo* room);
     void OnBotRoomChanged(const IRaceRival& bot, Room::RoomInfo* room);
     [[nodiscard]] std::vector<Room::RoomInfo*> Nodes() const;
