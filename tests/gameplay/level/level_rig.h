@@ -350,6 +350,7 @@ struct LevelRig : ::testing::Test {
     }
     [[nodiscard]] CheckpointLoader& Checkpoints() const { return sceneContainer->Resolve<CheckpointLoader>(); }
     [[nodiscard]] GlobalLevelsData& LevelsData() const { return sceneContainer->Resolve<GlobalLevelsData>(); }
+    [[nodiscard]] GlobalLevelsData& LevelsDataOfApp() const { return app->GetContainer().Resolve<GlobalLevelsData>(); }
     [[nodiscard]] engine::Preferences& Preferences() const { return engine->GetPreferences(); }
     void CompleteGuide() { Corvel::PlayerPrefsStorage::SetGuideLevelComplete(); }
 };
