@@ -31,6 +31,7 @@ struct AttributionAdRevenue {
     std::string currency = "USD";
     std::string network;
     std::string placement;
+    std::optional<int> adImpressionsCount;  ///< Ads of this kind watched on the device, when counted.
 };
 
 /// The attribution SDK as the publisher kit uses it. A phone supplies the vendor's; the desktop's

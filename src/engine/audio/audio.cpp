@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include "engine/core/ascii.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -20,12 +22,6 @@ bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& byte
     bytes.resize(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     return static_cast<std::size_t>(in.gcount()) == size;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -117,7 +113,7 @@ std::shared_ptr<AudioClip> Audio::ReadClip(const std::string& name, ClipLoad loa
         Log::Error("Sound \"{}\" cannot be read from {}: check that the file exists.", name, path.string());
         return nullptr;
     }
-    const std::string extension = Lower(path.extension().string());
+    const std::string extension = AsciiLower(path.extension().string());
     std::string error;
     PcmData pcm;
     if (extension == ".wav") {

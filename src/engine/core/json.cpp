@@ -3,20 +3,10 @@
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include "engine/core/ascii.h"
 
 namespace engine {
 namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 /// The library's message without its own prefix and position ("[json.exception...] parse error at
 /// line 1, column 2: "), which JsonError carries apart.
@@ -76,7 +66,7 @@ const Json* FindMember(const Json& object, std::string_view key) {
     const Json* loose = nullptr;
     for (const auto& [name, member] : object.items()) {
         if (name == key) return &member;
-        if (!loose && SameIgnoringCase(name, key)) loose = &member;
+        if (!loose && EqualsIgnoringCase(name, key)) loose = &member;
     }
     return loose;
 }

@@ -8,7 +8,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text_system.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -30,7 +32,9 @@ Engine::~Engine() {
     tweens.reset();
     scheduler.Clear();
     world.reset();
+    ui.reset();
     renderer.reset();
+    text.reset();
     physics.reset();
     http.reset();
     audio.reset();
@@ -55,6 +59,16 @@ Audio& Engine::GetAudio() {
         audio = std::make_unique<Audio>(audioSettings);
     }
     return *audio;
+}
+
+TextSystem& Engine::GetText() {
+    if (!text) text = std::make_unique<TextSystem>();
+    return *text;
+}
+
+UiSystem& Engine::GetUi() {
+    if (!ui) ui = std::make_unique<UiSystem>(*this);
+    return *ui;
 }
 
 void Engine::AdvanceClocks(double realSeconds) {
@@ -94,6 +108,7 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame(double realSeconds) {
     AdvanceClocks(realSeconds);
     input->BeginFrame(time.unscaledTime);
+    if (ui) ui->DispatchInput();
     if (http) http->Poll();
     RunPhysicsSteps();
     world->StartPending();
@@ -103,6 +118,7 @@ void Engine::RunFrame(double realSeconds) {
     Ticked.Raise();
     world->RunLateUpdate();
     physics->Interpolate(time.physicsInterpolation);
+    if (ui) ui->LayOut();
     if (drawing) Rendering.Raise();
     physics->EndRender();
     if (audio) audio->Update(time.unscaledDeltaTime);
@@ -142,6 +158,7 @@ void Engine::SetScreen(const Screen& value) {
 void Engine::Render() {
     // Drawn as the frame would be: bodies between their last two steps.
     physics->Interpolate(time.physicsInterpolation);
+    if (ui) ui->LayOut();
     Rendering.Raise();
     physics->EndRender();
 }

@@ -21,6 +21,8 @@ class Input;
 class Renderer;
 class Preferences;
 class Http;
+class TextSystem;
+class UiSystem;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
@@ -69,6 +71,10 @@ public:
     [[nodiscard]] Http& GetHttp();
     /// Sound, made on first use with clips from the assets' audio folder; mixed once a frame.
     [[nodiscard]] Audio& GetAudio();
+    /// Text layout and the glyph atlas, made on first use.
+    [[nodiscard]] TextSystem& GetText();
+    /// The interface: canvases, their layout and drawing, and pointer events; made on first use.
+    [[nodiscard]] UiSystem& GetUi();
 
     // --- the application's life -----------------------------------------------------------------------
     /// Raised with false when the window loses focus and true when it regains it.
@@ -122,6 +128,8 @@ private:
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Http> http;
     std::unique_ptr<Audio> audio;
+    std::unique_ptr<TextSystem> text;
+    std::unique_ptr<UiSystem> ui;
     Screen screen;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/core/ascii.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -8,12 +10,6 @@
 
 namespace engine {
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 float MoveTowards(float value, float target, float maxStep) {
     if (std::abs(target - value) <= maxStep) return target;
@@ -42,7 +38,7 @@ Input::Input() {
 // --- queueing --------------------------------------------------------------------------------------------
 
 void Input::QueueKey(std::string_view name, bool down) {
-    queue.push_back({.kind = Event::Kind::Key, .name = Lower(name), .down = down});
+    queue.push_back({.kind = Event::Kind::Key, .name = AsciiLower(name), .down = down});
 }
 void Input::QueueTouchDown(int id, Vec2 position) {
     queue.push_back({.kind = Event::Kind::TouchDown, .id = id, .position = position});
@@ -223,15 +219,15 @@ const Touch* Input::FindTouch(int id) const {
 // --- keys and axes ----------------------------------------------------------------------------------------
 
 bool Input::GetKey(std::string_view name) const {
-    auto it = keys.find(Lower(name));
+    auto it = keys.find(AsciiLower(name));
     return it != keys.end() && it->second.held;
 }
 bool Input::GetKeyDown(std::string_view name) const {
-    auto it = keys.find(Lower(name));
+    auto it = keys.find(AsciiLower(name));
     return it != keys.end() && it->second.down;
 }
 bool Input::GetKeyUp(std::string_view name) const {
-    auto it = keys.find(Lower(name));
+    auto it = keys.find(AsciiLower(name));
     return it != keys.end() && it->second.up;
 }
 bool Input::AnyKeyDown() const {
@@ -240,7 +236,7 @@ bool Input::AnyKeyDown() const {
 
 void Input::SetAxis(InputAxis axis) {
     for (auto& list : {&axis.negative, &axis.positive})
-        for (std::string& key : *list) key = Lower(key);
+        for (std::string& key : *list) key = AsciiLower(key);
     for (AxisState& a : axes)
         if (a.settings.name == axis.name) {
             a.settings = std::move(axis);

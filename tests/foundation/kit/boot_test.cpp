@@ -10,6 +10,7 @@
 #include "foundation/kit/boot/lumiro_config.h"
 #include "foundation/kit/scenes/scene_data.h"
 #include "foundation/kit/scenes/scene_service.h"
+#include "foundation/template/flags/player_prefs_storage.h"
 
 namespace Brindle {
 namespace {
@@ -64,7 +65,7 @@ struct BootTest : BootFixture {
         GameConfig::Settings base{std::make_shared<ServiceContainer>(std::move(services)), mainMenu,
                                   "Lumiro"};
         Lumiro::LumiroConfig::Settings game{level, [this] { return ready; }, {}};
-        return std::make_shared<Lumiro::LumiroConfig>(*engine, std::move(base), std::move(game));
+        return std::make_shared<Lumiro::LumiroConfig>(std::move(base), std::move(game));
     }
     /// The boot scene: a GameStartup beside a version label.
     FakeLabel& BootScene(std::shared_ptr<GameConfig> game) {
@@ -112,6 +113,7 @@ TEST_F(BootTest, TheFirstSceneDependsOnTheGuidedLevelFlag) {
     for (Case c : {Case{true, "MainMenu"}, Case{false, "Level"}}) {
         SCOPED_TRACE(c.scene);
         engine::Preferences& preferences = engine->GetPreferences();
+        Corvel::PlayerPrefsStorage flags(preferences);
         preferences.DeleteAll();
         if (c.guideDone) preferences.SetInt("GuideLevelComplete", 0);  // present is enough
         ready = true;

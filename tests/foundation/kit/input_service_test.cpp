@@ -1,5 +1,8 @@
 #include "foundation/kit/input/input_service.h"
 
+#include "engine/input/input.h"
+#include "foundation/kit/input/input_action_map.h"
+
 #include <gtest/gtest.h>
 
 #include "kit_fixture.h"
@@ -18,12 +21,13 @@ public:
     explicit GameInputService(engine::Engine& engine) : InputService(engine, "GameInputService") {}
 };
 
-/// Reads the engine's input.
-struct KeyActions {
-    explicit KeyActions(engine::Input& input) : input(&input) {}
-    void Enable() {}
-    void Disable() {}
-    engine::Input* input;
+/// The game's actions, over the engine's input.
+class KeyActions final : public InputActionMap {
+public:
+    explicit KeyActions(engine::Input& input) : InputActionMap(input) {
+        AddButton("Jump", {"Space", "W"});
+        AddValue("Move", "HorizontalFlat");
+    }
 };
 
 using InputServiceTest = testing_support::EngineFixture;
@@ -46,10 +50,22 @@ TEST_F(InputServiceTest, StartEnablesAndShutdownDisablesTheSameCollection) {
     EXPECT_TRUE(input.IsInitialized());
 }
 
-TEST_F(InputServiceTest, ACollectionThatTakesTheEnginesInputGetsIt) {
+TEST_F(InputServiceTest, AnActionMapReadsTheEnginesKeysWhileEnabled) {
     InputService<KeyActions> input(engine, "KeyInput");
     ASSERT_TRUE(RunToEnd(input.InitializeAsync(), 1));
-    EXPECT_EQ(input.Actions().input, &engine.GetInput());
+    KeyActions& actions = input.Actions();
+    engine.GetInput().QueueKey("W", true);
+    engine.GetInput().QueueKey("Left", true);
+    Frame();
+    EXPECT_TRUE(actions.IsPressed("Jump"));
+    EXPECT_TRUE(actions.WasPressedThisFrame("Jump"));
+    EXPECT_FLOAT_EQ(actions.ReadValue("Move"), -1.f);
+    Frame();
+    EXPECT_FALSE(actions.WasPressedThisFrame("Jump"));
+    input.Disable();
+    EXPECT_FALSE(actions.IsPressed("Jump"));
+    EXPECT_FLOAT_EQ(actions.ReadValue("Move"), 0.f);
+    EXPECT_THROW((void)actions.IsPressed("Dash"), std::invalid_argument);
 }
 
 }  // namespace

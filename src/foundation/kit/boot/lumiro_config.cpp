@@ -1,31 +1,26 @@
 #include "foundation/kit/boot/lumiro_config.h"
 
-#include "engine/host/engine.h"
-#include "engine/storage/preferences.h"
 #include "engine/tasks/waits.h"
-#include "engine/tween/tweener.h"
 #include "foundation/kit/scenes/scene_service.h"
+#include "foundation/template/flags/player_prefs_storage.h"
 
 namespace Lumiro {
 
-LumiroConfig::LumiroConfig(engine::Engine& engine, GameConfig::Settings base, Settings settings)
+LumiroConfig::LumiroConfig(GameConfig::Settings base, Settings settings)
     : GameConfig(std::move(base)),
-      engine(engine),
       levelScene(std::move(settings.levelScene)),
       publisherReady(std::move(settings.publisherReady)),
       guideLevelComplete(std::move(settings.guideLevelComplete)) {}
 
 bool LumiroConfig::IsGuideLevelComplete() const {
     if (guideLevelComplete) return guideLevelComplete();
-    return engine.GetPreferences().HasKey(GuideLevelCompleteKey);
+    return Corvel::PlayerPrefsStorage::IsGuideLevelComplete();
 }
 
 engine::Task<> LumiroConfig::Start() {
     engine::Task<> init = InitializeAsync();
     co_await init;
-    // The engine's tweener runs with its defaults from the engine's start; it only has to be there
-    // before the first scene's tweens.
-    (void)engine.GetTweens();
+    // The engine's tweener runs with its defaults from the engine's start: nothing to set up here.
     if (publisherReady) {
         auto wait = engine::WaitUntil(publisherReady);
         co_await wait;

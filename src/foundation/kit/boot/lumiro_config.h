@@ -6,10 +6,6 @@
 #include "foundation/kit/boot/game_config.h"
 #include "foundation/kit/boot/publisher_readiness.h"
 
-namespace engine {
-class Engine;
-}
-
 namespace Lumiro {
 
 /// The game's boot: services, the tweener, the publisher kit, then the main menu, or the guided first
@@ -21,24 +17,19 @@ public:
         std::shared_ptr<const Brindle::SceneData> levelScene;
         /// The publisher kit's readiness; empty counts as ready.
         Brindle::PublisherReadiness publisherReady;
-        /// Whether the guided first level was finished; empty reads the preference "GuideLevelComplete"
-        /// (set when the key exists).
+        /// Whether the guided first level was finished; empty asks the current PlayerPrefsStorage.
         std::function<bool()> guideLevelComplete;
     };
 
-    /// `engine` must outlive the boot.
-    LumiroConfig(engine::Engine& engine, GameConfig::Settings base, Settings settings);
+    LumiroConfig(GameConfig::Settings base, Settings settings);
 
     /// Starts the services, waits for the publisher kit (checked once a frame, however long it takes),
     /// then loads the first scene through the empty scene.
     engine::Task<> Start() override;
 
-    static constexpr const char* GuideLevelCompleteKey = "GuideLevelComplete";
-
 private:
     [[nodiscard]] bool IsGuideLevelComplete() const;
 
-    engine::Engine& engine;
     std::shared_ptr<const Brindle::SceneData> levelScene;
     Brindle::PublisherReadiness publisherReady;
     std::function<bool()> guideLevelComplete;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include "engine/core/ascii.h"
 
 #include "engine/core/log.h"
 #include "foundation/kit/storage/record_json.h"
@@ -15,17 +16,6 @@ using Brindle::FindObject;
 using Brindle::ReadMember;
 using Brindle::RecordFormatError;
 using engine::Json;
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 std::int64_t Saturate(std::int64_t a, std::int64_t b, bool subtract) {
     std::int64_t result = 0;
@@ -139,7 +129,7 @@ std::optional<Currency::Category> Currency::Parse(std::string_view key) {
     for (Category c : Categories)
         if (key == NameOf(c)) return c;
     for (Category c : Categories)
-        if (SameIgnoringCase(key, NameOf(c))) return c;
+        if (engine::EqualsIgnoringCase(key, NameOf(c))) return c;
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '2') return static_cast<Category>(key[0] - '0');
     return std::nullopt;
 }

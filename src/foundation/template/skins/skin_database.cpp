@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include "engine/core/ascii.h"
 
 #include "engine/core/guid.h"
 #include "engine/core/json.h"
@@ -14,17 +15,6 @@ namespace {
 
 using engine::Json;
 
-std::string Lowered(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Lowered(a) == Lowered(b);
-}
-
 std::string_view Trimmed(std::string_view s) {
     const char* blanks = " \t\r\n\v\f";
     auto first = s.find_first_not_of(blanks);
@@ -35,7 +25,7 @@ std::string_view Trimmed(std::string_view s) {
 
 /// The kind named by a skin's category (the part before "/").
 SkinType TypeOfCategory(std::string_view category) {
-    std::string lower = Lowered(category);
+    std::string lower = engine::AsciiLower(category);
     if (lower.find("skin") != std::string::npos) return SkinType::Skin;
     if (lower.find("body") != std::string::npos) return SkinType::Body;
     if (lower.find("hat") != std::string::npos) return SkinType::Hat;
@@ -95,7 +85,8 @@ SkinDatabase SkinDatabase::Parse(std::string_view text, std::string_view fileNam
         if (Trimmed(name).empty()) place.Fail("SkinName is empty");
         std::string guid = RequireString(item, "Guid", place);
         if (!engine::Guid::IsValid(guid)) place.Fail(fmt::format("Guid \"{}\" is not a GUID", guid));
-        if (!guids.insert(Lowered(guid)).second) place.Fail(fmt::format("Guid {} is used twice", guid));
+        if (!guids.insert(engine::AsciiLower(guid)).second)
+            place.Fail(fmt::format("Guid {} is used twice", guid));
         std::string unlockName = RequireString(item, "UnlockType", place);
         auto unlock = Corvel::ParseShopItemUnlockType(unlockName);
         if (!unlock)
@@ -143,14 +134,15 @@ void SkinDatabase::UpdateDatabase(std::span<const std::string> skeletonSkinNames
         for (const auto& e : ExcludedSkins) excluded = excluded || Trimmed(e) == name;
         if (excluded) continue;
         bool known = false;
-        for (const auto& item : Skins) known = known || SameIgnoringCase(Trimmed(item->SkinName), name);
+        for (const auto& item : Skins)
+            known = known || engine::EqualsIgnoringCase(Trimmed(item->SkinName), name);
         if (known) continue;
         auto slash = name.find('/');
         if (slash == std::string_view::npos) continue;
 
         auto item = std::make_shared<SkinData>(random, std::string(name), Corvel::ShopItemUnlockType::Money,
                                                0.f, TypeOfCategory(name.substr(0, slash)));
-        std::string rest = Lowered(name.substr(slash + 1));
+        std::string rest = engine::AsciiLower(name.substr(slash + 1));
         if (rest.find("empty") != std::string::npos || rest.find("fox") != std::string::npos)
             item->UnlockType = Corvel::ShopItemUnlockType::Default;
         Skins.push_back(std::move(item));
@@ -178,13 +170,13 @@ std::span<const std::shared_ptr<SkinData>> SkinDatabase::GetSkinsByType(SkinType
 
 std::shared_ptr<SkinData> SkinDatabase::GetSkinByName(std::string_view name) const {
     for (const auto& item : Skins)
-        if (SameIgnoringCase(item->SkinName, name)) return item;
+        if (engine::EqualsIgnoringCase(item->SkinName, name)) return item;
     return nullptr;
 }
 
 std::shared_ptr<SkinData> SkinDatabase::GetSkinByGuid(std::string_view guid) const {
     for (const auto& item : Skins)
-        if (SameIgnoringCase(item->Guid, guid)) return item;
+        if (engine::EqualsIgnoringCase(item->Guid, guid)) return item;
     return nullptr;
 }
 
