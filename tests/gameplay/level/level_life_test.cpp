@@ -112,18 +112,14 @@ TEST_F(LevelLifeTest, ARegularLevelRaisesNoLessonsEvenWithTeachingRoomsSet) {
     EXPECT_EQ(lessons, 0);
 }
 
-/// A rival at the line: an identity, a nickname, no figure.
-class FakeRival final : public engine::Component, public IRaceRival {
-public:
-    FakeRival(std::uint64_t id, std::string nickname) : id(id), nickname(std::move(nickname)) {}
-    std::uint64_t RivalId() const override { return id; }
-    const std::string& RivalNickname() const override { return nickname; }
-    engine::Object* RivalFigure() const override { return nullptr; }
-
-private:
-    std::uint64_t id;
-    std::string nickname;
-};
+Bots::BotInfo& Rival(engine::Object& parent, std::uint64_t id, std::string nickname) {
+    auto& bot = parent.CreateChild(nickname + std::to_string(id)).Add<Bots::BotInfo>();
+    BotUserData profile;
+    profile.Nickname = std::move(nickname);
+    bot.SetInfo(profile);
+    bot.SetIdentity({id});
+    return bot;
+}
 
 TEST_F(LevelLifeTest, RivalsAreRankedByIdentitySoOneWithThePlayersNameNeverBlocksTheFinish) {
     CompleteGuide();
@@ -136,8 +132,8 @@ TEST_F(LevelLifeTest, RivalsAreRankedByIdentitySoOneWithThePlayersNameNeverBlock
         arrivals.push_back(name + (isPlayer ? " (player)" : ""));
     });
     auto& rivals = engine->GetWorld().ActiveScene().CreateObject("Rivals");
-    auto& twin = rivals.CreateChild("twin").Add<FakeRival>(7, "Mia");
-    auto& other = rivals.CreateChild("other").Add<FakeRival>(8, "Mia");
+    auto& twin = Rival(rivals, 7, "Mia");  // the player's own name
+    auto& other = Rival(rivals, 8, "Mia");
     zone.EnterRival(twin);
     zone.EnterRival(twin);                 // once in, a rival is not entered again
     zones[1]->EnterRival(other);           // the zones of a level share one ranking
@@ -169,7 +165,8 @@ TEST_F(LevelLifeTest, ProgressFollowsThePlayersRoomAndLearnsTheFirstRoomWhatever
     EXPECT_EQ(finishRoom->DebugName().find("last room"), 0u);
     EXPECT_NEAR(progress->TotalDistance(), 27.f, 0.01f);
     EXPECT_FLOAT_EQ(progress->PlayerProgressPercentage(), 0.f);
-    ASSERT_EQ(rooms->visited, (std::vector<std::string>{"start room"}));
+    ASSERT_NE(rooms->CurrentPlayerRoom(), nullptr);
+    EXPECT_EQ(rooms->CurrentPlayerRoom(), Level().StartRoom());
 
     ASSERT_TRUE(RunUntil([&] { return handler->IsRunStarted(); }, 4.0));
     Movement().SpawnAndResetAtPosition({22.f, 1.05f});

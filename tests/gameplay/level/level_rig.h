@@ -30,6 +30,8 @@
 #include "gameplay/character/fsm/network_character_fsm.h"
 #include "gameplay/character/input/character_input_provider.h"
 #include "gameplay/character/movement/character_movement.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
+#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/level/bootstrap/game_level_scene_bootstrapper.h"
 #include "gameplay/level/data/global_levels_data.h"
 #include "gameplay/level/data/level_info.h"
@@ -89,38 +91,6 @@ struct ScriptedInput final : Character::ICharacterInputProvider {
     bool jump = false;
     bool IsJump() override { return jump; }
     float GetHorizontalMoveForce() override { return force; }
-};
-
-/// The player's room, found each frame from the cat's position in the current level's rooms.
-class TestRoomTracker final : public engine::Component, public engine::Injectable, public Room::IPlayerRoomEvents {
-public:
-    void Inject(engine::Resolver& r) override {
-        provider = &r.Get<Character::CharacterProvider>();
-        switcher = &r.Get<LevelSwitcher>();
-    }
-    engine::Signal<Room::RoomInfo*>& OnCharacterChangeRoom() override { return changed; }
-    Room::RoomInfo* CurrentPlayerRoom() const override { return current.Get(); }
-    std::vector<std::string> visited;
-
-protected:
-    void OnLateUpdate() override {
-        Character::CharacterObject* cat = provider->Character();
-        LevelInfo* level = switcher->CurrentLevelInstance();
-        if (!cat || !level) return;
-        Room::RoomInfo* room = nullptr;
-        if (!level->RoomsProvider().TryGetRoomByPoint(cat->GetObject().Position2() + engine::Vec2(0.f, 0.3f), room))
-            room = nullptr;
-        if (room == current.Get()) return;
-        current = room;
-        visited.push_back(room ? room->GetObject().Name() : "(none)");
-        changed.Raise(room);
-    }
-
-private:
-    Character::CharacterProvider* provider = nullptr;
-    LevelSwitcher* switcher = nullptr;
-    engine::Handle<Room::RoomInfo> current;
-    engine::Signal<Room::RoomInfo*> changed;
 };
 
 /// A hazard of the fixture map: kills the player once, then stays harmless.
@@ -206,7 +176,7 @@ struct LevelRig : ::testing::Test {
     Statistics::LevelStopwatch* stopwatch = nullptr;
     Progress::LevelProgressTracker* progress = nullptr;
     GuideRoomsTracker* guide = nullptr;
-    TestRoomTracker* rooms = nullptr;
+    Character::CharactersRoomTracker* rooms = nullptr;
     Character::CharacterProvider* provider = nullptr;
     engine::Container* sceneContainer = nullptr;
 
@@ -265,20 +235,21 @@ struct LevelRig : ::testing::Test {
         auto& characterProvider = systems.Add<Character::CharacterProvider>();
         auto& levelStatesHandler = systems.Add<LevelStatesHandler>();
         auto& levelStopwatch = systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{countdown});
-        auto& tracker = systems.Add<TestRoomTracker>();
-        systems.Add<Progress::LevelProgressTracker>();
+        auto& progressTracker = systems.Add<Progress::LevelProgressTracker>();
         systems.Add<GuideRoomsTracker>();
 
         auto& sceneContext = context.Add<engine::SceneContext>();
         sceneContext.AddInstaller<Installers::LevelEssentialsInstaller>(LevelSwitcher::Settings{&levels},
                                                                          &levelStatesHandler);
         sceneContext.AddInstaller<Installers::StatisticsInstaller>(levelStopwatch);
-        sceneContext.AddInstaller([this, &characterProvider, &tracker](engine::Container& c) {
+        sceneContext.AddInstaller([this, &characterProvider, &progressTracker](engine::Container& c) {
             c.Bind<Character::CharacterProvider>().FromInstance(characterProvider);
             c.Bind<Character::CharacterEssentials>().FromInstance(essentials);
             c.Bind<Multiplayer::CharacterSpawner>().AsSingle();
             c.Bind<Character::ICharacterInputProvider>().FromInstance(input);
-            c.Bind<Room::IPlayerRoomEvents>().FromInstance(tracker);
+            c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents, Room::IPlayerBody>()
+                .AsSingle();
+            c.Bind<Bots::IRaceProgress>().FromInstance(progressTracker);
             c.Bind<UI::IRunResultView>().FromInstance(podium);
             c.Bind<UI::IWinPanelView>().FromInstance(panel);
             c.Bind<UI::ILevelProgressView>().FromInstance(experience);
@@ -306,7 +277,7 @@ struct LevelRig : ::testing::Test {
         stopwatch = s.FindFirst<Statistics::LevelStopwatch>();
         progress = s.FindFirst<Progress::LevelProgressTracker>();
         guide = s.FindFirst<GuideRoomsTracker>();
-        rooms = s.FindFirst<TestRoomTracker>();
+        rooms = &engine::SceneContext::Find(s)->GetContainer().Resolve<Character::CharactersRoomTracker>();
         provider = s.FindFirst<Character::CharacterProvider>();
         sceneContainer = &engine::SceneContext::Find(s)->GetContainer();
     }

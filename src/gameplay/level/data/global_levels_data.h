@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "foundation/template/rewards/rewarded_level.h"
 #include "foundation/utilities/text_format_utilities.h"
+#include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/level/data/levels_pack.h"
 
 namespace Corvel::Repository {
@@ -20,7 +21,7 @@ class LevelInfo;
 /// The run's knowledge of the levels: which are unlocked (the player level opens them, one per level),
 /// which is current (memory only: at every start the highest unlocked one), and the best times. One for
 /// the whole run, made by the application's container after the user record is loaded.
-class GlobalLevelsData final : public Corvel::ICurrentLevelIndex {
+class GlobalLevelsData final : public Corvel::ICurrentLevelIndex, public Lumiro::ICurrentLevelIndex {
 public:
     using Dependencies =
         engine::Needs<std::shared_ptr<LevelsPack>, std::shared_ptr<Corvel::Repository::UserRepository>>;

@@ -144,6 +144,7 @@ public:
                     {"id", "name", "map", "theme", "difficulty", "rewards", "recordings"});
         auto level = std::make_shared<LevelTemplate>();
         level->isGuideLevel = guide;
+        level->levelsFolder = folder;
         level->levelId = String(value, place, "id", true);
         if (!ids.insert(level->levelId).second)
             Fail(Join(place, "id"), fmt::format("\"{}\" is already the id of another level", level->levelId));

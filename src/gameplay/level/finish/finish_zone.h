@@ -18,7 +18,9 @@ class UserRepository;
 }  // namespace Corvel
 
 namespace Lumiro {
-class IRaceRival;
+namespace Bots {
+class BotInfo;
+}
 namespace Statistics {
 class LevelStopwatch;
 }
@@ -53,7 +55,7 @@ public:
     /// The player crossed (ignored while dead or once entered). The display name is the profile's.
     void EnterPlayer(Lumiro::Character::CharacterObject* player);
     /// A rival crossed (ignored once entered).
-    void EnterRival(const Lumiro::IRaceRival& rival);
+    void EnterRival(const Lumiro::Bots::BotInfo& rival);
 
     [[nodiscard]] const Lumiro::FinishRanking& Ranking() const { return *finishedParticipants; }
 
@@ -61,7 +63,7 @@ public:
 
     /// The player has finished.
     engine::Signal<> IsLevelFinished;
-    /// (display name, finish time, the participant's figure or null, is the player).
+    /// (display name, finish time, the participant's object (the cat or the rival) or null, is the player).
     engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool> ParticipantFinished;
 
 private:

@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
 #include "gameplay/level/data/level_info.h"
-#include "gameplay/level/finish/participant_checks.h"
-#include "gameplay/level/progress/rival_room_events.h"
+#include "gameplay/rivals/replay/bot_info.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 #include "gameplay/level/switching/level_switcher.h"
 #include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/graph/room_info.h"
@@ -20,11 +20,11 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 }
 
 void LevelProgressTracker::Inject(engine::Resolver& resolver) {
-    Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<IRivalRoomEvents>(),
+    Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<Character::CharactersRoomTracker>(),
               resolver.TryGet<LevelManagement::LevelSwitcher>());
 }
 
-void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms, IRivalRoomEvents* rivalRooms,
+void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms, Character::CharactersRoomTracker* rivalRooms,
                                      LevelManagement::LevelSwitcher* switcher) {
     roomTracker = playerRooms;
     rivalRoomTracker = rivalRooms;
@@ -36,8 +36,8 @@ void LevelProgressTracker::OnCreate() {
         playerRoomChanged = roomTracker->OnCharacterChangeRoom().Connect(
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });
     if (rivalRoomTracker)
-        botRoomChanged = rivalRoomTracker->OnBotChangeRoom().Connect(
-            *this, [this](const IRaceRival& bot, Room::RoomInfo* room) { OnBotRoomChanged(bot, room); });
+        botRoomChanged = rivalRoomTracker->OnBotChangeRoom.Connect(
+            *this, [this](Bots::BotInfo& bot, Room::RoomInfo& room) { OnBotRoomChanged(bot, &room); });
     if (levelSwitcher) {
         levelSwitched = levelSwitcher->LevelSwitched.Connect(
             *this, [this](LevelManagement::LevelInfo& level, int) { SetLevel(&level); });
@@ -122,14 +122,26 @@ float LevelProgressTracker::ProgressOf(const Room::RoomInfo* room) const {
 
 void LevelProgressTracker::OnPlayerRoomChanged(Room::RoomInfo* room) {
     playerProgressPercentage = ProgressOf(room);
-    OnPlayerProgressChanged.Raise(playerProgressPercentage);
+    onPlayerProgressChanged.Raise(playerProgressPercentage);
 }
 
-void LevelProgressTracker::OnBotRoomChanged(const IRaceRival& bot, Room::RoomInfo* room) {
+void LevelProgressTracker::OnBotRoomChanged(Bots::BotInfo& bot, Room::RoomInfo* room) {
     if (!levelInfo || !room) return;
     float progress = ProgressOf(room);
-    botsProgress[bot.RivalId()] = progress;
-    OnBotProgressChanged.Raise(bot, progress);
+    auto known = std::find_if(botsProgress.begin(), botsProgress.end(), [&](const auto& e) { return e.first == &bot; });
+    if (known == botsProgress.end()) {
+        botsProgress.emplace_back(&bot, progress);
+    } else {
+        known->second = progress;
+    }
+    onBotProgressChanged.Raise(bot, progress);
+}
+
+std::vector<std::pair<engine::Handle<Bots::BotInfo>, float>> LevelProgressTracker::BotsProgress() const {
+    std::vector<std::pair<engine::Handle<Bots::BotInfo>, float>> live;
+    for (const auto& entry : botsProgress)
+        if (entry.first) live.push_back(entry);
+    return live;
 }
 
 }  // namespace Lumiro::Progress

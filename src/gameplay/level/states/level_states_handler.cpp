@@ -58,13 +58,26 @@ void LevelStatesHandler::SubscribeToFinishZones() {
 void LevelStatesHandler::OnStart() {
     levelStarted = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnLevelStarted();
-    if (LevelInfo* level = currentLevel.Get()) LevelStarted.Raise(*level);
+    if (LevelInfo* level = currentLevel.Get()) {
+        LevelStarted.Raise(*level);
+        raceEvents.LevelStarted.Raise(RaceLevelOf(*level));
+    }
+}
+
+RaceLevel LevelStatesHandler::RaceLevelOf(const LevelInfo& level) const {
+    RaceLevel race;
+    race.instanceName = level.GetObject().Name();
+    // The guided level races nobody.
+    if (!level.IsGuideLevel())
+        for (const auto& pattern : level.BotGhostsPatterns()) race.botGhostsPatterns.push_back(level.Template().levelsFolder / pattern);
+    return race;
 }
 
 void LevelStatesHandler::StartRun() {
     runStarted = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnRunStarted();
     RunStarted.Raise();
+    raceEvents.RunStarted.Raise();
 }
 
 void LevelStatesHandler::OnPlayerRoomChanged(Room::RoomInfo* room) {
@@ -81,6 +94,7 @@ void LevelStatesHandler::OnPlayerFinished() {
     levelFinished = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnLevelFinished(rewardService, *level);
     LevelFinished.Raise(*level);
+    raceEvents.LevelFinished.Raise(RaceLevelOf(*level));
 }
 
 void LevelStatesHandler::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/level/switching/level_switch_behaviour.h"
+#include "gameplay/rooms/graph/rooms_provider.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -68,6 +69,25 @@ std::optional<engine::Vec2> LevelSwitcher::StartCheckpointPosition() const {
     LevelInfo* info = currentLevelInstance.Get();
     if (!info || !info->StartCheckpoint()) return std::nullopt;
     return info->StartCheckpoint()->GetObject().Position2();
+}
+
+}  // namespace Lumiro::LevelManagement
+
+namespace Lumiro::LevelManagement {
+
+const Room::RoomsProvider* LevelSwitcher::CurrentRoomsProvider() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? &info->RoomsProvider() : nullptr;
+}
+
+const Room::RoomInfo* LevelSwitcher::StartRoom() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? info->StartRoom() : nullptr;
+}
+
+std::string LevelSwitcher::CurrentLevelInstanceName() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? info->GetObject().Name() : std::string();
 }
 
 }  // namespace Lumiro::LevelManagement
