@@ -78,7 +78,8 @@ TEST(LevelsPackLoaderTest, BadDataIsRefusedWithThePlaceAndTheReason) {
         {"{ " + guide + R"(, "levels": [ { "id": "g", "name": "A", "map": "a.tmx" } ] })", "levels[0].id",
          "\"g\" is already the id of another level"},
         {"{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "theme": "Moon" } ] })",
-         "levels[0].theme", "unknown theme \"Moon\"; expected Laboratory, City, Shaft, Factory, Prison or Ruins"},
+         "levels[0].theme",
+         "unknown theme \"Moon\"; expected Laboratory, City, Shaft, Factory, Prison or Ruins"},
         {"{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "difficulty": 2 } ] })",
          "levels[0].difficulty", "expected a text, found 2"},
         {"{ " + guide +
@@ -87,10 +88,12 @@ TEST(LevelsPackLoaderTest, BadDataIsRefusedWithThePlaceAndTheReason) {
         {"{ " + guide +
              R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "rewards": { "fourth": {} } } ] })",
          "levels[0].rewards.fourth", "unknown member; expected one of first, second, third, others"},
-        {"{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "recordings": [ 3 ] } ] })",
+        {"{ " + guide +
+             R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "recordings": [ 3 ] } ] })",
          "levels[0].recordings[0]", "expected a file name, found 3"},
         {"{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "a.tmx", "reward": {} } ] })",
-         "levels[0].reward", "unknown member; expected one of id, name, map, theme, difficulty, rewards, recordings"},
+         "levels[0].reward",
+         "unknown member; expected one of id, name, map, theme, difficulty, rewards, recordings"},
     };
     for (const Case& c : cases) {
         try {
@@ -115,12 +118,13 @@ TEST(LevelsPackLoaderTest, WithALevelsFolderMissingMapsAndRecordingsAreRefused) 
     std::filesystem::path folder = std::filesystem::path(LUMIRO_SOURCE_DIR) / "tests/gameplay/level/fixtures";
     LevelsPackLoader loader(folder);
     const std::string guide = R"("guideLevel": { "id": "g", "name": "G", "map": "guide.tmx" })";
-    EXPECT_NO_THROW((void)loader.Parse("{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "race.tmx" } ] })",
-                                       "levels.json"));
+    EXPECT_NO_THROW((void)loader.Parse(
+        "{ " + guide + R"(, "levels": [ { "id": "a", "name": "A", "map": "race.tmx" } ] })", "levels.json"));
     try {
-        (void)loader.Parse("{ " + guide +
-                               R"(, "levels": [ { "id": "a", "name": "A", "map": "race.tmx", "recordings": [ "gone.json" ] } ] })",
-                           "levels.json");
+        (void)loader.Parse(
+            "{ " + guide +
+                R"(, "levels": [ { "id": "a", "name": "A", "map": "race.tmx", "recordings": [ "gone.json" ] } ] })",
+            "levels.json");
         ADD_FAILURE() << "accepted a missing recording";
     } catch (const LevelsPackError& e) {
         EXPECT_EQ(e.Place(), "levels[0].recordings[0]");
@@ -182,8 +186,11 @@ TEST_F(GlobalLevelsDataTest, AnIndexOutsideThePackIsRefusedAndTheCurrentOneKept)
             data.SetCurrentLevelIndex(bad);
             ADD_FAILURE() << bad;
         } catch (const std::out_of_range& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      fmt::format("levelId: Incorrect levelId: {}, expected value greater or equals to 0 or less then 5", bad));
+            EXPECT_EQ(
+                std::string(e.what()),
+                fmt::format(
+                    "levelId: Incorrect levelId: {}, expected value greater or equals to 0 or less then 5",
+                    bad));
         }
     }
     EXPECT_EQ(data.CurrentLevelIndex(), 2);
@@ -218,6 +225,19 @@ TEST_F(GlobalLevelsDataTest, ABestTimeIsStoredOnlyWhenStrictlyFaster) {
     EXPECT_EQ(levels.Get("broken", false)->TimeRecord, "soon");
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[1], "Invalid time format in database: soon");
+}
+
+}  // namespace
+}  // namespace Lumiro::LevelManagement
+
+namespace Lumiro::LevelManagement {
+namespace {
+
+TEST(LevelsPackLoaderTest, TheShippedCatalogueReads) {
+    auto pack = LevelsPackLoader().Load(std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
+    ASSERT_GE(pack->Count(), 1);
+    EXPECT_EQ(pack->GuideLevel().LevelInfo().levelId, "guide");
+    EXPECT_EQ(pack->GetLevelById(0).LevelInfo().GetLevelLocation(), "Sparks Lab");
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class LevelLifeTest : public LevelRig {};
 
 TEST_F(LevelLifeTest, WithoutTheGuideDoneTheGuidedLevelPlaysWithoutCountdownAndTeachesByRoom) {
     LoadLevel();
-    auto* behaviour = dynamic_cast<GuideLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>());
+    auto* behaviour =
+        dynamic_cast<GuideLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>());
     ASSERT_NE(behaviour, nullptr);
     EXPECT_EQ(&sceneContainer->Resolve<GuideLevelStatesBehaviour>(), behaviour);
     EXPECT_EQ(Level().LevelId(), "guide-fixture");  // whatever the current index says
@@ -94,9 +95,11 @@ TEST_F(LevelLifeTest, WithoutTheGuideDoneTheGuidedLevelPlaysWithoutCountdownAndT
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     // Finishing the guide does not switch the behaviour until the scene is loaded again.
-    EXPECT_NE(dynamic_cast<GuideLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>()), nullptr);
+    EXPECT_NE(dynamic_cast<GuideLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>()),
+              nullptr);
     LoadLevel();
-    EXPECT_NE(dynamic_cast<DefaultLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>()), nullptr);
+    EXPECT_NE(dynamic_cast<DefaultLevelStatesBehaviour*>(&sceneContainer->Resolve<ILevelStatesBehaviour>()),
+              nullptr);
     EXPECT_EQ(Level().LevelId(), "race-fixture");
 }
 
@@ -104,8 +107,9 @@ TEST_F(LevelLifeTest, ARegularLevelRaisesNoLessonsEvenWithTeachingRoomsSet) {
     CompleteGuide();
     LoadLevel();
     int lessons = 0;
-    for (auto* event : {&guide->JumpEnable, &guide->GraffitiEnable, &guide->PushBoxGuide, &guide->DangerObstaclesGuide,
-                        &guide->BreakingPlatformGuide, &guide->FallingObstacleGuide, &guide->ExplosiveBoxGuide})
+    for (auto* event :
+         {&guide->JumpEnable, &guide->GraffitiEnable, &guide->PushBoxGuide, &guide->DangerObstaclesGuide,
+          &guide->BreakingPlatformGuide, &guide->FallingObstacleGuide, &guide->ExplosiveBoxGuide})
         event->Connect([&] { ++lessons; });
     for (auto* room : {&Level().RoomsProvider().GetRoom(0), &Level().RoomsProvider().GetRoom(1)})
         guide->OnPlayerRoomChanged(room);
@@ -135,8 +139,8 @@ TEST_F(LevelLifeTest, RivalsAreRankedByIdentitySoOneWithThePlayersNameNeverBlock
     auto& twin = Rival(rivals, 7, "Mia");  // the player's own name
     auto& other = Rival(rivals, 8, "Mia");
     zone.EnterRival(twin);
-    zone.EnterRival(twin);                 // once in, a rival is not entered again
-    zones[1]->EnterRival(other);           // the zones of a level share one ranking
+    zone.EnterRival(twin);        // once in, a rival is not entered again
+    zones[1]->EnterRival(other);  // the zones of a level share one ranking
     EXPECT_EQ(zone.Ranking().Count(), 2);
     EXPECT_FALSE(handler->IsLevelFinished());
 
@@ -151,8 +155,9 @@ TEST_F(LevelLifeTest, RivalsAreRankedByIdentitySoOneWithThePlayersNameNeverBlock
     input.force = 1.f;
     ASSERT_TRUE(RunUntil([&] { return handler->IsLevelFinished(); }, 10.0));
     EXPECT_EQ(rewards->PlayerFinishPlace, 3);
-    EXPECT_EQ(arrivals, (std::vector<std::string>{"Mia", "Mia (player)"}));  // the second rival came by the other line
-    EXPECT_EQ(rewards->CollectedMoney(), 50);  // third place's row
+    EXPECT_EQ(arrivals,
+              (std::vector<std::string>{"Mia", "Mia (player)"}));  // the second rival came by the other line
+    EXPECT_EQ(rewards->CollectedMoney(), 50);                      // third place's row
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -177,7 +182,8 @@ TEST_F(LevelLifeTest, ProgressFollowsThePlayersRoomAndLearnsTheFirstRoomWhatever
     Progress::LevelProgressTracker* lateProgress = nullptr;
     {
         engine::World::BuildScope scope(engine->GetWorld());  // injected by the scene, then woken
-        lateProgress = &engine->GetWorld().ActiveScene().CreateObject("Late").Add<Progress::LevelProgressTracker>();
+        lateProgress =
+            &engine->GetWorld().ActiveScene().CreateObject("Late").Add<Progress::LevelProgressTracker>();
     }
     EXPECT_NEAR(lateProgress->PlayerProgressPercentage(), 100.f * 13.f / 27.f, 0.01f);
     EXPECT_TRUE(errors.empty()) << errors.front();

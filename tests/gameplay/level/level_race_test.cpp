@@ -58,9 +58,10 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->TimeRecord, Utilities::TextFormatUtilities::FormatTimeForDB(finish));
     EXPECT_EQ(journal.Count("podium update"), 1);
-    EXPECT_EQ(journal.Count(fmt::format("level_complete 2 'Player Finish Place: 1, Level Completion Time: {}'",
-                                        LevelAnalytics::TimeSpanText(finish))),
-              1);
+    EXPECT_EQ(
+        journal.Count(fmt::format("level_complete 2 'Player Finish Place: 1, Level Completion Time: {}'",
+                                  LevelAnalytics::TimeSpanText(finish))),
+        1);
     EXPECT_EQ(journal.Count("podium show"), 0);
 
     // The podium opens two seconds later; meanwhile the clock goes on for the rivals.

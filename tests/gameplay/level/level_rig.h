@@ -31,7 +31,6 @@
 #include "gameplay/character/input/character_input_provider.h"
 #include "gameplay/character/movement/character_movement.h"
 #include "gameplay/character/rooms/characters_room_tracker.h"
-#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/level/bootstrap/game_level_scene_bootstrapper.h"
 #include "gameplay/level/data/global_levels_data.h"
 #include "gameplay/level/data/level_info.h"
@@ -58,6 +57,7 @@
 #include "gameplay/level/ui/level_progress_view.h"
 #include "gameplay/level/ui/run_result_view.h"
 #include "gameplay/level/ui/win_panel_view.h"
+#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
@@ -194,15 +194,18 @@ struct LevelRig : ::testing::Test {
         });
         prefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
 
-        repository = std::make_shared<Corvel::Repository::UserRepository>(Corvel::Repository::UserRepository::Settings{});
+        repository = std::make_shared<Corvel::Repository::UserRepository>(
+            Corvel::Repository::UserRepository::Settings{});
         repository->SetData(std::make_shared<Corvel::Repository::User>(), [] {});
         repository->Profile().SetName("Mia");
-        rewards = std::make_shared<Corvel::RewardService>("RewardService", Corvel::RewardService::Settings{repository});
+        rewards = std::make_shared<Corvel::RewardService>("RewardService",
+                                                          Corvel::RewardService::Settings{repository});
 
         RegisterStandardMapTypes(registry);
         RegisterLevelMapTypes(registry);
-        registry.Register<TestSpikesSettings>("TestSpikes").Shapes(MapShape::Rectangle).Build(
-            [](LevelMapBuildContext& context, const MapObject& object) {
+        registry.Register<TestSpikesSettings>("TestSpikes")
+            .Shapes(MapShape::Rectangle)
+            .Build([](LevelMapBuildContext& context, const MapObject& object) {
                 engine::Object& o = context.CreateObject(object);
                 engine::ColliderSettings trigger;
                 trigger.isTrigger = true;
@@ -214,7 +217,8 @@ struct LevelRig : ::testing::Test {
         auto& world = engine->GetWorld();
         characterSettings.fsm.playerDeathStateDuration = 1.f;
         world.RegisterTemplate("TestSpark", [this](engine::Object&) { ++sparks; });
-        world.RegisterTemplate("Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
+        world.RegisterTemplate(
+            "Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
         LevelTemplates::RegisterPack(world, *pack, registry, FixtureFolder);
 
         app = std::make_unique<engine::ApplicationContext>(*engine);
@@ -234,20 +238,22 @@ struct LevelRig : ::testing::Test {
         engine::Object& systems = s.CreateObject("Systems");
         auto& characterProvider = systems.Add<Character::CharacterProvider>();
         auto& levelStatesHandler = systems.Add<LevelStatesHandler>();
-        auto& levelStopwatch = systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{countdown});
+        auto& levelStopwatch =
+            systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{countdown});
         auto& progressTracker = systems.Add<Progress::LevelProgressTracker>();
         systems.Add<GuideRoomsTracker>();
 
         auto& sceneContext = context.Add<engine::SceneContext>();
         sceneContext.AddInstaller<Installers::LevelEssentialsInstaller>(LevelSwitcher::Settings{&levels},
-                                                                         &levelStatesHandler);
+                                                                        &levelStatesHandler);
         sceneContext.AddInstaller<Installers::StatisticsInstaller>(levelStopwatch);
         sceneContext.AddInstaller([this, &characterProvider, &progressTracker](engine::Container& c) {
             c.Bind<Character::CharacterProvider>().FromInstance(characterProvider);
             c.Bind<Character::CharacterEssentials>().FromInstance(essentials);
             c.Bind<Multiplayer::CharacterSpawner>().AsSingle();
             c.Bind<Character::ICharacterInputProvider>().FromInstance(input);
-            c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents, Room::IPlayerBody>()
+            c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents,
+                                      Room::IPlayerBody>()
                 .AsSingle();
             c.Bind<Bots::IRaceProgress>().FromInstance(progressTracker);
             c.Bind<UI::IRunResultView>().FromInstance(podium);
@@ -319,9 +325,13 @@ struct LevelRig : ::testing::Test {
         if (!level) throw std::logic_error("no level built");
         return *level;
     }
-    [[nodiscard]] CheckpointLoader& Checkpoints() const { return sceneContainer->Resolve<CheckpointLoader>(); }
+    [[nodiscard]] CheckpointLoader& Checkpoints() const {
+        return sceneContainer->Resolve<CheckpointLoader>();
+    }
     [[nodiscard]] GlobalLevelsData& LevelsData() const { return sceneContainer->Resolve<GlobalLevelsData>(); }
-    [[nodiscard]] GlobalLevelsData& LevelsDataOfApp() const { return app->GetContainer().Resolve<GlobalLevelsData>(); }
+    [[nodiscard]] GlobalLevelsData& LevelsDataOfApp() const {
+        return app->GetContainer().Resolve<GlobalLevelsData>();
+    }
     [[nodiscard]] engine::Preferences& Preferences() const { return engine->GetPreferences(); }
     void CompleteGuide() { Corvel::PlayerPrefsStorage::SetGuideLevelComplete(); }
 };

@@ -7,8 +7,8 @@
 #include "engine/inject/container.h"
 #include "foundation/template/rewards/rewarded_level.h"
 #include "foundation/utilities/text_format_utilities.h"
-#include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/level/data/levels_pack.h"
+#include "gameplay/rivals/profiles/bots_user_data_manager.h"
 
 namespace Corvel::Repository {
 class UserRepository;
@@ -27,7 +27,8 @@ public:
         engine::Needs<std::shared_ptr<LevelsPack>, std::shared_ptr<Corvel::Repository::UserRepository>>;
     /// Unlocks by the player level and makes the highest unlocked level current. The pack must hold a
     /// level (else the index -1 is refused with std::out_of_range).
-    GlobalLevelsData(std::shared_ptr<LevelsPack> levelsPack, std::shared_ptr<Corvel::Repository::UserRepository> userRepository);
+    GlobalLevelsData(std::shared_ptr<LevelsPack> levelsPack,
+                     std::shared_ptr<Corvel::Repository::UserRepository> userRepository);
     ~GlobalLevelsData() override;
     GlobalLevelsData(const GlobalLevelsData&) = delete;
     GlobalLevelsData& operator=(const GlobalLevelsData&) = delete;

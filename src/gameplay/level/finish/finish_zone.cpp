@@ -40,7 +40,8 @@ void FinishZone::OnTriggerEnter(engine::Collider& other) {
 void FinishZone::EnterPlayer(Lumiro::Character::CharacterObject* player) {
     if (player && player->CharacterFSM() && player->CharacterFSM()->IsDead()) return;
     if (finishedParticipants->Contains(Lumiro::ParticipantId::Player())) return;
-    std::string name = userRepository && userRepository->HasData() ? userRepository->Profile().Name() : "Player";
+    std::string name =
+        userRepository && userRepository->HasData() ? userRepository->Profile().Name() : "Player";
     auto time = Now();
     PlayFinishEffects();
     int place = *finishedParticipants->TryEnter(Lumiro::ParticipantId::Player(), name, time);

@@ -50,7 +50,9 @@ public:
     void Construct(Lumiro::Statistics::LevelStopwatch* stopwatch, Corvel::RewardService* rewards,
                    Corvel::Repository::UserRepository* users);
     /// Shares a level's ranking (the level does this for all its zones); otherwise the zone has its own.
-    void ShareRanking(std::shared_ptr<Lumiro::FinishRanking> ranking) { finishedParticipants = std::move(ranking); }
+    void ShareRanking(std::shared_ptr<Lumiro::FinishRanking> ranking) {
+        finishedParticipants = std::move(ranking);
+    }
 
     /// The player crossed (ignored while dead or once entered). The display name is the profile's.
     void EnterPlayer(Lumiro::Character::CharacterObject* player);
@@ -64,7 +66,8 @@ public:
     /// The player has finished.
     engine::Signal<> IsLevelFinished;
     /// (display name, finish time, the participant's object (the cat or the rival) or null, is the player).
-    engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool> ParticipantFinished;
+    engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool>
+        ParticipantFinished;
 
 private:
     [[nodiscard]] Lumiro::Utilities::TimeSpan Now() const;

@@ -12,7 +12,8 @@ void GuideRoomsTracker::Inject(engine::Resolver& resolver) {
     Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<LevelManagement::LevelSwitcher>());
 }
 
-void GuideRoomsTracker::Construct(Room::IPlayerRoomEvents* tracker, LevelManagement::LevelSwitcher* switcher) {
+void GuideRoomsTracker::Construct(Room::IPlayerRoomEvents* tracker,
+                                  LevelManagement::LevelSwitcher* switcher) {
     charactersRoomTracker = tracker;
     levelSwitcher = switcher;
 }

@@ -20,7 +20,8 @@ void SkipGuideButton::OnButtonClick() {
     Corvel::PlayerPrefsStorage::SetGuideLevelComplete();
     Corvel::PlayerPrefsStorage::SetGuideComplete();
     Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
-    if (engine::Preferences* preferences = Corvel::PlayerPrefsStorage::CurrentPreferences()) (void)preferences->Save();
+    if (engine::Preferences* preferences = Corvel::PlayerPrefsStorage::CurrentPreferences())
+        (void)preferences->Save();
     if (sceneService && sceneData) {
         sceneService->LoadScene(sceneData);
     } else {

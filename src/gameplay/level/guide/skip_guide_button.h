@@ -21,7 +21,8 @@ namespace Lumiro {
 /// button calls OnButtonClick on a click.
 class SkipGuideButton final : public engine::Component, public engine::Injectable {
 public:
-    explicit SkipGuideButton(std::shared_ptr<const Brindle::SceneData> sceneData) : sceneData(std::move(sceneData)) {}
+    explicit SkipGuideButton(std::shared_ptr<const Brindle::SceneData> sceneData)
+        : sceneData(std::move(sceneData)) {}
 
     void Inject(engine::Resolver& resolver) override;
     void OnButtonClick();

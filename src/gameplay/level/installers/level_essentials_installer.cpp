@@ -4,9 +4,9 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/level/data/global_levels_data.h"
-#include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/level/states/level_states_behaviours.h"
 #include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/level/switching/checkpoint_loader.h"
 #include "gameplay/level/switching/level_switch_behaviour.h"
 
@@ -24,7 +24,8 @@ void LevelEssentialsInstaller::InstallBindings(engine::Container& container) {
     container
         // Disposed with the scene without a contract of its own: only one binding of a container may
         // take a type as a contract, and every disposable is driven anyway.
-        .BindInterfacesAndSelfTo<CheckpointLoader, Character::FSM::ICheckpointLoader, Room::ICheckpointEvents>()
+        .BindInterfacesAndSelfTo<CheckpointLoader, Character::FSM::ICheckpointLoader,
+                                 Room::ICheckpointEvents>()
         .AsSingle();
     if (Corvel::PlayerPrefsStorage::IsGuideLevelComplete())
         container.BindInterfacesAndSelfTo<DefaultLevelStatesBehaviour, ILevelStatesBehaviour>().AsSingle();

@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
-#include "gameplay/level/data/level_info.h"
-#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/character/rooms/characters_room_tracker.h"
+#include "gameplay/level/data/level_info.h"
 #include "gameplay/level/switching/level_switcher.h"
+#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
@@ -24,7 +24,8 @@ void LevelProgressTracker::Inject(engine::Resolver& resolver) {
               resolver.TryGet<LevelManagement::LevelSwitcher>());
 }
 
-void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms, Character::CharactersRoomTracker* rivalRooms,
+void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms,
+                                     Character::CharactersRoomTracker* rivalRooms,
                                      LevelManagement::LevelSwitcher* switcher) {
     roomTracker = playerRooms;
     rivalRoomTracker = rivalRooms;
@@ -79,7 +80,8 @@ void LevelProgressTracker::SetLevel(LevelManagement::LevelInfo* level) {
     } else {
         totalDistance = best;
     }
-    if (roomTracker && roomTracker->CurrentPlayerRoom()) OnPlayerRoomChanged(roomTracker->CurrentPlayerRoom());
+    if (roomTracker && roomTracker->CurrentPlayerRoom())
+        OnPlayerRoomChanged(roomTracker->CurrentPlayerRoom());
 }
 
 float LevelProgressTracker::ComputeDijkstraDistance(const Room::RoomInfo* start, const Room::RoomInfo* target,
@@ -94,7 +96,8 @@ float LevelProgressTracker::ComputeDijkstraDistance(const Room::RoomInfo* start,
     for (size_t settledCount = 0; settledCount < nodes.size(); ++settledCount) {
         std::ptrdiff_t picked = -1;
         for (size_t i = 0; i < nodes.size(); ++i)
-            if (!settled[i] && distance[i] < Infinity && (picked < 0 || distance[i] < distance[static_cast<size_t>(picked)]))
+            if (!settled[i] && distance[i] < Infinity &&
+                (picked < 0 || distance[i] < distance[static_cast<size_t>(picked)]))
                 picked = static_cast<std::ptrdiff_t>(i);
         if (picked < 0) break;
         auto p = static_cast<size_t>(picked);
@@ -128,7 +131,8 @@ void LevelProgressTracker::OnPlayerRoomChanged(Room::RoomInfo* room) {
 void LevelProgressTracker::OnBotRoomChanged(Bots::BotInfo& bot, Room::RoomInfo* room) {
     if (!levelInfo || !room) return;
     float progress = ProgressOf(room);
-    auto known = std::find_if(botsProgress.begin(), botsProgress.end(), [&](const auto& e) { return e.first == &bot; });
+    auto known = std::find_if(botsProgress.begin(), botsProgress.end(),
+                              [&](const auto& e) { return e.first == &bot; });
     if (known == botsProgress.end()) {
         botsProgress.emplace_back(&bot, progress);
     } else {

@@ -31,7 +31,9 @@ namespace Lumiro::Progress {
 /// distances between room centres. Progress moves in steps, when a participant changes room. Reads the
 /// level at its creation (it must be built by then) and learns the player's room from the tracker
 /// then, so the first room counts whichever was made first.
-class LevelProgressTracker final : public engine::Component, public engine::Injectable, public Bots::IRaceProgress {
+class LevelProgressTracker final : public engine::Component,
+                                   public engine::Injectable,
+                                   public Bots::IRaceProgress {
 public:
     void Inject(engine::Resolver& resolver) override;
     /// The player's room changes, the rivals' (the room tracker's), and the level to follow.
@@ -39,7 +41,8 @@ public:
                    LevelManagement::LevelSwitcher* switcher);
 
     /// Shortest-path distance from `start` to `target` over `nodes` (+infinity when unreachable).
-    [[nodiscard]] static float ComputeDijkstraDistance(const Room::RoomInfo* start, const Room::RoomInfo* target,
+    [[nodiscard]] static float ComputeDijkstraDistance(const Room::RoomInfo* start,
+                                                       const Room::RoomInfo* target,
                                                        const std::vector<Room::RoomInfo*>& nodes);
 
     [[nodiscard]] float PlayerProgressPercentage() const { return playerProgressPercentage; }
@@ -53,8 +56,12 @@ public:
     /// Progress of a room, 0 to 100 (100 when unreachable or when the graph has no finish).
     [[nodiscard]] float ProgressOf(const Room::RoomInfo* room) const;
 
-    [[nodiscard]] engine::Signal<float>& OnPlayerProgressChanged() override { return onPlayerProgressChanged; }
-    [[nodiscard]] engine::Signal<Bots::BotInfo&, float>& OnBotProgressChanged() override { return onBotProgressChanged; }
+    [[nodiscard]] engine::Signal<float>& OnPlayerProgressChanged() override {
+        return onPlayerProgressChanged;
+    }
+    [[nodiscard]] engine::Signal<Bots::BotInfo&, float>& OnBotProgressChanged() override {
+        return onBotProgressChanged;
+    }
 
 protected:
     void OnCreate() override;

@@ -43,8 +43,8 @@ void LevelStatesHandler::OnCreate() {
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });
     SubscribeToFinishZones();
     if (levelStatesBehaviour)
-        levelStatesBehaviour->Initialize(views.runResultView, views.winPanelView, levelStopwatch.Get(), globalLevelsData,
-                                         views.levelProgressView);
+        levelStatesBehaviour->Initialize(views.runResultView, views.winPanelView, levelStopwatch.Get(),
+                                         globalLevelsData, views.levelProgressView);
 }
 
 void LevelStatesHandler::SubscribeToFinishZones() {
@@ -52,7 +52,8 @@ void LevelStatesHandler::SubscribeToFinishZones() {
     LevelInfo* level = currentLevel.Get();
     if (!level) return;
     for (FinishZone* zone : level->GetFinishZones())
-        finishZoneSubscriptions.emplace_back(zone->IsLevelFinished.Connect(*this, [this] { OnPlayerFinished(); }));
+        finishZoneSubscriptions.emplace_back(
+            zone->IsLevelFinished.Connect(*this, [this] { OnPlayerFinished(); }));
 }
 
 void LevelStatesHandler::OnStart() {
@@ -69,7 +70,8 @@ RaceLevel LevelStatesHandler::RaceLevelOf(const LevelInfo& level) const {
     race.instanceName = level.GetObject().Name();
     // The guided level races nobody.
     if (!level.IsGuideLevel())
-        for (const auto& pattern : level.BotGhostsPatterns()) race.botGhostsPatterns.push_back(level.Template().levelsFolder / pattern);
+        for (const auto& pattern : level.BotGhostsPatterns())
+            race.botGhostsPatterns.push_back(level.Template().levelsFolder / pattern);
     return race;
 }
 

@@ -19,12 +19,14 @@ LevelSwitcher::LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwit
       levelSwitchedBehaviour(levelSwitchedBehaviour),
       globalLevelsData(globalLevelsData),
       container(container),
-      currentLevelTemplate(
-          globalLevelsData.GetLevelsPack().GetLevelById(globalLevelsData.CurrentLevelIndex()).LevelInfoPointer()) {}
+      currentLevelTemplate(globalLevelsData.GetLevelsPack()
+                               .GetLevelById(globalLevelsData.CurrentLevelIndex())
+                               .LevelInfoPointer()) {}
 
 void LevelSwitcher::SwitchTo(int levelId) {
     if (settings.LevelContainer) {
-        for (size_t i = 0; i < settings.LevelContainer->ChildCount(); ++i) settings.LevelContainer->Child(i).Destroy();
+        for (size_t i = 0; i < settings.LevelContainer->ChildCount(); ++i)
+            settings.LevelContainer->Child(i).Destroy();
     }
     LevelInfo* previous = currentLevelInstance.Get();
 

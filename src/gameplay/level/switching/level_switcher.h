@@ -8,8 +8,8 @@
 #include "engine/scene/handle.h"
 #include "gameplay/character/movement/start_point_provider.h"
 #include "gameplay/character/rooms/level_rooms.h"
-#include "gameplay/rivals/recording/character_recorder.h"
 #include "gameplay/level/data/level_template.h"
+#include "gameplay/rivals/recording/character_recorder.h"
 
 namespace engine {
 class Object;
@@ -39,9 +39,10 @@ public:
         engine::Object* LevelContainer = nullptr;
     };
 
-    using Dependencies = engine::Needs<Settings, ILevelSwitchBehaviour&, GlobalLevelsData&, engine::Container&>;
-    LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwitchedBehaviour, GlobalLevelsData& globalLevelsData,
-                  engine::Container& container);
+    using Dependencies =
+        engine::Needs<Settings, ILevelSwitchBehaviour&, GlobalLevelsData&, engine::Container&>;
+    LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwitchedBehaviour,
+                  GlobalLevelsData& globalLevelsData, engine::Container& container);
 
     /// The level instance after SwitchTo; nullptr before (CurrentLevelTemplate says which one it will be).
     [[nodiscard]] LevelInfo* CurrentLevelInstance() const { return currentLevelInstance.Get(); }
