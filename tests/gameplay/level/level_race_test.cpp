@@ -5,9 +5,18 @@ namespace {
 
 using Character::CharacterObject;
 
-class LevelRaceTest : public LevelRig {};
+/// The same race at 30, 60 and 144 frames a second.
+class LevelRaceTest : public LevelRig, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        LevelRig::SetUp();
+        fps = GetParam();
+    }
+};
 
-TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinishesOnce) {
+INSTANTIATE_TEST_SUITE_P(FrameRates, LevelRaceTest, ::testing::Values(30.0, 60.0, 144.0));
+
+TEST_P(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinishesOnce) {
     CompleteGuide();
     LoadLevel();
     ASSERT_TRUE(HasCat());

@@ -247,7 +247,8 @@ struct LevelRig : ::testing::Test {
         sceneContext.AddInstaller<Installers::LevelEssentialsInstaller>(LevelSwitcher::Settings{&levels},
                                                                         &levelStatesHandler);
         sceneContext.AddInstaller<Installers::StatisticsInstaller>(levelStopwatch);
-        sceneContext.AddInstaller([this, &characterProvider, &progressTracker](engine::Container& c) {
+        sceneContext.AddInstaller<Installers::ProgressInstaller>(progressTracker);
+        sceneContext.AddInstaller([this, &characterProvider](engine::Container& c) {
             c.Bind<Character::CharacterProvider>().FromInstance(characterProvider);
             c.Bind<Character::CharacterEssentials>().FromInstance(essentials);
             c.Bind<Multiplayer::CharacterSpawner>().AsSingle();
@@ -255,7 +256,6 @@ struct LevelRig : ::testing::Test {
             c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents,
                                       Room::IPlayerBody>()
                 .AsSingle();
-            c.Bind<Bots::IRaceProgress>().FromInstance(progressTracker);
             c.Bind<UI::IRunResultView>().FromInstance(podium);
             c.Bind<UI::IWinPanelView>().FromInstance(panel);
             c.Bind<UI::ILevelProgressView>().FromInstance(experience);
