@@ -189,5 +189,21 @@ TEST_F(LevelLifeTest, ProgressFollowsThePlayersRoomAndLearnsTheFirstRoomWhatever
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(LevelLifeTest, PartsMadeBeforeTheLevelIsBuiltStillFollowItAndItsFirstRoom) {
+    startUpLast = true;
+    CompleteGuide();
+    LoadLevel();
+    ASSERT_NE(handler->CurrentLevel(), nullptr);
+    EXPECT_EQ(handler->CurrentLevel(), &Level());
+    EXPECT_TRUE(handler->IsLevelStarted());
+    EXPECT_EQ(journal.Count("level_start 2 ''"), 1);
+    EXPECT_NE(progress->FinishRoom(), nullptr);
+    EXPECT_FLOAT_EQ(progress->PlayerProgressPercentage(), 0.f);
+    input.force = 1.f;
+    ASSERT_TRUE(RunUntil([&] { return handler->IsLevelFinished(); }, 20.0));
+    EXPECT_EQ(rewards->PlayerFinishPlace, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace Lumiro::LevelManagement::level_testing

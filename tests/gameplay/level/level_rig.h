@@ -169,7 +169,8 @@ struct LevelRig : ::testing::Test {
     std::vector<std::string> errors;
     double fps = 60.0;
     float countdown = 3.f;
-    int sparks = 0;  ///< Checkpoint effects spawned.
+    int sparks = 0;            ///< Checkpoint effects spawned.
+    bool startUpLast = false;  ///< Creates the start-up after the parts that read the level.
 
     // The scene's parts, found after the load.
     LevelStatesHandler* handler = nullptr;
@@ -233,9 +234,10 @@ struct LevelRig : ::testing::Test {
     void BuildScene(engine::Scene& s) {
         // The start-up comes first: whatever reads the level is created after it has built the level.
         engine::Object& context = s.CreateObject("Context");
-        context.Add<Bootstrap::GameLevelSceneBootstrapper>();
+        if (!startUpLast) context.Add<Bootstrap::GameLevelSceneBootstrapper>();
         engine::Object& levels = s.CreateObject("Levels");
         engine::Object& systems = s.CreateObject("Systems");
+        if (startUpLast) s.CreateObject("Start-up").Add<Bootstrap::GameLevelSceneBootstrapper>();
         auto& characterProvider = systems.Add<Character::CharacterProvider>();
         auto& levelStatesHandler = systems.Add<LevelStatesHandler>();
         auto& levelStopwatch =

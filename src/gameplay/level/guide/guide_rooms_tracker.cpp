@@ -19,7 +19,12 @@ void GuideRoomsTracker::Construct(Room::IPlayerRoomEvents* tracker,
 }
 
 void GuideRoomsTracker::OnCreate() {
-    if (levelSwitcher) currentLevel = levelSwitcher->CurrentLevelInstance();
+    if (levelSwitcher) {
+        currentLevel = levelSwitcher->CurrentLevelInstance();
+        // Made before the level was built, it still follows the level once there is one.
+        levelSwitched = levelSwitcher->LevelSwitched.Connect(
+            *this, [this](LevelManagement::LevelInfo& level, int) { currentLevel = &level; });
+    }
     if (charactersRoomTracker)
         roomChanged = charactersRoomTracker->OnCharacterChangeRoom().Connect(
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });
