@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_image.h"
 
 namespace app {
 
@@ -16,11 +17,14 @@ void BuildPlaceholderScene(engine::Scene& scene, std::string_view title, std::st
     engine::UiBuilder ui(scene);
     BuildBackdrop(ui);
     auto& canvas = ui.Canvas("Canvas");
-    canvas.Image("PanelShadow", "ui/builtin/shadow")
-        .Anchor(Anchor::Center)
-        .Size(1260, 640)
-        .Position(0, 40)
-        .Sprite("ui/builtin/shadow");
+    // A soft shadow a little below the panel.
+    auto& shadow = canvas.Image("PanelShadow", "ui/builtin/shadow")
+                       .Anchor(Anchor::Center)
+                       .Size(1240, 620)
+                       .Position(0, 30)
+                       .Sprite("ui/builtin/shadow")
+                       .Color(engine::Color::White.WithAlpha(0.7f));
+    shadow.Get<engine::UiImage>().borderScale = 2.f;
     auto& panel =
         canvas.Panel("Panel").Anchor(Anchor::Center).Size(1140, 520).Position(0, 60).Color(Palette::Violet);
     LogoLabel(panel, title, 150, "Title").Anchor(Anchor::Top).Size(1100, 240).Position(0, -60);
@@ -29,7 +33,7 @@ void BuildPlaceholderScene(engine::Scene& scene, std::string_view title, std::st
         .Size(1000, 160)
         .Position(0, 70)
         .FontSize(52)
-        .Outline(engine::Color::Hex(0x2b1d3aff), 6.f);
+        .Outline(Palette::Outline, 6.f);
 }
 
 }  // namespace app
