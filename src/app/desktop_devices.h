@@ -1,24 +1,34 @@
 #pragma once
 
+#include "device/desktop/desktop_ad_mediation_sdk.h"
+#include "device/desktop/desktop_ad_quality_sdk.h"
 #include "device/desktop/desktop_attribution_sdk.h"
 #include "device/desktop/desktop_cloud_config.h"
+#include "device/desktop/desktop_header_bidding_sdk.h"
+#include "device/desktop/desktop_local_notifications.h"
 #include "device/desktop/desktop_native_plugin.h"
 #include "device/desktop/desktop_platform.h"
 
 namespace app {
 
 /// What a phone would supply, as the desktop has it: analytics into the data folder, no attribution,
+/// ad SDKs that start and have nothing to deliver, notifications kept as a schedule but never shown,
 /// the system's locale and opener, and a remote configuration read from the data folder.
 struct DesktopDevices {
     DesktopDevices(const std::filesystem::path& dataFolder, bool online)
         : native({.dataFolder = dataFolder}),
           platform({.dataFolder = dataFolder, .online = online}),
-          cloud({.file = dataFolder / "remote_config.json"}) {}
+          cloud({.file = dataFolder / "remote_config.json"}),
+          notifications(dataFolder / "notifications.json") {}
 
     device::DesktopNativePlugin native;
     device::DesktopAttributionSdk attribution;
     device::DesktopPlatform platform;
     device::DesktopCloudConfig cloud;
+    device::DesktopAdMediationSdk mediation;
+    device::DesktopHeaderBiddingSdk headerBidding;
+    device::DesktopAdQualitySdk adQuality;
+    device::DesktopLocalNotifications notifications;
 };
 
 }  // namespace app

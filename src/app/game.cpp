@@ -17,8 +17,10 @@
 #include "foundation/kit/scenes/scene_data.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "publisher/core/vantorel.h"
+#include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
 #include "publisher/core/vantorel_kit.h"
+#include "publisher/features/vantorel_features.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,12 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     kit = std::make_unique<VantorelSpace::VantorelKit>(
         *engine, std::move(publisher),
         VantorelSpace::VantorelDevices{devices->native, devices->attribution, devices->platform});
+    // The ads wrapper plugs itself into the kit; the features start on the first scene's load.
+    ads = std::make_unique<VantorelSpace::VantorelAds>(
+        *kit,
+        VantorelSpace::VantorelAdsDevices{devices->mediation, devices->headerBidding, devices->adQuality},
+        VantorelSpace::VantorelAdsSettings::FromSettingsJson(config.settings.document));
+    features = std::make_unique<VantorelSpace::VantorelFeatures>(*kit, *ads, devices->notifications);
 
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
@@ -76,6 +84,8 @@ Game::~Game() {
     // The world's boot still holds the services; they end with its objects, inside the engine.
     services.reset();
     playerPrefs.reset();
+    features.reset();
+    ads.reset();
     kit.reset();
     engine.reset();
 }

@@ -10,7 +10,9 @@
 
 namespace VantorelSpace {
 class VantorelKit;
-}
+class VantorelAds;
+class VantorelFeatures;
+}  // namespace VantorelSpace
 namespace Corvel {
 class PlayerPrefsStorage;
 }
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<DesktopDevices> devices;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<VantorelSpace::VantorelKit> kit;
+    std::unique_ptr<VantorelSpace::VantorelAds> ads;
+    std::unique_ptr<VantorelSpace::VantorelFeatures> features;
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
 };
