@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/inject/container.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
@@ -234,11 +235,21 @@ engine::Vec2 MainCamera::CharacterVelocity() const {
 engine::Vec2 MainCamera::KeepInView(engine::Vec2 position) const {
     engine::Object* target = character.Get();
     if (!target || settings.keepInViewMargin < 0.f) return position;
+    // The whole body, when it has one; else its origin.
+    engine::Rect body{target->Position2(), target->Position2()};
+    if (auto* collider = target->Get<engine::Collider>(); collider && collider->Enabled())
+        body = collider->Bounds();
     engine::Vec2 half = HalfView();
-    engine::Vec2 reach{half.x - std::min(settings.keepInViewMargin, 0.4f * half.x),
-                       half.y - std::min(settings.keepInViewMargin, 0.4f * half.y)};
-    engine::Vec2 cat = target->Position2();
-    return glm::clamp(position, cat - reach, cat + reach);
+    engine::Vec2 margin{std::min(settings.keepInViewMargin, 0.25f * half.x),
+                        std::min(settings.keepInViewMargin, 0.25f * half.y)};
+    engine::Vec2 low = body.max + margin - half, high = body.min - margin + half;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] > high[axis])
+            position[axis] = body.Center()[axis];
+        else
+            position[axis] = std::clamp(position[axis], low[axis], high[axis]);
+    }
+    return position;
 }
 
 // --- the frame ---------------------------------------------------------------------------------------------

@@ -29,8 +29,8 @@ namespace Lumiro {
 ///
 /// It moves its own object (put the scene's Camera on the same object) and zooms the scene's main
 /// camera. The follow runs in physics steps on game time; the zoom and the glide once a frame. Between
-/// steps the object is drawn interpolated, as bodies are. Whatever the room change, the cat's centre is
-/// kept at least `keepInViewMargin` inside the view.
+/// steps the object is drawn interpolated, as bodies are. Whatever the room change, the cat's whole body
+/// is kept at least `keepInViewMargin` inside the view.
 ///
 /// Room data comes from the rooms (IRoomCamera), the cat from the injected CharacterProvider. One per
 /// level scene; reach it as `MainCamera::Instance(world)`.
@@ -59,9 +59,9 @@ public:
         /// Seconds over which the applied smoothing follows a change of the factor (0: at once), so that
         /// tightening at speed does not jolt the view.
         float interpolationFactorBlendTime = 0.25f;
-        /// Units the cat's centre is kept inside the view's edges (at most 40% of the half view); a
-        /// negative value turns the guard off.
-        float keepInViewMargin = 1.2f;
+        /// Units the cat's body (its collider's box) is kept inside the view's edges (at most a quarter
+        /// of the half view); a negative value turns the guard off.
+        float keepInViewMargin = 0.6f;
     };
 
     /// Which axes of the room fit the view, X first.
