@@ -1,0 +1,453 @@
+#include "gameplay/rooms/camera/main_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/host/engine.h"
+#include "engine/inject/container.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/tasks/waits.h"
+#include "gameplay/character/character_object.h"
+#include "gameplay/character/character_provider.h"
+#include "gameplay/rooms/activation/room_camera_data.h"
+#include "gameplay/rooms/graph/room_info.h"
+#include "gameplay/rooms/graph/room_neighbors.h"
+
+namespace Lumiro {
+
+namespace {
+
+float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+
+/// Share of the remaining distance that one smoothing step covers at `factor` (the damped spring's
+/// step from rest, with a smooth time of `factor` steps).
+float StepFraction(float factor, float dt) {
+    float smoothTime = factor * dt;
+    float omega = 2.f / std::max(0.0001f, smoothTime);
+    float k = omega * dt;
+    float e = 1.f / (1.f + k + 0.48f * k * k + 0.235f * k * k * k);
+    return 1.f - (1.f + k) * e;
+}
+
+/// How far a speed is towards its threshold, 0 to 1 (1 for a threshold of 0).
+float SpeedShare(float speed, float threshold) {
+    return threshold > 0.f ? Clamp01(speed / threshold) : 1.f;
+}
+
+}  // namespace
+
+void MainCamera::Inject(engine::Resolver& resolver) {
+    characterProvider = resolver.TryGet<Character::CharacterProvider>();
+    roomEvents = resolver.TryGet<Room::IPlayerRoomEvents>();
+}
+
+void MainCamera::Construct(Character::CharacterProvider* provider, Room::IPlayerRoomEvents* events) {
+    characterProvider = provider;
+    roomEvents = events;
+    if (IsActiveAndEnabled()) ListenForCharacter();
+}
+
+void MainCamera::OnCreate() {
+    Singleton<MainCamera>::OnCreate();
+    maxInterpolationFactor = settings.interpolationFactor;
+    appliedInterpolationFactor = settings.interpolationFactor;
+}
+
+void MainCamera::OnStart() {
+    TakeMainCamera();
+    maxInterpolationFactor = settings.interpolationFactor;
+    appliedInterpolationFactor = settings.interpolationFactor;
+}
+
+void MainCamera::OnEnable() {
+    if (!mainCamera) TakeMainCamera();
+    Sync();
+    ListenForCharacter();
+}
+
+void MainCamera::ListenForCharacter() {
+    characterCreated.Disconnect();
+    if (characterProvider) {
+        characterCreated = characterProvider->OnCharacterCreated.Connect(
+            *this, [this](Character::CharacterObject& c) { SetCharacterAsTarget(c); });
+        // The cat may have been made before this camera listened.
+        if (!character && characterProvider->Character())
+            SetCharacterAsTarget(*characterProvider->Character());
+    }
+    if (!hasRoomData) PullCurrentRoom();
+}
+
+void MainCamera::OnDisable() {
+    characterCreated.Disconnect();
+    StopRoutines();
+    isZooming = false;
+    if (engine::Camera* cam = mainCamera.Get()) cam->SetOrthographicSize(originalOrthographicSize);
+}
+
+void MainCamera::TakeMainCamera() {
+    engine::Camera* cam = GetObject().Get<engine::Camera>();
+    if (!cam) cam = GetObject().GetInChildren<engine::Camera>();
+    if (!cam) cam = GetEngine().GetRenderer().MainCamera();
+    if (!cam || cam == mainCamera.Get()) return;
+    mainCamera = cam;
+    originalOrthographicSize = cam->OrthographicSize();
+}
+
+void MainCamera::PullCurrentRoom() {
+    // The room tracker may have reported the first room before this camera was there to hear it.
+    if (!roomEvents) return;
+    Room::RoomInfo* room = roomEvents->CurrentPlayerRoom();
+    Room::RoomCameraData* data = room ? room->GetRoomCameraData() : nullptr;
+    if (!data) return;
+    data->SetCamera(this);
+    data->SendRoomDataToCamera();
+}
+
+// --- room data -------------------------------------------------------------------------------------------
+
+void MainCamera::StartRoomTransition(const Objects::Bounds& roomBounds, bool isTube,
+                                     const Room::RoomNeighbors* roomNeighbors) {
+    bool first = !hasRoomData;
+    if (!TryGetRoomData(roomBounds, isTube, roomNeighbors)) return;
+    // The first room is where the level opens: the view is put there, not zoomed to.
+    if (first && character) {
+        SnapToTarget();
+        return;
+    }
+    if (first) return;
+    StartZooming();
+}
+
+bool MainCamera::TryGetRoomData(const Objects::Bounds& roomBounds, bool isTube,
+                                const Room::RoomNeighbors* roomNeighbors) {
+    engine::Vec3 size = roomBounds.Size();
+    if (!roomNeighbors || glm::dot(size, size) < 1e-10f) {
+        engine::Log::Error("Some sent room data to camera is invalid. Check inputs.");
+        return false;
+    }
+    isTubeRoom = isTube;
+    currentRoomNeighbors = {!roomNeighbors->Left().empty(), !roomNeighbors->Right().empty(),
+                            !roomNeighbors->Top().empty(), !roomNeighbors->Bottom().empty()};
+    targetRoomBounds = roomBounds;
+    hasRoomData = true;
+    return true;
+}
+
+void MainCamera::SetCharacterAsTarget(Character::CharacterObject& created) {
+    Character::CharacterObject* current = characterProvider ? characterProvider->Character() : nullptr;
+    if (!current) current = &created;
+    character = &current->GetObject();
+    SnapToTarget();
+}
+
+// --- the rules -----------------------------------------------------------------------------------------
+
+float MainCamera::GetConstrainedAxis(float targetPos, float minLimit, float maxLimit,
+                                     bool hasNeighborNegative, bool hasNeighborPositive) {
+    if (!hasNeighborNegative && !hasNeighborPositive) {
+        if (targetPos < minLimit) return minLimit;
+        if (targetPos > maxLimit) return maxLimit;
+        return targetPos;
+    }
+    if (hasNeighborNegative && !hasNeighborPositive) return std::min(targetPos, maxLimit);
+    if (!hasNeighborNegative && hasNeighborPositive) return std::max(targetPos, minLimit);
+    return targetPos;
+}
+
+engine::Vec2 MainCamera::HalfView() const {
+    if (engine::Camera* cam = mainCamera.Get())
+        return {cam->OrthographicSize() * cam->Aspect(), cam->OrthographicSize()};
+    return {originalOrthographicSize * 16.f / 9.f, originalOrthographicSize};
+}
+
+MainCamera::FixedAxes MainCamera::GetFixedAxes() const {
+    engine::Vec2 half = HalfView();
+    return {2.f * targetRoomBounds.extents.x <= 2.f * half.x,
+            2.f * targetRoomBounds.extents.y <= 2.f * half.y};
+}
+
+std::array<bool, 4> MainCamera::GetRoomNeighbors() const {
+    return currentRoomNeighbors;
+}
+
+engine::Vec3 MainCamera::GetTargetPosition() const {
+    float z = GetObject().Position().z;
+    engine::Object* target = character.Get();
+    if (!target) return {logical, z};
+    engine::Vec2 cat = target->Position2();
+    if (settings.alwaysFollow) return {cat, z};
+    engine::Vec2 half = HalfView();
+    return CalculateDynamicTargetPosition(GetRoomNeighbors(), half.x, half.y);
+}
+
+engine::Vec3 MainCamera::CalculateDynamicTargetPosition(const std::array<bool, 4>& neighbors, float w,
+                                                        float h) const {
+    float z = GetObject().Position().z;
+    engine::Vec2 cat = character->Position2();
+    float cx = targetRoomBounds.center.x, cy = targetRoomBounds.center.y;
+    float ex = targetRoomBounds.extents.x, ey = targetRoomBounds.extents.y;
+    float minX = cx - ex + w - settings.horizontalCameraOffset;
+    float maxX = cx + ex - w + settings.horizontalCameraOffset;
+    float minY = cy - ey + h - settings.verticalCameraOffset;
+    float maxY = cy + ey - h + settings.verticalCameraOffset;
+    bool fixedX = 2.f * ex <= 2.f * w;
+    bool fixedY = 2.f * ey <= 2.f * h;
+
+    float x = 0.f;
+    if (fixedX) {
+        x = cx;
+        if (isTubeRoom) return {cx, cat.y, z};
+    } else {
+        x = GetConstrainedAxis(cat.x, minX, maxX, neighbors[0], neighbors[1]);
+        if (fixedY) return {x, cy + settings.verticalCameraOffset, z};
+    }
+    float y = cat.y;
+    if (y < minY)
+        y = minY;
+    else if (y > maxY)
+        y = maxY;
+    return {x, y, z};
+}
+
+engine::Vec2 MainCamera::Interpolate(float dt, engine::Vec2 current, engine::Vec2 target) const {
+    float fraction = StepFraction(appliedInterpolationFactor, dt);
+    return target + (current - target) * (1.f - fraction);
+}
+
+engine::Vec2 MainCamera::CharacterVelocity() const {
+    engine::Object* target = character.Get();
+    auto* body = target ? target->Get<engine::Rigidbody>() : nullptr;
+    if (!body || !body->IsDynamic()) return engine::Vec2(0.f);
+    return body->Velocity();
+}
+
+engine::Vec2 MainCamera::KeepInView(engine::Vec2 position) const {
+    engine::Object* target = character.Get();
+    if (!target || settings.keepInViewMargin < 0.f) return position;
+    // The whole body, when it has one; else its origin.
+    engine::Rect body{target->Position2(), target->Position2()};
+    if (auto* collider = target->Get<engine::Collider>(); collider && collider->Enabled())
+        body = collider->Bounds();
+    engine::Vec2 half = HalfView();
+    engine::Vec2 margin{std::min(settings.keepInViewMargin, 0.25f * half.x),
+                        std::min(settings.keepInViewMargin, 0.25f * half.y)};
+    engine::Vec2 low = body.max + margin - half, high = body.min - margin + half;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] > high[axis])
+            position[axis] = body.Center()[axis];
+        else
+            position[axis] = std::clamp(position[axis], low[axis], high[axis]);
+    }
+    return position;
+}
+
+// --- the frame ---------------------------------------------------------------------------------------------
+
+void MainCamera::OnPhysicsStep() {
+    float dt = GetTime().deltaTime;
+    if (dt <= 0.f) return;
+    FollowTarget(dt);
+    AdjustInterpolationFactor(dt);
+}
+
+void MainCamera::FollowTarget(float dt) {
+    if (!character) return;
+    Sync();
+    engine::Vec3 target = GetTargetPosition();
+    engine::Vec2 next = KeepInView(Interpolate(dt, logical, engine::Vec2(target)));
+    previous = logical;
+    logical = next;
+    Write(next);
+}
+
+void MainCamera::AdjustInterpolationFactor(float dt) {
+    if (!character) return;
+    FixedAxes fixed = GetFixedAxes();
+    engine::Vec2 velocity = CharacterVelocity();
+    float sx = std::abs(velocity.x), sy = std::abs(velocity.y);
+    bool fastX = sx > settings.horizontalSpeedThreshold;
+    bool fastY = sy > settings.verticalSpeedThreshold;
+    bool horizontalRoom = fixed.y && !fixed.x;
+    bool verticalRoom = fixed.x && !fixed.y;
+    bool freeRoom = !fixed.x && !fixed.y;
+    float max = maxInterpolationFactor, min = settings.minInterpolationFactor;
+
+    if (horizontalRoom && fastX) {
+        settings.interpolationFactor = max + (min - max) * SpeedShare(sx, settings.horizontalSpeedThreshold);
+    } else if (verticalRoom && fastY) {
+        settings.interpolationFactor = max + (min - max) * SpeedShare(sy, settings.verticalSpeedThreshold);
+    } else if (freeRoom && (fastX || fastY)) {
+        AdjustForBothAxes(dt, sx, sy, fastX, fastY);
+    } else {
+        settings.interpolationFactor = max;
+        timeAboveChangeInterpolation = 0.f;
+    }
+
+    // The applied smoothing walks to the new factor by its share of a step, so tightening eases in.
+    float wanted = settings.interpolationFactor;
+    if (settings.interpolationFactorBlendTime <= 0.f) {
+        appliedInterpolationFactor = wanted;
+        return;
+    }
+    float from = StepFraction(appliedInterpolationFactor, dt), to = StepFraction(wanted, dt);
+    float reach =
+        std::abs(StepFraction(min, dt) - StepFraction(max, dt)) * dt / settings.interpolationFactorBlendTime;
+    if (std::abs(to - from) <= reach) {
+        appliedInterpolationFactor = wanted;
+        return;
+    }
+    float fraction = from + (to > from ? reach : -reach);
+    // Back from a fraction to its factor: the fraction falls as the factor grows, so bisect.
+    float lo = std::min(min, max) * 0.5f, hi = std::max(min, max) * 2.f;
+    for (int i = 0; i < 40; ++i) {
+        float mid = 0.5f * (lo + hi);
+        if (StepFraction(mid, dt) > fraction)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    appliedInterpolationFactor = 0.5f * (lo + hi);
+}
+
+void MainCamera::AdjustForBothAxes(float dt, float sx, float sy, bool fastX, bool fastY) {
+    timeAboveChangeInterpolation += dt;
+    if (timeAboveChangeInterpolation < settings.requiredTimeToChangeInterpolation) return;
+    float max = maxInterpolationFactor, min = settings.minInterpolationFactor;
+    float a = max, b = max;
+    if (fastX) a = max + (min - max) * SpeedShare(sx, settings.horizontalSpeedThreshold);
+    if (fastY) b = max + (min - max) * SpeedShare(sy, settings.verticalSpeedThreshold);
+    settings.interpolationFactor = std::min(a, b);
+}
+
+void MainCamera::OnLateUpdate() {
+    Sync();
+    // Guarded again for drawing: a cat put somewhere else (a respawn) after this step's follow.
+    Write(KeepInView(RenderPosition()));
+}
+
+engine::Vec2 MainCamera::RenderPosition() const {
+    float alpha = std::clamp(GetTime().physicsInterpolation, 0.f, 1.f);
+    return previous + (logical - previous) * alpha;
+}
+
+void MainCamera::Sync() {
+    engine::Vec2 now = GetObject().Position2();
+    if (!positionKnown || now != lastWritten) {
+        logical = previous = lastWritten = now;
+        positionKnown = true;
+    }
+}
+
+void MainCamera::Write(engine::Vec2 position) {
+    GetObject().SetPosition(position);
+    lastWritten = GetObject().Position2();
+}
+
+void MainCamera::PlaceAt(engine::Vec2 position) {
+    Sync();
+    logical = previous = position;
+    Write(position);
+}
+
+void MainCamera::SnapToTarget() {
+    engine::Object* target = character.Get();
+    if (!target) return;
+    engine::Vec2 at =
+        hasRoomData || settings.alwaysFollow ? engine::Vec2(GetTargetPosition()) : target->Position2();
+    PlaceAt(KeepInView(at));
+}
+
+// --- room changes ---------------------------------------------------------------------------------------
+
+void MainCamera::StartZooming() {
+    if (isZooming || settings.alwaysFollow) return;
+    Sync();
+    engine::Vec3 target = GetTargetPosition();
+    float d = glm::length(engine::Vec2(target) - logical);
+    if (d < settings.shiftDistanceThresholdMin || d > settings.shiftDistanceThresholdMax) {
+        StartRoutine(ZoomOutInCoroutine(), "camera zoom");
+        return;
+    }
+    StartRoutine(ZoomOutCoroutine(), "camera zoom out");
+    glide.Stop();
+    glide = StartRoutine(CameraShiftThenZoomInCoroutine(target), "camera glide");
+}
+
+engine::Task<> MainCamera::Zoom(float targetSize, float duration) {
+    engine::Camera* cam = mainCamera.Get();
+    if (!cam) co_return;
+    float start = cam->OrthographicSize();
+    float elapsed = 0.f;
+    while (elapsed < duration) {
+        cam = mainCamera.Get();
+        if (!cam) co_return;
+        cam->SetOrthographicSize(start + (targetSize - start) * Clamp01(elapsed / duration));
+        elapsed += GetTime().deltaTime;
+        co_await engine::NextFrame();
+    }
+    cam = mainCamera.Get();
+    if (cam) cam->SetOrthographicSize(targetSize);
+}
+
+engine::Task<> MainCamera::ZoomOutInCoroutine() {
+    isZooming = true;
+    while (!mainCamera) co_await engine::NextFrame();
+    auto out = Zoom(settings.zoomOutSize, settings.zoomOutDuration);
+    co_await out;
+    auto in = Zoom(originalOrthographicSize, settings.zoomInDuration);
+    co_await in;
+    isZooming = false;
+}
+
+engine::Task<> MainCamera::ZoomOutCoroutine() {
+    auto out = Zoom(settings.zoomOutSize, settings.zoomOutDuration);
+    co_await out;
+}
+
+engine::Task<> MainCamera::ZoomInCoroutine() {
+    auto in = Zoom(originalOrthographicSize, settings.zoomInDuration);
+    co_await in;
+}
+
+engine::Task<> MainCamera::CameraShiftThenZoomInCoroutine(engine::Vec3 targetPos) {
+    engine::Vec2 start = logical;
+    engine::Vec2 target(targetPos);
+    float distance = glm::length(start - target);
+    float duration = std::max(settings.cameraShiftDuration, distance * settings.cameraShiftDurationPerUnit);
+    duration = std::min(duration, std::max(settings.cameraShiftDuration, settings.maxCameraShiftDuration));
+    float elapsed = 0.f;
+    while (elapsed < duration) {
+        // The target moves with the cat: the glide ends where the follow wants to be, not where it was.
+        if (character) target = engine::Vec2(GetTargetPosition());
+        float t = Clamp01(elapsed / duration);
+        float s = 3.f * t * t - 2.f * t * t * t;
+        PlaceAt(KeepInView(start + (target - start) * s));
+        if (glm::length(logical - target) < 0.1f) break;
+        elapsed += GetTime().deltaTime;
+        co_await engine::NextFrame();
+    }
+    if (character) target = engine::Vec2(GetTargetPosition());
+    PlaceAt(KeepInView(target));
+    auto in = ZoomInCoroutine();
+    co_await in;
+}
+
+void MainCamera::DrawGizmos() const {
+    engine::DebugDraw::Box(targetRoomBounds.ToRect(), engine::Color{1.f, 0.f, 1.f, 1.f});
+    engine::Vec2 half = HalfView();
+    engine::Vec2 at = GetObject().Position2();
+    engine::DebugDraw::Box({at - half, at + half}, engine::Color{0.f, 0.f, 1.f, 1.f});
+}
+
+}  // namespace Lumiro
