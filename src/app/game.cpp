@@ -4,9 +4,21 @@
 
 #include <fmt/format.h>
 
+#include "app/desktop_devices.h"
+#include "app/game_services.h"
+#include "app/scenes/boot_scene.h"
+#include "app/scenes/placeholder_scene.h"
+#include "app/scenes/scene_names.h"
+#include "app/scenes/scene_templates.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "foundation/kit/boot/lumiro_config.h"
+#include "foundation/kit/scenes/scene_data.h"
+#include "foundation/template/flags/player_prefs_storage.h"
+#include "publisher/core/vantorel.h"
+#include "publisher/core/vantorel_config.h"
+#include "publisher/core/vantorel_kit.h"
 
 namespace app {
 namespace {
@@ -44,19 +56,63 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.seed = config.seed;
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
+    engine::Folders folders(config.folders);
+    devices = std::make_unique<DesktopDevices>(folders.Data(), !config.offline);
     engine = std::make_unique<engine::Engine>(clock, settings);
+
+    VantorelSpace::VantorelSettings publisher =
+        VantorelSpace::VantorelSettings::FromSettingsJson(config.settings.document);
+    publisher.appVersion = std::string(Version());
+    publisher.builtInDocument = engine->GetFolders().Assets() / "data" / "remote_config.json";
+    kit = std::make_unique<VantorelSpace::VantorelKit>(
+        *engine, std::move(publisher),
+        VantorelSpace::VantorelDevices{devices->native, devices->attribution, devices->platform});
+
+    playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
+    services = MakeGameServices(*engine, config, devices->cloud);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // The world's boot still holds the services; they end with its objects, inside the engine.
+    services.reset();
+    playerPrefs.reset();
+    kit.reset();
+    engine.reset();
+}
 
 void Game::Start() {
     engine::World& world = engine->GetWorld();
-    // The scenes fill in as the game grows; for now the first one is a camera showing the clear colour.
-    world.RegisterScene(FirstScene, [](engine::Scene& scene) {
+    world.RegisterTemplate(SceneNames::FadeTransition, BuildFadeTransition);
+    world.RegisterTemplate(SceneNames::GameUI, BuildGameUI);
+
+    Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
+    Brindle::GameConfig::Settings boot{
+        .serviceContainer = services->container,
+        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade),
+        .productName = "Lumiro"};
+    Lumiro::LumiroConfig::Settings lumiro{
+        .levelScene = std::make_shared<Brindle::SceneData>(SceneNames::Level, fade),
+        .publisherReady = [] { return Vantorel::initialized(); },
+        .guideLevelComplete = {}};
+    auto game = std::make_shared<Lumiro::LumiroConfig>(std::move(boot), std::move(lumiro));
+
+    world.RegisterScene(SceneNames::Boot, [game](engine::Scene& scene) {
+        BuildBootScene(scene, {.game = game, .version = std::string(Version())});
+    });
+    // Only a camera: the old scene's art can go before the next one loads.
+    world.RegisterScene(SceneNames::Empty, [](engine::Scene& scene) {
         scene.CreateObject("MainCamera")
             .Add<engine::Camera>(engine::Camera::Settings{.clearColor = ClearColor});
     });
-    world.RegisterScene("EmptyScene", [](engine::Scene&) {});
+    world.RegisterScene(SceneNames::MainMenu, [](engine::Scene& scene) {
+        BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
+    });
+    world.RegisterScene(SceneNames::Level, [](engine::Scene& scene) {
+        BuildPlaceholderScene(scene, "Level", "The guided first race starts here");
+    });
+
+    // The publisher kit starts before the first scene; the boot waits for it before leaving.
+    world.AddLoadHook(engine::World::LoadHookTime::BeforeFirstScene, [] { VantorelConfig::init(); });
     world.LoadScene(FirstScene);
 }
 

@@ -4,8 +4,16 @@
 
 #include "app/app_settings.h"
 #include "app/options.h"
+#include "app/palette.h"
 #include "engine/core/math.h"
 #include "engine/host/engine.h"
+
+namespace VantorelSpace {
+class VantorelKit;
+}
+namespace Corvel {
+class PlayerPrefsStorage;
+}
 
 namespace app {
 
@@ -23,30 +31,47 @@ struct GameConfig {
 /// throws std::runtime_error (or SettingsError) with one line that names what is wrong and the fix.
 GameConfig ResolveConfig(const Options& options);
 
-/// The game: one engine with the game's scenes and services. The player's program and the playtest
-/// tool start it the same way; only the clock, the window and where input comes from differ.
+struct GameServices;
+struct DesktopDevices;
+
+/// The game: one engine with the game's scenes, services and publisher kit. The player's program and
+/// the playtest tool start it the same way; only the clock, the window and where input comes from
+/// differ.
+///
+/// The road at start: the Boot scene shows the logo and the version while its GameStartup starts the
+/// services in order (the save file is loaded on the way) and waits for the publisher kit; then the
+/// first real scene loads through the empty scene with a fade: MainMenu once the guided level is done
+/// (the preference "GuideLevelComplete"), else Level.
 class Game {
 public:
     /// The first scene, loaded by Start.
     static constexpr const char* FirstScene = "Boot";
     /// What the window shows where nothing is drawn (the first scene's camera clears to it).
-    static constexpr engine::Color ClearColor = engine::Color::Hex(0x5ec4eeff);
+    static constexpr engine::Color ClearColor = Palette::Sky;
 
-    /// `clock` must outlive the game.
+    /// Makes the engine, the desktop devices, the publisher kit and the services. `clock` must outlive
+    /// the game. Throws std::runtime_error naming the file when the game's data cannot be read.
     Game(const engine::Clock& clock, GameConfig config);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Registers the scenes and loads the first; it is active after the next frame.
+    /// Registers the scenes and templates, has the publisher kit start before the first scene, and loads
+    /// the first scene; it is active after the next frame.
     void Start();
 
     [[nodiscard]] engine::Engine& GetEngine() { return *engine; }
     [[nodiscard]] const GameConfig& Config() const { return config; }
+    [[nodiscard]] GameServices& Services() { return *services; }
 
 private:
     GameConfig config;
+    // The devices outlive everything that talks to them; the kit ends before the engine.
+    std::unique_ptr<DesktopDevices> devices;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<VantorelSpace::VantorelKit> kit;
+    std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
+    std::unique_ptr<GameServices> services;
 };
 
 }  // namespace app

@@ -1,11 +1,14 @@
-// Every script in tests/journeys/ is run by the playtest tool, as a player would play it, and must
-// pass; a few inline scripts check the tool's own exit codes.
+// Every script in tests/journeys/ is run by the playtest tool, as a player would play it, from no saved
+// data, and must pass; scripts in its sub-folders need a prepared data folder and have tests of their
+// own. A few inline scripts check the tool's own exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/storage/preferences.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     for (const auto& entry : fs::directory_iterator(fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys")) {
         if (entry.path().extension() != ".play") continue;
         ++count;
+        fs::remove_all(dir / "data");
         EXPECT_EQ(Play(entry.path()), 0) << entry.path().filename() << ":\n" << err;
     }
     EXPECT_GT(count, 0);
@@ -67,8 +71,10 @@ TEST_F(JourneyTest, TheToolSaysWhichLineFailedAndExitsOneOrTwo) {
 
     EXPECT_EQ(Play(Script("until object Nothing 0.2\n")), 1);
     EXPECT_NE(err.find("no visible object Nothing"), std::string::npos) << err;
-    EXPECT_EQ(Play(Script("tap \"Play\"\n")), 1) << "a line this build cannot answer fails, saying so";
+    EXPECT_EQ(Play(Script("route\n")), 1) << "a line this build cannot answer fails, saying so";
     EXPECT_NE(err.find("not available"), std::string::npos) << err;
+    EXPECT_EQ(Play(Script("tap \"No such button\"\n")), 1);
+    EXPECT_NE(err.find("no visible text \"No such button\""), std::string::npos) << err;
 
     EXPECT_EQ(Play(Script("wait 1\nfly 3\n")), 2) << "an unknown line stops the run before it starts";
     EXPECT_NE(err.find("line 2"), std::string::npos) << err;
@@ -79,6 +85,23 @@ TEST_F(JourneyTest, TheToolSaysWhichLineFailedAndExitsOneOrTwo) {
 
     EXPECT_EQ(Play(Script("screenshot " + (dir / "shot.png").string() + "\n"), "--size 320x180"), 0) << err;
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
+}
+
+TEST_F(JourneyTest, TheFirstStartSavesAndGoesToTheGuidedLevelALaterOneToTheMenu) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    ASSERT_EQ(Play(journeys / "first_start.play"), 0) << err;
+    EXPECT_NE(out.find("\nVersion: "), std::string::npos) << "the boot screen shows the version:\n" << out;
+    EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_regular_file(dir / "data" / "storage.json"))
+        << "the save file is written at the first start";
+
+    {
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "guide_done.play"), 0) << err;
+    EXPECT_NE(out.find(R"("scene":"MainMenu")"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -109,8 +109,9 @@ void RunUntil(Playtest& p, const ScriptLine& l) {
                                          timeout, world.ActiveScene().Name()));
     } else if (what == "object") {
         auto there = [&] {
-            engine::Object* o = world.FindObject(name);
-            return o && o->ActiveInHierarchy() && (!p.Hooks().isVisible || p.Hooks().isVisible(*o));
+            for (engine::Object* o : FindObjects(world, name))
+                if (!p.Hooks().isVisible || p.Hooks().isVisible(*o)) return true;
+            return false;
         };
         if (!p.RunUntil(there, timeout))
             throw LineFailed(fmt::format("no visible object {} within {} s", name, timeout));

@@ -14,7 +14,8 @@ class Game;
 }
 namespace engine {
 class Object;
-}
+class World;
+}  // namespace engine
 
 namespace playtest {
 
@@ -39,6 +40,10 @@ struct PlaytestHooks {
     /// Fields of the state line ("level", "x", "y", "deaths", ...) as JSON values, replacing the nulls.
     std::function<void(std::vector<std::pair<std::string, std::string>>& fields)> addState;
 };
+
+/// The active objects a script line names: by path from a root when it holds a '/' (or names a root),
+/// else every active object of that name anywhere in the tree, the active scene's first.
+std::vector<engine::Object*> FindObjects(const engine::World& world, std::string_view nameOrPath);
 
 /// Connects what this build can answer. Later layers add their lines here.
 void ConnectHooks(app::Game& game, PlaytestHooks& hooks);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "foundation/template/cat_skeleton_fixture.h"
 #include "foundation/template/data_error.h"
 #include "foundation/template/repository/player_equipped_items_accessor.h"
 
@@ -14,8 +15,14 @@ using Corvel::ShopItemUnlockType;
 
 class SkinCatalogue : public testing::Test {
 protected:
-    void SetUp() override { log.SetEchoLevel(engine::LogKind::Exception); }
+    void SetUp() override {
+        log.SetEchoLevel(engine::LogKind::Exception);
+        log.AddListener([this](engine::LogKind kind, std::string_view m) {
+            if (kind != engine::LogKind::Info) problems.emplace_back(m);
+        });
+    }
     engine::Log log;
+    std::vector<std::string> problems;
     engine::Random random{5};
     SkinDatabase database;
 };
@@ -46,6 +53,30 @@ TEST_F(SkinCatalogue, TheUpdateTakesNewNamedPartsAndKeepsWhatIsThere) {
     EXPECT_EQ(database.GetSkinsByType(SkinType::Hat).size(), 2u);
     EXPECT_EQ(database.GetSkinsByType(SkinType::Face).size(), 2u);
     EXPECT_EQ(database.GetSkinByGuid(smile->Guid), smile);
+}
+
+TEST_F(SkinCatalogue, TheUpdateReadsTheSkinsOfTheSkeletonAndWarnsWithoutOne) {
+    database.UpdateDatabase(random);
+    database.SkeletonDataAsset = std::make_shared<SkeletonDataAsset>("no/such/cat.skeleton.json");
+    database.UpdateDatabase(random);
+    database.UpdateDatabase(random);  // the file is tried once
+    ASSERT_EQ(problems.size(), 4u);
+    EXPECT_EQ(problems[0], "SkeletonDataAsset is null in skinDatabase");
+    EXPECT_NE(problems[1].find("no/such/cat.skeleton.json"), std::string::npos) << problems[1];
+    EXPECT_EQ(problems[2], "SkeletonData is null in SkeletonDataAsset.");
+    EXPECT_EQ(problems[3], "SkeletonData is null in SkeletonDataAsset.");
+    EXPECT_TRUE(database.Skins.empty());
+
+    database.ExcludedSkins = {"Hat/Crown"};
+    database.SkeletonDataAsset = std::make_shared<SkeletonDataAsset>(testing_support::CatSkeleton());
+    database.UpdateDatabase(random);
+    std::vector<std::string> names;
+    for (const auto& item : database.Skins) names.push_back(item->SkinName);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Skins/Skins_Fox", "Skins/Skins_Snow", "Hat/Hat_Empty", "Hat/Cap",
+                                        "Face/Face_Empty", "Face/Smile", "Body/Empty", "Body/Scarf"}));
+    EXPECT_EQ(database.GetSkinsByType(SkinType::Hat).size(), 2u);
+    EXPECT_EQ(database.GetSkinByName("Body/Empty")->UnlockType, ShopItemUnlockType::Default);
 }
 
 TEST_F(SkinCatalogue, ExcludedNamesAreComparedTrimmedAndCaseSensitive) {

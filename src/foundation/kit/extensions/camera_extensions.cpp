@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+
 namespace Brindle::CameraExtensions {
+
+engine::Vec2 WorldToCanvas(const engine::Camera& camera, engine::Vec2 worldPosition,
+                           const engine::RectTransform& canvasRect) {
+    return ViewportToCanvas(camera.WorldToViewport(worldPosition), canvasRect.Size());
+}
 
 engine::Vec2 GetViewportExtentsWithMargin(float nearClip, float verticalFovDegrees, float aspect,
                                           engine::Vec2 viewportMargin) {

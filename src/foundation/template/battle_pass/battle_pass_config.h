@@ -12,6 +12,13 @@
 namespace engine {
 class Random;
 }
+namespace Lumiro::Skins {
+class SkeletonDataAsset;
+class SkinDatabase;
+}  // namespace Lumiro::Skins
+namespace Lumiro::Graffiti {
+class GraffitiDatabase;  // the graffiti catalogue, defined with the graffiti in gameplay
+}
 
 namespace Corvel {
 
@@ -63,6 +70,11 @@ private:
 class BattlePassConfig {
 public:
     std::int32_t TotalLevels = 10;  ///< How many levels Validate sizes the ladder to.
+    // The catalogues the rewards name, kept beside the configuration for the tools that edit it; the
+    // game reads its catalogues from where app/ hands them out. Not in the file.
+    std::shared_ptr<const Lumiro::Skins::SkeletonDataAsset> SkeletonDataAsset;
+    std::shared_ptr<const Lumiro::Graffiti::GraffitiDatabase> GraffitiDatabase;
+    std::shared_ptr<const Lumiro::Skins::SkinDatabase> SkinDatabase;
     std::vector<BattlePassLevel> Levels;
 
     /// Reads a configuration. Throws DataError naming the file, the level and the reason for bad JSON,

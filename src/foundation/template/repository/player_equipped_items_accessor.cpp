@@ -56,4 +56,10 @@ PlayerSkinParts PlayerEquippedItemsAccessor::GetPlayerSkinParts() const {
     return {accessData.Skin, accessData.Hat, accessData.Face, accessData.Body};
 }
 
+Lumiro::Skins::CombinedCatSkin PlayerEquippedItemsAccessor::GetPlayerSkin(
+    engine::SkeletonAnimation* component) const {
+    return Lumiro::Skins::CombinedCatSkin(component, accessData.Skin, accessData.Hat, accessData.Face,
+                                          accessData.Body);
+}
+
 }  // namespace Corvel::Repository

@@ -6,6 +6,7 @@
 
 #include "foundation/kit/storage/accessor.h"
 #include "foundation/template/repository/user.h"
+#include "foundation/template/skins/combined_cat_skin.h"
 
 namespace Lumiro::Skins {
 class SkinData;
@@ -45,6 +46,9 @@ public:
     /// The four names the player's combined cat skin is built from (skin, hat, face, body); the
     /// graffiti is not part of it.
     [[nodiscard]] PlayerSkinParts GetPlayerSkinParts() const;
+    /// The player's look for this skeleton, built from those four names (not shown yet: hand its
+    /// CombinedSkin to the skeleton). Throws std::invalid_argument for a null skeleton.
+    [[nodiscard]] Lumiro::Skins::CombinedCatSkin GetPlayerSkin(engine::SkeletonAnimation* component) const;
 };
 
 }  // namespace Corvel::Repository

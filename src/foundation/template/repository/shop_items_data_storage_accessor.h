@@ -16,6 +16,10 @@ class ShopItemsDataStorageAccessor final : public Brindle::Accessor<ShopItemsDat
 public:
     using UtcNow = std::function<engine::UtcTime()>;
 
+    /// What the permanent list holds once the player has been granted play without ads (menus write
+    /// it with ActivatePermanentShopItem and ask IsActivatedShopItem).
+    static constexpr const char* NoAdsItem = "no_ads";
+
     /// Runs CheckDate at once. `utcNow` is the wall clock (Time::UtcNow of the engine).
     ShopItemsDataStorageAccessor(ShopItemsDataStorage& part,
                                  std::function<void(ShopItemsDataStorage&)> onDataChanged, UtcNow utcNow);

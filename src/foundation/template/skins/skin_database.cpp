@@ -126,6 +126,26 @@ std::string SkinDatabase::ToText() const {
     return engine::DumpJsonPretty(json) + "\n";
 }
 
+void SkinDatabase::UpdateDatabase(engine::Random& random) {
+    if (!SkeletonDataAsset) {
+        engine::Log::Warning("SkeletonDataAsset is null in skinDatabase");
+        return;
+    }
+    engine::SkeletonDataRef data = SkeletonDataAsset->GetSkeletonData();
+    if (!data) {
+        engine::Log::Warning("SkeletonData is null in SkeletonDataAsset.");
+        return;
+    }
+    std::vector<std::string> names;
+    names.reserve(data->skins.size());
+    for (const auto& skin : data->skins) names.push_back(skin->Name());
+    UpdateDatabase(names, random);
+}
+
+// In the skeleton's order: a name is taken trimmed, unless it is empty, excluded (an exclusion, trimmed,
+// equal to it exactly), already in the catalogue (trimmed, ignoring case; the item keeps its cost and
+// unlock type) or without "/". Its category decides the kind; "empty" or "fox" in the rest of the name
+// makes it a part every player owns.
 void SkinDatabase::UpdateDatabase(std::span<const std::string> skeletonSkinNames, engine::Random& random) {
     for (const std::string& rawName : skeletonSkinNames) {
         if (rawName.empty()) continue;

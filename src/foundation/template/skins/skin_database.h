@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/template/skins/skeleton_data_asset.h"
 #include "foundation/template/skins/skin_data.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Random;
 namespace Lumiro::Skins {
 
 /// The catalogue of the cat's part skins, as a data file holds it (assets/data/skins.json), with each
-/// item's GUID, cost and unlock type. Built from the skeleton's skin names by UpdateDatabase (an
+/// item's GUID, cost and unlock type. Built from the skins of the cat's skeleton by UpdateDatabase (an
 /// authoring step that keeps what is there); the game only reads it.
 ///
 /// The file: {"ExcludedSkins":["Dead_Fox"],"Skins":[{"Guid":"...","Cost":0.0,"UnlockType":"Default",
@@ -26,6 +27,9 @@ class SkinDatabase {
 public:
     using Items = std::vector<std::shared_ptr<SkinData>>;
 
+    /// The cat's skeleton, source of the part-skin names (set by whoever runs the update; not in the file).
+    std::shared_ptr<const Lumiro::Skins::SkeletonDataAsset>
+        SkeletonDataAsset;                   // qualified: named after its type
     std::vector<std::string> ExcludedSkins;  ///< Skin names never taken in (compared trimmed).
     Items Skins;                             ///< The catalogue, in the order of creation.
     std::map<SkinType, Items> SkinsByType;   ///< The same items by kind, each in catalogue order.
@@ -39,8 +43,11 @@ public:
     /// The file's text (indented), for the authoring step.
     [[nodiscard]] std::string ToText() const;
 
-    /// Adds an item for each skeleton skin that is new (see the rules in the .cpp), then regroups and
-    /// logs the count. New items get GUIDs from `random`.
+    /// Adds an item for each skin of the skeleton data that is new (UpdateDatabase below). Without a
+    /// skeleton asset, or when it yields no data, logs a warning and changes nothing.
+    void UpdateDatabase(engine::Random& random);
+    /// Adds an item for each of these skin names that is new (see the rules in the .cpp), then regroups
+    /// and logs the count. New items get GUIDs from `random`.
     void UpdateDatabase(std::span<const std::string> skeletonSkinNames, engine::Random& random);
     /// Empties the catalogue and logs "Database cleared.".
     void ClearDatabase();

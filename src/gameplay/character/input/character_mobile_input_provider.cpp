@@ -35,16 +35,19 @@ void CharacterMobileInputProvider::DisableAllControls() {
 void CharacterMobileInputProvider::SetupJoystick() {
     DisableAllControls();
     SetShown(settings.joystick, true);
+    currentScheme = "Joystick";
 }
 
 void CharacterMobileInputProvider::SetupCrispJoystick() {
     DisableAllControls();
     SetShown(settings.crispJoystick, true);
+    currentScheme = "CrispJoystick";
 }
 
 void CharacterMobileInputProvider::SetupButtonsMovementProvider() {
     DisableAllControls();
     SetShown(settings.buttonsMovementProvider, true);
+    currentScheme = "Buttons";
 }
 
 }  // namespace Lumiro::Character

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] std::span<const MovementControlsSelector> ControlsSelectors() const {
         return controlsSelectors;
     }
+    /// The name of the scheme shown now.
+    [[nodiscard]] const std::string& CurrentScheme() const { return currentScheme; }
     [[nodiscard]] Settings& GetSettings() { return settings; }
 
 protected:
@@ -54,6 +57,7 @@ private:
 
     Settings settings;
     std::vector<MovementControlsSelector> controlsSelectors;
+    std::string currentScheme;
     bool isJump = false;
 };
 

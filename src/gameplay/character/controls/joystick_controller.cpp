@@ -1,0 +1,47 @@
+#include "gameplay/character/controls/joystick_controller.h"
+
+#include <set>
+
+#include <glm/common.hpp>
+
+#include "engine/host/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "gameplay/character/controls/joystick.h"
+
+namespace Lumiro::UI {
+
+void JoystickController::OnStart() {
+    if (stick) initialJoystickPosition = stick->AnchoredPosition();
+}
+
+void JoystickController::OnPointerDown(engine::PointerEvent& e) {
+    if (!joystick || pointer >= 0) return;
+    std::set<const engine::Object*> ours;
+    if (stick) stick->GetObject().ForEachInTree([&ours](engine::Object& o) { ours.insert(&o); });
+    if (!GetEngine().GetUi().IsTopElement(e.position, GetObject(), ours)) return;
+    auto* area = GetObject().Get<engine::RectTransform>();
+    if (area && stick) {
+        if (auto local = area->ScreenToLocal(e.position)) {
+            engine::Rect bounds = area->GetRect();
+            engine::Vec2 half = stick->Size() * 0.5f;
+            engine::Vec2 lo = bounds.min + half;
+            engine::Vec2 hi = glm::max(bounds.max - half, lo);
+            stick->SetAnchoredPosition(glm::clamp(*local, lo, hi));
+            stick->ForceUpdate();
+        }
+    }
+    pointer = e.pointerId;
+    joystick->Press(e.pointerId, e.position);
+}
+
+void JoystickController::OnPointerUp(engine::PointerEvent& e) {
+    if (e.pointerId != pointer) return;
+    pointer = -1;
+    if (!joystick) return;
+    joystick->Release(e.pointerId);
+    if (stick) stick->SetAnchoredPosition(initialJoystickPosition);
+}
+
+}  // namespace Lumiro::UI

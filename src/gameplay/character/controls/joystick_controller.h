@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/pointer_event.h"
+
+class Joystick;
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Lumiro::UI {
+
+/// The touch area of a stick: a finger landing anywhere in it brings the stick under the finger (kept
+/// inside the area) and presses it; when the finger lifts the stick goes back to its resting place.
+/// A finger landing on another element that covers the area is left to that element.
+class JoystickController final : public engine::Component,
+                                 public engine::PointerDownHandler,
+                                 public engine::PointerUpHandler {
+public:
+    /// `stick` is the element that is moved under the finger (the stick's background and handle sit in it).
+    JoystickController(Joystick& joystick, engine::RectTransform& stick) : joystick(joystick), stick(stick) {}
+
+    void OnPointerDown(engine::PointerEvent& e) override;
+    void OnPointerUp(engine::PointerEvent& e) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::Handle<Joystick> joystick;
+    engine::Handle<engine::RectTransform> stick;
+    engine::Vec2 initialJoystickPosition{0.f};
+    int pointer = -1;
+};
+
+}  // namespace Lumiro::UI
