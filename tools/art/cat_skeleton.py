@@ -36,7 +36,7 @@ def size(name):
 
 # --- bones -----------------------------------------------------------------------------------------------
 
-TAIL_BONE = 0.17
+TAIL_BONE = 0.155
 LEG = -90
 
 BONES = [
@@ -253,8 +253,15 @@ class Anim:
                         "linear")
         return self
 
+    def draw_order(self, points):
+        """[(time, order or None)]: None returns to the setup order."""
+        self.order = [dict(time=r(t), order=o) if o else dict(time=r(t)) for t, o in points]
+        return self
+
     def json(self):
         out = dict(duration=r(self.duration))
+        if getattr(self, "order", None):
+            out["drawOrder"] = self.order
         if self.bones:
             out["bones"] = self.bones
         if self.slots:
@@ -299,8 +306,8 @@ def run_cycle(t, amp, lean, bob, reverse=False, mouth="mouth_open"):
     a.rotate("head", wave(t, lambda p: -lean * 0.6 + 3 * s(2 * p - 0.9)), "linear")
     a.translate("head", wave_xy(t, lambda p: (0, -0.012 * s(2 * p - 0.9))), "linear")
     for ear, lag in (("ear_near", 1.3), ("ear_far", 1.6)):
-        a.rotate(ear, wave(t, lambda p, lag=lag: 20 + 8 * s(2 * p - lag)), "linear")
-    a.tail_wave(t, [14, 12, 12, 10], [6, 9, 12, 16], lag=0.9)
+        a.rotate(ear, wave(t, lambda p, lag=lag: 24 + 10 * s(2 * p - lag)), "linear")
+    a.tail_wave(t, [6, 8, 10, 8], [8, 12, 16, 20], lag=1.0)
     a.rotate("hat", wave(t, lambda p: 4 * s(2 * p - 1.8)), "linear")
     a.attachment("mouth", [(0, mouth)])
     return a
@@ -412,6 +419,10 @@ def idle_break():
     a.rotate("ear_near", [(0, 0), (1.5, 0), (1.6, 26), (1.75, -6), (1.9, 30), (2.1, -8), (2.3, 0), (2.4, 0)])
     a.rotate("ear_far", [(0, 0), (1.5, 0), (1.62, 14), (1.9, 16), (2.2, 0), (2.4, 0)])
     a.tail_wave(t, [0, 0, 0, 0], [6, 9, 12, 15], lag=0.8)
+    # The paw comes in front of the face while it washes.
+    order = [x["name"] for x in SLOTS if x["name"] != "leg_front_near"]
+    order.insert(order.index("mouth") + 1, "leg_front_near")
+    a.draw_order([(0.15, order), (2.15, None)])
     a.attachment("eyes", [(0, "eyes"), (0.3, "eyes_closed"), (2.0, "eyes")])
     a.attachment("mouth", [(0, "mouth"), (0.35, "mouth_open"), (0.45, "mouth"), (0.65, "mouth_open"), (0.75, "mouth"),
                            (0.95, "mouth_open"), (1.05, "mouth"), (1.25, "mouth_open"), (1.35, "mouth")])
@@ -444,7 +455,7 @@ def idle_break_two():
 def animations():
     return {
         "idle": idle(),
-        "run": run_cycle(0.42, 42, -5, 0.035),
+        "run": run_cycle(0.42, 44, -6, 0.05),
         "jump": jump(),
         "land": land(),
         "win": win(),

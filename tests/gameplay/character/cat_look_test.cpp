@@ -103,6 +103,38 @@ TEST_F(CatLook, EveryStateReadsAsItsOwnPose) {
     EXPECT_LT((body >> 8) & 0xff, 0x60u) << engine::gputest::Hex(body);
 }
 
+TEST_F(CatLook, MotionFilmstripsFollowThroughAndSquash) {
+    unitsTall = 6.f;
+    struct Frame {
+        ViewState state;
+        float seconds;
+        ViewState then = ViewState::Idle;
+        float after = -1.f;  ///< Seconds into `then`, once `state` played `seconds`; none when negative.
+    };
+    std::vector<std::vector<Frame>> rows(4);
+    for (int k = 0; k < 8; ++k) {
+        // Whole loops first, so the blend in from idle is over.
+        rows[0].push_back({ViewState::Run, 0.84f + 0.42f * static_cast<float>(k) / 8.f});
+        rows[2].push_back({ViewState::Win, 1.6f + 0.1f * static_cast<float>(k)});
+        rows[3].push_back({ViewState::Idle, 0.3f * static_cast<float>(k)});
+    }
+    for (float t : {0.f, 0.08f, 0.16f, 0.3f, 0.55f}) rows[1].push_back({ViewState::Jump, t});
+    for (float t : {0.02f, 0.08f, 0.16f}) rows[1].push_back({ViewState::Jump, 0.6f, ViewState::Run, t});
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float y = 1.65f - 1.5f * static_cast<float>(r);
+        Floor({0.f, y}, 11.f);
+        for (size_t k = 0; k < rows[r].size(); ++k) {
+            const Frame& f = rows[r][k];
+            CharacterView& view = Cat({-4.55f + 1.3f * static_cast<float>(k), y}, f.state, f.seconds);
+            if (f.after >= 0.f) {
+                view.SetState(f.then);
+                view.SkeletonAnimation()->Advance(f.after);
+            }
+        }
+    }
+    Shoot("cat_motion");
+}
+
 TEST_F(CatLook, LooksCombineFromTheirParts) {
     const std::vector<CatSkinParts> looks{
         {},

@@ -7,11 +7,11 @@
 #include "character_rig.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "foundation/template/repository/user_repository.h"
+#include "foundation/template/skins/combined_cat_skin.h"
 #include "foundation/template/skins/skin_database.h"
 #include "gameplay/character/view/cat_figure.h"
 #include "gameplay/character/view/character_animation_controller.h"
 #include "gameplay/character/view/character_view.h"
-#include "gameplay/character/view/combined_cat_skin.h"
 #include "gameplay/character/view/network_character_view_flipper.h"
 #include "gameplay/rivals/replay/bot_view.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
@@ -69,50 +69,41 @@ TEST(CatSkeletonData, HoldsEveryStateTheExtrasTheCatalogueAndItsPictures) {
         }
 }
 
-TEST(CombinedCatSkin, MergesOnePartOfEachKindOverTheDefaults) {
-    using Skins::CombinedCatSkin;
-    const auto& data = CatSkeleton();
-    CombinedCatSkin plain(data);
-    EXPECT_EQ(plain.CombinedSkin()->Name(), "Combined_Skin");
+TEST(CatSkins, EachPartOfALookShowsItsOwnPictures) {
+    engine::SimulatedClock clock;
+    engine::Engine engine{clock};
+    engine::Object& cat = engine.GetWorld().ActiveScene().CreateObject("cat");
+    auto* skeleton = &AddCatSkeleton(cat, {.skeleton = CatSkeleton()});
+    Skins::CombinedCatSkin plain(skeleton);
     EXPECT_EQ(Picture(plain.CombinedSkin(), "head", "head"), "cat/fox/head");
     EXPECT_EQ(Picture(plain.CombinedSkin(), "hat", "hat"), "");
 
     struct Case {
-        CatSkinParts parts;
+        std::optional<std::string> skin, hat, face, body;
         const char* slot;
         const char* attachment;
         const char* picture;
     };
     const Case cases[] = {
-        {{"", "Hat/Cap", "", ""}, "hat", "hat", "cat/hat/cap"},
-        {{"", "Hat/Cap", "", ""}, "head", "head", "cat/fox/head"},  // the other parts keep their defaults
-        {{"Skins/Skins_Night", "", "", ""}, "eyes", "eyes", "cat/face/night_eyes"},
-        {{"", "", "Face/Smile", ""}, "mouth", "mouth_open", "cat/face/smile_open"},
-        {{"", "", "Face/Glasses", "Body/Backpack"}, "backpack", "backpack", "cat/body/backpack"},
-        {{"Skins/Skins_Snow", "Hat/No_Such_Hat", "", ""}, "hat", "hat", ""},  // unknown names are skipped
+        {{}, "Hat/Cap", {}, {}, "hat", "hat", "cat/hat/cap"},
+        {{}, "Hat/Cap", {}, {}, "head", "head", "cat/fox/head"},  // the other parts keep their defaults
+        {"Skins/Skins_Tabby", {}, {}, {}, "tail", "tail", "cat/tabby/tail"},
+        {"Skins/Skins_Night", {}, {}, {}, "eyes", "eyes", "cat/face/night_eyes"},
+        {{}, {}, "Face/Smile", {}, "mouth", "mouth_open", "cat/face/smile_open"},
+        {{}, {}, "Face/Glasses", {}, "glasses", "glasses", "cat/face/glasses"},
+        {{}, {}, {}, "Body/Scarf", "scarf", "scarf", "cat/body/scarf"},
+        {"Skins/Skins_Snow", "Hat/Crown", {}, "Body/Backpack", "backpack", "backpack", "cat/body/backpack"},
     };
     for (const auto& c : cases) {
-        CombinedCatSkin combined(data, c.parts);
-        EXPECT_EQ(Picture(combined.CombinedSkin(), c.slot, c.attachment), c.picture) << c.parts.hat << c.slot;
+        Skins::CombinedCatSkin combined(skeleton, c.skin, c.hat, c.face, c.body);
+        EXPECT_EQ(Picture(combined.CombinedSkin(), c.slot, c.attachment), c.picture) << c.slot;
     }
-
-    engine::Random random(3);
-    std::vector<std::shared_ptr<Skins::SkinData>> items{
-        std::make_shared<Skins::SkinData>(random, "Hat/Cap", Corvel::ShopItemUnlockType::Money, 0.f,
-                                          Skins::SkinType::Hat),
-        std::make_shared<Skins::SkinData>(random, "Skins/Skins_Tabby", Corvel::ShopItemUnlockType::Money, 0.f,
-                                          Skins::SkinType::Skin),
-        std::make_shared<Skins::SkinData>(random, "Hat/Crown", Corvel::ShopItemUnlockType::Money, 0.f,
-                                          Skins::SkinType::Hat)};
-    CombinedCatSkin worn(data, items);
-    EXPECT_EQ(worn.Parts(),
-              (CatSkinParts{"Skins/Skins_Tabby", "Hat/Crown", "Face/Face_Empty", "Body/Empty"}));
-    EXPECT_EQ(Picture(worn.CombinedSkin(), "hat", "hat"), "cat/hat/crown");
-    worn.UpdateSkin(std::nullopt, std::nullopt, std::string("Face/Glasses"), std::nullopt);
-    EXPECT_EQ(worn.Parts().hat, "Hat/Crown");
-    EXPECT_EQ(Picture(worn.CombinedSkin(), "glasses", "glasses"), "cat/face/glasses");
-
-    EXPECT_THROW(CombinedCatSkin(nullptr), std::invalid_argument);
+    // The dead look replaces the whole body and the face, and wears nothing.
+    auto dead = engine::ConstructSkin(*CatSkeleton(), "death-skin", std::vector<std::string>{"Dead_Fox"});
+    for (const char* eyes : {"eyes", "eyes_closed", "eyes_happy"})
+        EXPECT_EQ(Picture(dead, "eyes", eyes), "cat/face/eyes_x");
+    EXPECT_EQ(Picture(dead, "tail", "tail"), "cat/dead/tail");
+    EXPECT_EQ(Picture(dead, "blush", "blush"), "");
 }
 
 struct CatViewTest : CharacterFixture {

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "foundation/template/repository/user_repository.h"
-#include "gameplay/character/view/combined_cat_skin.h"
+#include "foundation/template/skins/combined_cat_skin.h"
 
 namespace Lumiro::Character {
 namespace {
@@ -75,7 +75,7 @@ void CharacterView::OnCreate() {
         const auto equipped = userRepository->PlayerEquippedItems().GetPlayerSkinParts();
         playerSkin = CatSkinParts{equipped.skin, equipped.hat, equipped.face, equipped.body};
     }
-    defaultSkin = Skins::CombinedCatSkin(skeletonAnimation->DataRef(), playerSkin).CombinedSkin();
+    defaultSkin = CombinedSkinOf(playerSkin);
     deathSkin = engine::ConstructSkin(data, "death-skin", settings.deathSkinParts);
     // Through the death skin and back, so that the player's look is on the skeleton from the start.
     isDeathSkin = false;
@@ -89,8 +89,17 @@ void CharacterView::SetPlayerSkin(const CatSkinParts& parts) {
     playerSkin = parts;
     playerSkinSet = true;
     if (!skeletonAnimation) return;
-    defaultSkin = Skins::CombinedCatSkin(skeletonAnimation->DataRef(), playerSkin).CombinedSkin();
+    defaultSkin = CombinedSkinOf(playerSkin);
     if (!isDeathSkin) skeletonAnimation->ShowSkin(defaultSkin);
+}
+
+engine::SkinRef CharacterView::CombinedSkinOf(const CatSkinParts& parts) const {
+    auto given = [](const std::string& name) {
+        return name.empty() ? std::nullopt : std::optional<std::string>(name);
+    };
+    return Skins::CombinedCatSkin(skeletonAnimation, given(parts.skin), given(parts.hat), given(parts.face),
+                                  given(parts.body))
+        .CombinedSkin();
 }
 
 void CharacterView::SwitchSkin(bool death) {

@@ -87,6 +87,8 @@ protected:
 private:
     void OnAnimationChanged();
     void SwitchSkin(bool death);
+    /// The player's look on this skeleton; an empty part takes its default.
+    [[nodiscard]] engine::SkinRef CombinedSkinOf(const CatSkinParts& parts) const;
 
     Corvel::Repository::UserRepository* userRepository = nullptr;
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
