@@ -158,13 +158,14 @@ TEST_F(CatLook, AtPhoneSizeThePlayersCatOutshinesTranslucentRivals) {
     Floor({0.f, -2.f}, 18.f);
     for (int i = 0; i < 3; ++i) {
         engine::Object& rival = gpu.GetScene().CreateObject("rival");
-        rival.SetPosition(Vec2(-4.f + 1.2f * static_cast<float>(i), -2.f));
+        rival.SetPosition(Vec2(-6.5f + 2.f * static_cast<float>(i), -2.f));
         Bots::AddSkeletonRivalFigure(rival, figure);
         auto& view = rival.Add<Bots::BotView>(Bots::CatRivalViewSettings());
         CatSkinParts look;
         look.skin = i == 0 ? "Skins/Skins_Tabby" : i == 1 ? "Skins/Skins_Night" : "Skins/Skins_Snow";
         look.hat = i == 1 ? "Hat/Cap" : "Hat/Hat_Empty";
         view.SetGeneratedSkin(look);
+        view.SetNickname(i == 0 ? "Whiskers" : i == 1 ? "NightOwl_98" : "Mochi");
         view.InitializeView();
         view.SetState(ViewState::Run);
         rival.GetInChildren<engine::SkeletonAnimation>()->Advance(0.1f * static_cast<float>(i));

@@ -2,6 +2,9 @@
 
 #include "engine/scene/object.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 
 namespace Lumiro::Bots {
 
@@ -48,11 +51,53 @@ void SkeletonRivalFigure::ShowSkin(std::string_view skinName, std::span<const st
     s->ShowSkin(engine::ConstructSkin(s->Data(), std::string(skinName), parts));
 }
 
-void SkeletonRivalFigure::SetOpacity(float opacity) {
+void SkeletonRivalFigure::SetOpacity(float value) {
+    opacity = value;
+    if (auto* label = nicknameLabel.Get()) label->SetAlpha(opacity);
     auto* s = Find();
     if (!s) return;
     s->GetSkeleton().color.a = opacity;
     s->Pose();
+}
+
+void SkeletonRivalFigure::SetNickname(std::string_view value) {
+    nickname = value;
+    if (!nicknameLabel && !nickname.empty()) {
+        engine::UiBuilder ui(GetObject().GetScene());
+        engine::CanvasSettings world;
+        world.mode = engine::CanvasMode::World;
+        world.sortingLayer = "Default";
+        world.sortingOrder = 15;  // over the rivals, under the player's cat
+        auto& canvas = ui.Canvas(GetObject().Name() + " nickname", world);
+        canvas.GetObject().SetLocalScale(0.01f);  // one canvas unit is one art unit
+        canvas.Rect().SetSizeDelta({320.f, 60.f});
+        auto& label = canvas.Label(nickname, "Nickname")
+                          .Anchor(engine::Anchor::Center)
+                          .Size(320.f, 60.f)
+                          .FontSize(nicknameSize)
+                          .TextColor(engine::Color::White)
+                          .Outline(engine::Color::Hex(0x2a1b3dff), 3.f);
+        nicknameCanvas = canvas.GetObject();
+        nicknameLabel = label.Get<engine::Label>();
+        nicknameLabel->SetAlpha(opacity);
+        FollowRival();
+    }
+    if (auto* label = nicknameLabel.Get()) label->SetText(nickname);
+}
+
+void SkeletonRivalFigure::FollowRival() {
+    if (auto* canvas = nicknameCanvas.Get()) {
+        const engine::Vec2 at = GetObject().Position2() + nicknameOffset;
+        canvas->SetPosition(engine::Vec3(at, GetObject().Position().z));
+    }
+}
+
+void SkeletonRivalFigure::OnLateUpdate() {
+    FollowRival();
+}
+
+void SkeletonRivalFigure::OnDestroy() {
+    if (auto* canvas = nicknameCanvas.Get()) canvas->Destroy();
 }
 
 BotView::Settings CatRivalViewSettings() {
