@@ -81,6 +81,10 @@ SLOTS = [
     dict(name="hat", bone="hat", attachment="hat"),
 ]
 
+# The draw order with the near front paw in front of the face (waving, washing).
+PAW_IN_FRONT = [x["name"] for x in SLOTS if x["name"] != "leg_front_near"]
+PAW_IN_FRONT.insert(PAW_IN_FRONT.index("mouth") + 1, "leg_front_near")
+
 # Head picture point (x, y from its top left, SVG units) to the head bone's space.
 HEAD_OFFSET = (0.0, 0.03)
 
@@ -353,8 +357,9 @@ def win():
     a.bones["squash"]["translate"][2]["curve"] = EASE_IN
     a.scale("squash", [(0, 1.16, 0.86), (0.1, 0.9, 1.14), (0.35, 1, 1), (0.58, 0.96, 1.05), (0.64, 1.18, 0.84),
                        (0.8, 1.16, 0.86)])
-    a.rotate("leg_front_near", wave(t, lambda p: 150 + 22 * s(2 * p)), "linear")
-    a.scale("leg_front_near", [(0, 0.9, 1)])
+    # One paw up and waving, reaching out past the cheek.
+    a.rotate("leg_front_near", wave(t, lambda p: 118 + 18 * s(2 * p)), "linear")
+    a.translate("leg_front_near", [(0, 0.12, 0.02)])
     a.rotate("leg_front_far", [(0, 20), (0.35, 35), (0.8, 20)])
     a.rotate("leg_back_near", [(0, -6), (0.35, -24), (0.8, -6)])
     a.rotate("leg_back_far", [(0, 0), (0.35, -18), (0.8, 0)])
@@ -366,6 +371,7 @@ def win():
     a.rotate("hat", wave(t, lambda p: 7 * s(p - 1.6)), "linear")
     a.attachment("eyes", [(0, "eyes_happy")])
     a.attachment("mouth", [(0, "mouth_open")])
+    a.draw_order([(0, PAW_IN_FRONT)])  # the waving paw shows over the cheek
     return a
 
 
@@ -420,9 +426,7 @@ def idle_break():
     a.rotate("ear_far", [(0, 0), (1.5, 0), (1.62, 14), (1.9, 16), (2.2, 0), (2.4, 0)])
     a.tail_wave(t, [0, 0, 0, 0], [6, 9, 12, 15], lag=0.8)
     # The paw comes in front of the face while it washes.
-    order = [x["name"] for x in SLOTS if x["name"] != "leg_front_near"]
-    order.insert(order.index("mouth") + 1, "leg_front_near")
-    a.draw_order([(0.15, order), (2.15, None)])
+    a.draw_order([(0.15, PAW_IN_FRONT), (2.15, None)])
     a.attachment("eyes", [(0, "eyes"), (0.3, "eyes_closed"), (2.0, "eyes")])
     a.attachment("mouth", [(0, "mouth"), (0.35, "mouth_open"), (0.45, "mouth"), (0.65, "mouth_open"), (0.75, "mouth"),
                            (0.95, "mouth_open"), (1.05, "mouth"), (1.25, "mouth_open"), (1.35, "mouth")])

@@ -144,6 +144,10 @@ TEST_F(CatViewTest, PlaysTheAnimationOfEachStateAndWearsTheDeathSkinWhileDead) {
         EXPECT_EQ(view.IsDeathSkin(), step.state == ViewState::Death);
     }
     EXPECT_EQ(Shown(skeleton, "eyes"), "cat/face/eyes");
+    // The paw the win waves in front of the face goes back behind it.
+    Run(0.5);
+    const auto& order = skeleton.GetSkeleton().DrawOrder();
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], static_cast<int>(i));
 }
 
 TEST_F(CatViewTest, TwoStatesOfOneAnimationNeitherRestartItNorChangeTheState) {
