@@ -27,8 +27,9 @@ void BuildCharacter(engine::Object& root, const CharacterSettings& settings) {
     parts.transitableObject = &root.Add<TransitableObject>();
     engine::Object& art = root.CreateChild("Art");
     parts.characterView = settings.buildView ? settings.buildView(root) : nullptr;
+    // The cat's art is drawn centred on the body, so turning needs no shift.
     parts.characterViewFlipper = &root.Add<NetworkCharacterViewFlipper>(
-        NetworkCharacterViewFlipper::Settings{.flippingTransform = &art});
+        NetworkCharacterViewFlipper::Settings{.xOffset = 0.f, .flippingTransform = &art});
     parts.characterViewController = &root.Add<CharacterAnimationController>();
     auto& character = root.Add<CharacterObject>();
     // The machine comes after the parts it drives; its injection starts it in the alive state.

@@ -1,0 +1,125 @@
+#include "gameplay/rivals/replay/skeleton_rival_figure.h"
+
+#include "engine/scene/object.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
+
+namespace Lumiro::Bots {
+
+void SkeletonRivalFigure::OnCreate() {
+    if (!skeleton) skeleton = GetObject().GetInChildren<engine::SkeletonAnimation>(true);
+}
+
+engine::SkeletonAnimation* SkeletonRivalFigure::Find() const {
+    return skeleton ? skeleton : GetObject().GetInChildren<engine::SkeletonAnimation>(true);
+}
+
+bool SkeletonRivalFigure::HasAnimation(std::string_view name) const {
+    auto* s = Find();
+    return s && s->HasAnimation(name);
+}
+
+std::string SkeletonRivalFigure::CurrentAnimation() const {
+    auto* s = Find();
+    if (!s) return {};
+    auto track = s->GetState().GetCurrent(0);
+    return track ? track->GetAnimation().name : std::string();
+}
+
+void SkeletonRivalFigure::PlayAnimation(std::string_view name, bool loop, float timeScale) {
+    auto* s = Find();
+    if (!s) return;
+    const std::string previous = CurrentAnimation();
+    engine::AnimationState& state = s->GetState();
+    state.SetAnimation(0, name, loop);
+    state.timeScale = timeScale;
+    const bool airborne = name == "jump" || name == "glide";
+    if ((previous == "jump" || previous == "glide") && !airborne && name != "death" && name != "win" &&
+        s->HasAnimation(landAnimation)) {
+        state.SetAnimation(1, landAnimation, false);
+        state.AddEmptyAnimation(1, 0.f, 0.f);
+    } else if (airborne) {
+        state.ClearTrack(1);
+    }
+}
+
+void SkeletonRivalFigure::ShowSkin(std::string_view skinName, std::span<const std::string> parts) {
+    auto* s = Find();
+    if (!s) return;
+    s->ShowSkin(engine::ConstructSkin(s->Data(), std::string(skinName), parts));
+}
+
+void SkeletonRivalFigure::SetOpacity(float value) {
+    opacity = value;
+    if (auto* label = nicknameLabel.Get()) label->SetAlpha(opacity);
+    auto* s = Find();
+    if (!s) return;
+    s->GetSkeleton().color.a = opacity;
+    s->Pose();
+}
+
+void SkeletonRivalFigure::SetNickname(std::string_view value) {
+    nickname = value;
+    if (!nicknameLabel && !nickname.empty()) {
+        engine::UiBuilder ui(GetObject().GetScene());
+        engine::CanvasSettings world;
+        world.mode = engine::CanvasMode::World;
+        world.sortingLayer = "Default";
+        world.sortingOrder = 15;  // over the rivals, under the player's cat
+        auto& canvas = ui.Canvas(GetObject().Name() + " nickname", world);
+        canvas.GetObject().SetLocalScale(0.01f);  // one canvas unit is one art unit
+        canvas.Rect().SetSizeDelta({320.f, 60.f});
+        auto& label = canvas.Label(nickname, "Nickname")
+                          .Anchor(engine::Anchor::Center)
+                          .Size(320.f, 60.f)
+                          .FontSize(nicknameSize)
+                          .TextColor(engine::Color::White)
+                          .Outline(engine::Color::Hex(0x2a1b3dff), 3.f);
+        nicknameCanvas = canvas.GetObject();
+        nicknameLabel = label.Get<engine::Label>();
+        nicknameLabel->SetAlpha(opacity);
+        FollowRival();
+    }
+    if (auto* label = nicknameLabel.Get()) label->SetText(nickname);
+}
+
+void SkeletonRivalFigure::FollowRival() {
+    if (auto* canvas = nicknameCanvas.Get()) {
+        const engine::Vec2 at = GetObject().Position2() + nicknameOffset;
+        canvas->SetPosition(engine::Vec3(at, GetObject().Position().z));
+    }
+}
+
+void SkeletonRivalFigure::OnLateUpdate() {
+    FollowRival();
+}
+
+void SkeletonRivalFigure::OnDestroy() {
+    if (auto* canvas = nicknameCanvas.Get()) canvas->Destroy();
+}
+
+BotView::Settings CatRivalViewSettings() {
+    BotView::Settings settings;
+    const Character::CharacterView::Settings cat;
+    settings.deathSkinParts = cat.deathSkinParts;
+    settings.idleAnimation = cat.idleAnimation;
+    settings.runAnimation = cat.runAnimation;
+    settings.jumpAnimation = cat.jumpAnimation;
+    settings.deathAnimation = cat.deathAnimation;
+    settings.winAnimation = cat.winAnimation;
+    settings.horizontalTransitionAnimation = cat.horizontalTransitionAnimation;
+    settings.wheelRunningForward = cat.wheelRunningForward;
+    settings.wheelRunningBackward = cat.wheelRunningBackward;
+    return settings;
+}
+
+void AddSkeletonRivalFigure(engine::Object& root, const Character::CatFigureSettings& figure) {
+    Character::CatFigureSettings behind = figure;
+    behind.orderInLayer = figure.orderInLayer - 10;
+    auto& skeleton = Character::AddCatSkeleton(root, behind);
+    root.Add<SkeletonRivalFigure>(&skeleton);
+}
+
+}  // namespace Lumiro::Bots
