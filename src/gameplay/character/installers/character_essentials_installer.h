@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/inject/installer.h"
+#include "gameplay/character/character_spawner.h"
+
+namespace engine {
+class Input;
+}
+
+namespace Lumiro::Character {
+class CharacterMobileInputProvider;
+class CharacterProvider;
+}  // namespace Lumiro::Character
+
+namespace Lumiro::Installers {
+
+/// In the level scene's context: the character's template, the spawner, the room tracker, and the
+/// combined input (the keys first, then the on-screen controls when the level has them) bound as the
+/// ICharacterInputProvider.
+class CharacterEssentialsInstaller final : public engine::Installer {
+public:
+    CharacterEssentialsInstaller(const engine::Input& input,
+                                 Character::CharacterEssentials characterEssentials,
+                                 Character::CharacterMobileInputProvider* mobileInputProvider = nullptr)
+        : input(input),
+          characterEssentials(std::move(characterEssentials)),
+          mobileInputProvider(mobileInputProvider) {}
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    const engine::Input& input;
+    Character::CharacterEssentials characterEssentials;
+    Character::CharacterMobileInputProvider* mobileInputProvider;
+};
+
+/// In the level scene's context: the scene's CharacterProvider.
+class CharacterProviderInstaller final : public engine::Installer {
+public:
+    explicit CharacterProviderInstaller(Character::CharacterProvider& characterProvider)
+        : characterProvider(characterProvider) {}
+    void InstallBindings(engine::Container& container) override;
+
+private:
+    Character::CharacterProvider& characterProvider;
+};
+
+}  // namespace Lumiro::Installers

@@ -1,0 +1,18 @@
+#include "gameplay/level/installers/global_levels_data_installer.h"
+
+#include "engine/core/log.h"
+#include "engine/inject/container.h"
+#include "gameplay/level/data/global_levels_data.h"
+
+namespace Lumiro::Installers {
+
+void GlobalLevelsDataInstaller::InstallBindings(engine::Container& container) {
+    if (!levelPack) {
+        engine::Log::Error("Chapters List in GlobalLevelDataInstaller is empty");
+        return;
+    }
+    // Under its own class only: it lives to the end of the run and is not disposed with a context.
+    container.Bind<LevelManagement::GlobalLevelsData>().AsSingle().WithArguments(levelPack, userRepository);
+}
+
+}  // namespace Lumiro::Installers

@@ -1,0 +1,32 @@
+#include "gameplay/level/installers/level_essentials_installer.h"
+
+#include "engine/inject/container.h"
+#include "foundation/template/flags/player_prefs_storage.h"
+#include "gameplay/character/character_provider.h"
+#include "gameplay/level/data/global_levels_data.h"
+#include "gameplay/level/switching/checkpoint.h"
+#include "gameplay/level/states/level_states_behaviours.h"
+#include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/level/switching/checkpoint_loader.h"
+#include "gameplay/level/switching/level_switch_behaviour.h"
+
+namespace Lumiro::Installers {
+
+using namespace LevelManagement;
+
+void LevelEssentialsInstaller::InstallBindings(engine::Container& container) {
+    container.BindInterfacesAndSelfTo<DefaultLevelSwitchBehaviour, ILevelSwitchBehaviour>().AsSingle();
+    container.BindInterfacesAndSelfTo<LevelSwitcher, Character::IStartPointProvider>().AsSingle().WithArguments(
+        levelSwitcherSettings);
+    container
+        .BindInterfacesAndSelfTo<CheckpointLoader, engine::IDisposable, Character::FSM::ICheckpointLoader,
+                                 Room::ICheckpointEvents>()
+        .AsSingle();
+    if (Corvel::PlayerPrefsStorage::IsGuideLevelComplete())
+        container.BindInterfacesAndSelfTo<DefaultLevelStatesBehaviour, ILevelStatesBehaviour>().AsSingle();
+    else
+        container.BindInterfacesAndSelfTo<GuideLevelStatesBehaviour, ILevelStatesBehaviour>().AsSingle();
+    if (levelStatesHandler) container.Bind<LevelStatesHandler>().FromInstance(*levelStatesHandler);
+}
+
+}  // namespace Lumiro::Installers
