@@ -146,6 +146,10 @@ TEST(TiledMapLoaderTest, BadMapsAreRefusedNamingTheFileTheObjectAndTheFix) {
          R"(x="1200" y="500">)",
          {"object 7 'finish' (Finish)", "cannot be reached from the start's room object 1 'entry'",
           "add a gate"}},
+        {"object template",
+         R"(id="8" name="lever")",
+         R"(id="8" template="lever.tx" name="lever")",
+         {"object 8 'lever'", "Detach Template"}},
         {"not xml", "</map>", "</mop>", {"map: is not readable XML"}},
         {"infinite", R"(infinite="0")", R"(infinite="1")", {"map: is infinite"}},
     };

@@ -301,6 +301,12 @@ void CollectObjects(const pugi::xml_node& parent, const Frame& frame, std::vecto
             o.type = type.empty() ? cls : type;
             if (!type.empty() && !cls.empty() && type != cls)
                 problems.About(o, fmt::format("has the type '{}' and the class '{}'; keep one", type, cls));
+            if (node.attribute("template")) {
+                // Its type, shape and properties live in another file that the level does not ship.
+                problems.About(o,
+                               "is made from an object template; detach it (right click > Detach Template)");
+                continue;
+            }
             if (!ReadGeometry(node, frame, o, problems)) continue;
             raw.properties = ReadProperties(node);
             out.push_back(std::move(raw));

@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/walls/room_constructor.h"
 
 namespace Lumiro::Room {
@@ -22,10 +23,12 @@ void RoomWallView::Clear() {
 
 void RoomWallView::Refresh(RoomConstructor& constructor) {
     Clear();
+    const RoomInfo* room = constructor.GetObject().Get<RoomInfo>();
     for (auto [data, direction] : constructor.GetWallsGenerationData()) {
         engine::Object* wall = data->Transform();
-        if (!wall) continue;
+        if (!wall || !room) continue;
         bool floor = direction == Objects::Direction::Down;
+        float length = room->Area().GetEdge(direction).Length();
         for (engine::BoxCollider* box : wall->GetAll<engine::BoxCollider>()) {
             if (box->IsTrigger() || !box->Enabled()) continue;
             Vec2 c = box->Offset(), half = box->Size() / 2.f;
@@ -33,10 +36,12 @@ void RoomWallView::Refresh(RoomConstructor& constructor) {
             art.emplace_back(&piece);
 
             auto& fill = piece.Add<engine::MeshRenderer>();
-            Vec2 corners[] = {{c.x - half.x, c.y - half.y},
-                              {c.x + half.x, c.y - half.y},
-                              {c.x + half.x, c.y + half.y},
-                              {c.x - half.x, c.y + half.y}};
+            // Boxes that reach a corner run on by the thickness, so the corners are closed.
+            float low = c.y - half.y, high = c.y + half.y;
+            if (low <= 1e-4f) low -= box->Size().x;
+            if (high >= length - 1e-4f) high += box->Size().x;
+            Vec2 corners[] = {
+                {c.x - half.x, low}, {c.x + half.x, low}, {c.x + half.x, high}, {c.x - half.x, high}};
             fill.SetPolygon(corners, settings.wallColor);
             fill.SetSortingLayer(settings.sortingLayer);
             fill.SetOrderInLayer(settings.orderInLayer);

@@ -17,7 +17,8 @@ class RoomConstructor;
 
 /// The look of a room's generated walls: every solid wall box is filled, its face towards the room gets
 /// a thick dark outline, and the floor's face a lit top edge (what can be stood on shows it). Gaps get
-/// no art. Refreshed by the room constructor after each generation; a theme may replace the colours.
+/// no art, and the fill runs on round the room's corners. Refreshed by the room constructor after each
+/// generation; a theme may replace the colours.
 class RoomWallView final : public engine::Component {
 public:
     struct Settings {
@@ -25,7 +26,7 @@ public:
         engine::Color outlineColor = engine::Color::Hex(0x1b1f33ff);
         engine::Color litEdgeColor = engine::Color::Hex(0xffd46bff);
         float outlineWidth = 0.16f;  ///< Units.
-        float litEdgeWidth = 0.08f;  ///< Units, drawn just below the floor's surface.
+        float litEdgeWidth = 0.14f;  ///< Units, drawn just below the floor's surface.
         std::string sortingLayer = "Default";
         int orderInLayer = 10;
     };
