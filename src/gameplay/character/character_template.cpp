@@ -10,6 +10,7 @@
 #include "gameplay/character/transitable_object.h"
 #include "gameplay/character/view/character_animation_controller.h"
 #include "gameplay/character/view/network_character_view_flipper.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 
 namespace Lumiro::Character {
 
@@ -18,6 +19,10 @@ void BuildCharacter(engine::Object& root, const CharacterSettings& settings) {
     CharacterObject::Parts parts;
     parts.characterMovement = root.Get<CharacterMovement>();
     parts.touchesDetector2D = root.Get<TouchesDetector2D>();
+    const engine::Vec2 half{settings.body.size.x * 0.5f, settings.body.size.y};
+    parts.areaProvider = &root.Add<Objects::QuadrangleArea2DProvider>(
+        std::array<engine::Vec2, 4>{engine::Vec2(-half.x, half.y), engine::Vec2(half.x, half.y),
+                                    engine::Vec2(-half.x, 0.f), engine::Vec2(half.x, 0.f)});
     parts.death = &root.Add<Entities::Death>();
     parts.transitableObject = &root.Add<TransitableObject>();
     engine::Object& art = root.CreateChild("Art");

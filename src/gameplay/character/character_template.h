@@ -21,7 +21,8 @@ struct CharacterSettings {
     std::function<ICharacterView*(engine::Object& root)> buildView;
 };
 
-/// Builds the whole cat into a template's root: the body (see BuildCharacterBody), its death, the gate
+/// Builds the whole cat into a template's root: the body (see BuildCharacterBody), its area for room
+/// tracking (the body's box), its death, the gate
 /// receiver, the view's flipper and animation controller, the state machine, the CharacterObject hub,
 /// the hand-over to the level's CharacterProvider, and the character's own injection context binding
 /// all of it. Register it with World::RegisterTemplate and spawn it with CharacterSpawner.

@@ -7,11 +7,16 @@
 #include "gameplay/character/input/character_keyboard_input_provider.h"
 #include "gameplay/character/input/character_local_inputs_provider.h"
 #include "gameplay/character/input/character_mobile_input_provider.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 
 namespace Lumiro::Installers {
 
 void CharacterEssentialsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Character::CharacterEssentials>().FromInstance(characterEssentials);
+    container
+        .BindInterfacesAndSelfTo<Character::CharactersRoomTracker, engine::ITickable, engine::IDisposable,
+                                 Room::IPlayerRoomEvents, Room::IPlayerBody>()
+        .AsSingle();
     container.Bind<Multiplayer::CharacterSpawner>().AsSingle();
     Character::CharacterLocalInputsProvider::Providers providers;
     providers.push_back(std::make_shared<Character::CharacterKeyboardInputProvider>(input));

@@ -14,7 +14,8 @@ class CharacterProvider;
 
 namespace Lumiro::Installers {
 
-/// In the level scene's context: the character's template, the spawner, the room tracker, and the
+/// In the level scene's context: the character's template, the spawner, the room tracker (also as the
+/// rooms' IPlayerRoomEvents and IPlayerBody; it needs the CharacterProvider bound), and the
 /// combined input (the keys first, then the on-screen controls when the level has them) bound as the
 /// ICharacterInputProvider.
 class CharacterEssentialsInstaller final : public engine::Installer {

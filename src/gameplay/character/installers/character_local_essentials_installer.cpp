@@ -10,6 +10,7 @@
 #include "gameplay/character/view/character_animation_controller.h"
 #include "gameplay/character/view/character_view_interface.h"
 #include "gameplay/character/view/network_character_view_flipper.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 
 namespace Lumiro::Installers {
 
@@ -23,6 +24,7 @@ void BindPart(engine::Container& container, T* part) {
 void CharacterLocalEssentialsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Character::CharacterObject>().FromInstance(characterObject);
     const auto& parts = characterObject.GetParts();
+    BindPart(container, parts.areaProvider);
     BindPart(container, parts.networkCharacterFSM);
     BindPart(container, parts.characterMovement);
     BindPart(container, parts.death);

@@ -15,21 +15,9 @@
 #include "gameplay/character/movement/jump.h"
 #include "gameplay/character/movement/start_point_provider.h"
 #include "gameplay/character/sensing/touches_detector_2d.h"
+#include "gameplay/rooms/lines/animation_curve_extensions.h"
 
 namespace Lumiro::Character {
-
-float AreaUnderCurve(const engine::Curve& curve, float t1, float t2, int numSamples) {
-    if (numSamples <= 0) return 0.f;
-    float from = std::min(t1, t2);
-    float to = std::max(t1, t2);
-    float h = (to - from) / static_cast<float>(numSamples);
-    float area = 0.f;
-    for (int i = 0; i < numSamples; ++i) {
-        float a = from + h * static_cast<float>(i);
-        area += h * (curve.Evaluate(a) + curve.Evaluate(a + h)) * 0.5f;
-    }
-    return area;
-}
 
 void CharacterMovement::Inject(engine::Resolver& resolver) {
     characterInputProvider = resolver.TryGet<ICharacterInputProvider>();
@@ -192,14 +180,16 @@ void CharacterMovement::OnPhysicsStep() {
 }
 
 float CharacterMovement::MaxJumpHeight() const {
-    return AreaUnderCurve(settings.jumpForceApplyingCurve, 0.f, 1.f, 10) * settings.applyJumpForceDuration *
-           settings.jumpForce;
+    return Utilites::AnimationCurveExtensions::GetAreaUnderCurve(settings.jumpForceApplyingCurve, 0.f, 1.f,
+                                                                 10) *
+           settings.applyJumpForceDuration * settings.jumpForce;
 }
 
 float CharacterMovement::MinJumpHeight() const {
     float end = settings.mandatoryJumpForceDuration / settings.applyJumpForceDuration;
-    return AreaUnderCurve(settings.jumpForceApplyingCurve, 0.f, end, 10) * settings.applyJumpForceDuration *
-           settings.jumpForce;
+    return Utilites::AnimationCurveExtensions::GetAreaUnderCurve(settings.jumpForceApplyingCurve, 0.f, end,
+                                                                 10) *
+           settings.applyJumpForceDuration * settings.jumpForce;
 }
 
 void CharacterMovement::SpawnAndResetAtPosition(engine::Vec2 position) {

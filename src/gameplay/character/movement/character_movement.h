@@ -161,8 +161,4 @@ private:
     bool hasJumped = false;
 };
 
-/// The area under `curve` between t1 and t2 by the trapezoid rule over `numSamples` equal steps (the
-/// order of t1 and t2 does not matter); 0 for no samples.
-[[nodiscard]] float AreaUnderCurve(const engine::Curve& curve, float t1, float t2, int numSamples);
-
 }  // namespace Lumiro::Character

@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-#include <glm/geometric.hpp>
-
 #include "engine/core/time.h"
 
 namespace Lumiro::Character {
-
-bool TouchesDetector2D::SideTest::IsTouched(std::span<const engine::ContactPoint> contacts) const {
-    for (const auto& contact : contacts) {
-        bool fastEnough = forceThreshold == 0.f || glm::length(contact.relativeVelocity) >= forceThreshold;
-        if (fastEnough && dotProductMaxDeviation + glm::dot(idealTouchVector, contact.normal) >= 1.f)
-            return true;
-    }
-    return false;
-}
 
 double TouchesDetector2D::Now() const {
     return GetTime().Realtime();
@@ -38,8 +27,8 @@ bool TouchesDetector2D::Erase(ColliderSet& set, engine::Collider* collider) {
     return std::erase(set, collider) > 0;
 }
 
-bool TouchesDetector2D::TryRegisterCollider(const engine::Collision& collision, const SideTest& test,
-                                            ColliderSet& set) {
+bool TouchesDetector2D::TryRegisterCollider(const engine::Collision& collision,
+                                            const Utilites::Physics2DTouch& test, ColliderSet& set) {
     if (!test.IsTouched(collision.contacts)) return false;
     Insert(set, collision.collider);
     return true;

@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/component.h"
+#include "gameplay/rooms/lines/physics_2d_touch.h"
 
 namespace Lumiro::Character {
 
@@ -17,15 +18,6 @@ namespace Lumiro::Character {
 /// character's own object, so it must sit next to the character's rigidbody or collider.
 class TouchesDetector2D final : public engine::Component {
 public:
-    /// One side's test: the normal that counts as a perfect touch, how far its dot product may fall
-    /// short of 1, and the least relative speed (0 ignores speed).
-    struct SideTest {
-        engine::Vec2 idealTouchVector{0.f};
-        float dotProductMaxDeviation = 0.35f;
-        float forceThreshold = 0.f;
-        [[nodiscard]] bool IsTouched(std::span<const engine::ContactPoint> contacts) const;
-    };
-
     /// Seconds that IsGrounded stays true after the last bottom contact ends.
     static constexpr double additionalGroundDuration = 0.1;
 
@@ -60,13 +52,14 @@ private:
     static engine::Collider* First(const ColliderSet& set) { return set.empty() ? nullptr : set.front(); }
     static void Insert(ColliderSet& set, engine::Collider* collider);
     static bool Erase(ColliderSet& set, engine::Collider* collider);
-    bool TryRegisterCollider(const engine::Collision& collision, const SideTest& test, ColliderSet& set);
+    bool TryRegisterCollider(const engine::Collision& collision, const Utilites::Physics2DTouch& test,
+                             ColliderSet& set);
     [[nodiscard]] double Now() const;
 
-    SideTest leftTouch{{1.f, 0.f}};
-    SideTest rightTouch{{-1.f, 0.f}};
-    SideTest topTouch{{0.f, -1.f}};
-    SideTest bottomTouch{{0.f, 1.f}};
+    Utilites::Physics2DTouch leftTouch{{1.f, 0.f}, 0.35f, 0.f};
+    Utilites::Physics2DTouch rightTouch{{-1.f, 0.f}, 0.35f, 0.f};
+    Utilites::Physics2DTouch topTouch{{0.f, -1.f}, 0.35f, 0.f};
+    Utilites::Physics2DTouch bottomTouch{{0.f, 1.f}, 0.35f, 0.f};
     ColliderSet allColliders, leftColliders, rightColliders, topColliders, bottomColliders;
     double groundLostAt = 0.0;  ///< Real seconds when the bottom set last became empty.
 };
