@@ -52,8 +52,8 @@ BurstLook Blast() {
 
 BurstLook PoisonPuff() {
     BurstLook look;
-    look.color = Look::Poison;
-    look.colorMax = engine::Color::Hex(0x5fb82eff);
+    look.color = Look::WarningLight;
+    look.colorMax = Look::Warning;
     look.count = 6;
     look.speedMin = 0.2f;
     look.speedMax = 0.8f;

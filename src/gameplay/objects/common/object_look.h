@@ -21,7 +21,6 @@ inline constexpr engine::Color Outline = engine::Color::Hex(0x1b1f33ff);       /
 inline constexpr engine::Color LitEdge = engine::Color::Hex(0xffd46bff);       ///< Top of what carries.
 inline constexpr engine::Color Metal = engine::Color::Hex(0x6f7fa8ff);         ///< Frames, ropes, machines.
 inline constexpr engine::Color Coin = engine::Color::Hex(0xffcf3fff);
-inline constexpr engine::Color Poison = engine::Color::Hex(0x9be24bff);  ///< The cloud's puff (it kills too).
 inline constexpr engine::Color Spring = engine::Color::Hex(0x4fd1a5ff);  ///< Helpers: bouncers, ladders.
 
 /// Sorting of the objects' art: behind the cat on "Default" with these orders; effects above it.

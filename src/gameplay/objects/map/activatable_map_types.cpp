@@ -198,7 +198,4 @@ void RegisterActivatableMapTypes(MapTypeRegistry& registry) {
         .Build(BuildGroupedActivator);
 }
 
-void RegisterLauncherMapTypes(MapTypeRegistry&) {}
-void RegisterHeavyObjectMapTypes(MapTypeRegistry&) {}
-
 }  // namespace Lumiro::Objects
