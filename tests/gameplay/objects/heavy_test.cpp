@@ -21,10 +21,6 @@ using Obstacles::FallingObjectController;
 class HeavyTest : public ObjectsRig {
 public:
     HeavyTest() { mapFile = "heavy.tmx"; }
-    void Respawn() {
-        Cat().GetDeath()->Die(Named("start"));
-        ASSERT_TRUE(RunUntil([&] { return !CatDead(); }, 3.0));
-    }
 };
 
 TEST_F(HeavyTest, ARopeSwingsBetweenItsReversalAnglesAndNeverPastItsLimits) {

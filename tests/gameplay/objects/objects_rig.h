@@ -103,6 +103,9 @@ struct NoAnalytics final : LevelManagement::ILevelAnalytics {
 /// constructor.
 struct ObjectsRig : ::testing::Test {
     std::string mapFile;
+    std::filesystem::path folder = FixtureFolder;
+    std::string guideMap = "guide.tmx";
+    std::string levelId = "objects";  ///< The map's levelId.
     std::filesystem::path root;
     engine::SimulatedClock clock;
     std::unique_ptr<engine::Engine> engine;
@@ -154,16 +157,17 @@ struct ObjectsRig : ::testing::Test {
         RegisterObjectMapTypes(registry);
         const std::string catalogue =
             R"({ "chapterName": "Objects", "themes": [ { "theme": "Laboratory", "name": "Lab" } ],
-          "guideLevel": { "id": "guide", "name": "Guide", "map": "guide.tmx" },
-          "levels": [ { "id": "objects", "name": "Objects", "map": ")" +
-            mapFile + R"(" } ] })";
-        pack = LevelManagement::LevelsPackLoader(FixtureFolder).Parse(catalogue, "objects.json");
+          "guideLevel": { "id": "guide", "name": "Guide", "map": ")" +
+            guideMap + R"(" },
+          "levels": [ { "id": ")" +
+            levelId + R"(", "name": "Objects", "map": ")" + mapFile + R"(" } ] })";
+        pack = LevelManagement::LevelsPackLoader(folder).Parse(catalogue, "objects.json");
 
         auto& world = engine->GetWorld();
         characterSettings.fsm.playerDeathStateDuration = 1.f;
         world.RegisterTemplate(
             "Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
-        LevelManagement::LevelTemplates::RegisterPack(world, *pack, registry, FixtureFolder);
+        LevelManagement::LevelTemplates::RegisterPack(world, *pack, registry, folder);
 
         app = std::make_unique<engine::ApplicationContext>(*engine);
         app->AddInstaller<Installers::GlobalLevelsDataInstaller>(repository, pack);
