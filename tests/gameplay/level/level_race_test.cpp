@@ -5,9 +5,18 @@ namespace {
 
 using Character::CharacterObject;
 
-class LevelRaceTest : public LevelRig {};
+/// The same race at 30, 60 and 144 frames a second.
+class LevelRaceTest : public LevelRig, public ::testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        LevelRig::SetUp();
+        fps = GetParam();
+    }
+};
 
-TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinishesOnce) {
+INSTANTIATE_TEST_SUITE_P(FrameRates, LevelRaceTest, ::testing::Values(30.0, 60.0, 144.0));
+
+TEST_P(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinishesOnce) {
     CompleteGuide();
     LoadLevel();
     ASSERT_TRUE(HasCat());
@@ -24,6 +33,9 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     EXPECT_GT(stopwatch->RemainingCountdownTime(), 2.9f);
     Run(1.0);
     EXPECT_NEAR(CatPosition().x, 2.f, 0.05f);
+    Checkpoint* start = Level().StartCheckpoint();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->ShowsActive());
     ASSERT_TRUE(RunUntil([&] { return handler->IsRunStarted(); }, 3.0));
     EXPECT_EQ(stopwatch->ElapsedTime(), TimeSpan::zero());
     EXPECT_FALSE(stopwatch->IsCountingDown());
@@ -34,9 +46,15 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     ASSERT_NE(checkpoint, nullptr);
     EXPECT_EQ(checkpoint->GetObject().Name(), "checkpoint");
     EXPECT_TRUE(checkpoint->ShowsActive());
+    EXPECT_TRUE(start->ShowsActive());  // until the next respawn
+    EXPECT_EQ(sparks, 1);
     TimeSpan atDeath = stopwatch->ElapsedTime();
     ASSERT_TRUE(RunUntil([&] { return !CatDead(); }, 3.0));
     EXPECT_NEAR(CatPosition().x, 15.f, 0.3f);
+    EXPECT_FALSE(start->ShowsActive());
+    EXPECT_TRUE(checkpoint->ShowsActive());
+    Run(0.1);
+    EXPECT_EQ(sparks, 1);  // back on the current checkpoint: no second effect
     EXPECT_GT(stopwatch->ElapsedTime(), atDeath + Ms(900));
 
     ASSERT_TRUE(RunUntil([&] { return handler->IsLevelFinished(); }, 8.0));
@@ -49,9 +67,10 @@ TEST_F(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->TimeRecord, Utilities::TextFormatUtilities::FormatTimeForDB(finish));
     EXPECT_EQ(journal.Count("podium update"), 1);
-    EXPECT_EQ(journal.Count(fmt::format("level_complete 2 'Player Finish Place: 1, Level Completion Time: {}'",
-                                        LevelAnalytics::TimeSpanText(finish))),
-              1);
+    EXPECT_EQ(
+        journal.Count(fmt::format("level_complete 2 'Player Finish Place: 1, Level Completion Time: {}'",
+                                  LevelAnalytics::TimeSpanText(finish))),
+        1);
     EXPECT_EQ(journal.Count("podium show"), 0);
 
     // The podium opens two seconds later; meanwhile the clock goes on for the rivals.

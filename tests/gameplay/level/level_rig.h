@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "foundation/template/flags/app_runtime_data.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
@@ -29,6 +30,7 @@
 #include "gameplay/character/fsm/network_character_fsm.h"
 #include "gameplay/character/input/character_input_provider.h"
 #include "gameplay/character/movement/character_movement.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 #include "gameplay/level/bootstrap/game_level_scene_bootstrapper.h"
 #include "gameplay/level/data/global_levels_data.h"
 #include "gameplay/level/data/level_info.h"
@@ -55,6 +57,7 @@
 #include "gameplay/level/ui/level_progress_view.h"
 #include "gameplay/level/ui/run_result_view.h"
 #include "gameplay/level/ui/win_panel_view.h"
+#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
@@ -88,38 +91,6 @@ struct ScriptedInput final : Character::ICharacterInputProvider {
     bool jump = false;
     bool IsJump() override { return jump; }
     float GetHorizontalMoveForce() override { return force; }
-};
-
-/// The player's room, found each frame from the cat's position in the current level's rooms.
-class TestRoomTracker final : public engine::Component, public engine::Injectable, public Room::IPlayerRoomEvents {
-public:
-    void Inject(engine::Resolver& r) override {
-        provider = &r.Get<Character::CharacterProvider>();
-        switcher = &r.Get<LevelSwitcher>();
-    }
-    engine::Signal<Room::RoomInfo*>& OnCharacterChangeRoom() override { return changed; }
-    Room::RoomInfo* CurrentPlayerRoom() const override { return current.Get(); }
-    std::vector<std::string> visited;
-
-protected:
-    void OnLateUpdate() override {
-        Character::CharacterObject* cat = provider->Character();
-        LevelInfo* level = switcher->CurrentLevelInstance();
-        if (!cat || !level) return;
-        Room::RoomInfo* room = nullptr;
-        if (!level->RoomsProvider().TryGetRoomByPoint(cat->GetObject().Position2() + engine::Vec2(0.f, 0.3f), room))
-            room = nullptr;
-        if (room == current.Get()) return;
-        current = room;
-        visited.push_back(room ? room->GetObject().Name() : "(none)");
-        changed.Raise(room);
-    }
-
-private:
-    Character::CharacterProvider* provider = nullptr;
-    LevelSwitcher* switcher = nullptr;
-    engine::Handle<Room::RoomInfo> current;
-    engine::Signal<Room::RoomInfo*> changed;
 };
 
 /// A hazard of the fixture map: kills the player once, then stays harmless.
@@ -198,13 +169,15 @@ struct LevelRig : ::testing::Test {
     std::vector<std::string> errors;
     double fps = 60.0;
     float countdown = 3.f;
+    int sparks = 0;            ///< Checkpoint effects spawned.
+    bool startUpLast = false;  ///< Creates the start-up after the parts that read the level.
 
     // The scene's parts, found after the load.
     LevelStatesHandler* handler = nullptr;
     Statistics::LevelStopwatch* stopwatch = nullptr;
     Progress::LevelProgressTracker* progress = nullptr;
     GuideRoomsTracker* guide = nullptr;
-    TestRoomTracker* rooms = nullptr;
+    Character::CharactersRoomTracker* rooms = nullptr;
     Character::CharacterProvider* provider = nullptr;
     engine::Container* sceneContainer = nullptr;
 
@@ -222,15 +195,18 @@ struct LevelRig : ::testing::Test {
         });
         prefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
 
-        repository = std::make_shared<Corvel::Repository::UserRepository>(Corvel::Repository::UserRepository::Settings{});
+        repository = std::make_shared<Corvel::Repository::UserRepository>(
+            Corvel::Repository::UserRepository::Settings{});
         repository->SetData(std::make_shared<Corvel::Repository::User>(), [] {});
         repository->Profile().SetName("Mia");
-        rewards = std::make_shared<Corvel::RewardService>("RewardService", Corvel::RewardService::Settings{repository});
+        rewards = std::make_shared<Corvel::RewardService>("RewardService",
+                                                          Corvel::RewardService::Settings{repository});
 
         RegisterStandardMapTypes(registry);
         RegisterLevelMapTypes(registry);
-        registry.Register<TestSpikesSettings>("TestSpikes").Shapes(MapShape::Rectangle).Build(
-            [](LevelMapBuildContext& context, const MapObject& object) {
+        registry.Register<TestSpikesSettings>("TestSpikes")
+            .Shapes(MapShape::Rectangle)
+            .Build([](LevelMapBuildContext& context, const MapObject& object) {
                 engine::Object& o = context.CreateObject(object);
                 engine::ColliderSettings trigger;
                 trigger.isTrigger = true;
@@ -241,7 +217,9 @@ struct LevelRig : ::testing::Test {
 
         auto& world = engine->GetWorld();
         characterSettings.fsm.playerDeathStateDuration = 1.f;
-        world.RegisterTemplate("Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
+        world.RegisterTemplate("TestSpark", [this](engine::Object&) { ++sparks; });
+        world.RegisterTemplate(
+            "Character", [this](engine::Object& r) { Character::BuildCharacter(r, characterSettings); });
         LevelTemplates::RegisterPack(world, *pack, registry, FixtureFolder);
 
         app = std::make_unique<engine::ApplicationContext>(*engine);
@@ -256,26 +234,30 @@ struct LevelRig : ::testing::Test {
     void BuildScene(engine::Scene& s) {
         // The start-up comes first: whatever reads the level is created after it has built the level.
         engine::Object& context = s.CreateObject("Context");
-        context.Add<Bootstrap::GameLevelSceneBootstrapper>();
+        if (!startUpLast) context.Add<Bootstrap::GameLevelSceneBootstrapper>();
         engine::Object& levels = s.CreateObject("Levels");
         engine::Object& systems = s.CreateObject("Systems");
+        if (startUpLast) s.CreateObject("Start-up").Add<Bootstrap::GameLevelSceneBootstrapper>();
         auto& characterProvider = systems.Add<Character::CharacterProvider>();
         auto& levelStatesHandler = systems.Add<LevelStatesHandler>();
-        auto& levelStopwatch = systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{countdown});
-        auto& tracker = systems.Add<TestRoomTracker>();
-        systems.Add<Progress::LevelProgressTracker>();
+        auto& levelStopwatch =
+            systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{countdown});
+        auto& progressTracker = systems.Add<Progress::LevelProgressTracker>();
         systems.Add<GuideRoomsTracker>();
 
         auto& sceneContext = context.Add<engine::SceneContext>();
         sceneContext.AddInstaller<Installers::LevelEssentialsInstaller>(LevelSwitcher::Settings{&levels},
-                                                                         &levelStatesHandler);
+                                                                        &levelStatesHandler);
         sceneContext.AddInstaller<Installers::StatisticsInstaller>(levelStopwatch);
-        sceneContext.AddInstaller([this, &characterProvider, &tracker](engine::Container& c) {
+        sceneContext.AddInstaller<Installers::ProgressInstaller>(progressTracker);
+        sceneContext.AddInstaller([this, &characterProvider](engine::Container& c) {
             c.Bind<Character::CharacterProvider>().FromInstance(characterProvider);
             c.Bind<Character::CharacterEssentials>().FromInstance(essentials);
             c.Bind<Multiplayer::CharacterSpawner>().AsSingle();
             c.Bind<Character::ICharacterInputProvider>().FromInstance(input);
-            c.Bind<Room::IPlayerRoomEvents>().FromInstance(tracker);
+            c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents,
+                                      Room::IPlayerBody>()
+                .AsSingle();
             c.Bind<UI::IRunResultView>().FromInstance(podium);
             c.Bind<UI::IWinPanelView>().FromInstance(panel);
             c.Bind<UI::ILevelProgressView>().FromInstance(experience);
@@ -303,7 +285,7 @@ struct LevelRig : ::testing::Test {
         stopwatch = s.FindFirst<Statistics::LevelStopwatch>();
         progress = s.FindFirst<Progress::LevelProgressTracker>();
         guide = s.FindFirst<GuideRoomsTracker>();
-        rooms = s.FindFirst<TestRoomTracker>();
+        rooms = &engine::SceneContext::Find(s)->GetContainer().Resolve<Character::CharactersRoomTracker>();
         provider = s.FindFirst<Character::CharacterProvider>();
         sceneContainer = &engine::SceneContext::Find(s)->GetContainer();
     }
@@ -345,8 +327,13 @@ struct LevelRig : ::testing::Test {
         if (!level) throw std::logic_error("no level built");
         return *level;
     }
-    [[nodiscard]] CheckpointLoader& Checkpoints() const { return sceneContainer->Resolve<CheckpointLoader>(); }
+    [[nodiscard]] CheckpointLoader& Checkpoints() const {
+        return sceneContainer->Resolve<CheckpointLoader>();
+    }
     [[nodiscard]] GlobalLevelsData& LevelsData() const { return sceneContainer->Resolve<GlobalLevelsData>(); }
+    [[nodiscard]] GlobalLevelsData& LevelsDataOfApp() const {
+        return app->GetContainer().Resolve<GlobalLevelsData>();
+    }
     [[nodiscard]] engine::Preferences& Preferences() const { return engine->GetPreferences(); }
     void CompleteGuide() { Corvel::PlayerPrefsStorage::SetGuideLevelComplete(); }
 };

@@ -30,7 +30,8 @@ void GameLevelSceneBootstrapper::OnCreate() {
         Vantorel::LogGameLoadTime();
         runtime.IsFirstGameEnter = true;
     }
-    if (!runtime.IsWasBannerShownFirstTime) StartRoutine(ShowFirstBanner(settings.firstBannerDelay), "first banner");
+    if (!runtime.IsWasBannerShownFirstTime)
+        StartRoutine(ShowFirstBanner(settings.firstBannerDelay), "first banner");
     Vantorel::HideBanner();
 }
 

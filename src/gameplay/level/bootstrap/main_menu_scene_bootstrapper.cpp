@@ -44,9 +44,9 @@ void MainMenuSceneBootstrapper::OnStart() {
         globalLevelsData->SetCurrentLevelIndex(globalLevelsData->LastUnlockedLevel());
         if (mainMenuMvController) mainMenuMvController->StartSearchWithInstantShow();
         // Not tied to the menu: the search may leave the scene before the flag is cleared.
-        GetEngine().GetTweens().DelayedCall(
-            settings.clearNextMatchDelay,
-            [world = &GetWorld()] { Corvel::AppRuntimeData::Instance(*world).StartNextMatch = false; });
+        GetEngine().GetTweens().DelayedCall(settings.clearNextMatchDelay, [world = &GetWorld()] {
+            Corvel::AppRuntimeData::Instance(*world).StartNextMatch = false;
+        });
     } else if (!Corvel::PlayerPrefsStorage::IsPlayerFinishedFirstLevel()) {
         if (mainMenuMvController) {
             mainMenuMvController->SetUp();

@@ -31,8 +31,8 @@ class MainMenuSceneBootstrapper final : public engine::Component, public engine:
 public:
     struct Settings {
         SceneSoundSettings sound;
-        float firstBannerDelay = 5.f;        ///< Seconds of scaled time.
-        float clearNextMatchDelay = 2.f;     ///< Seconds until the next-match flag is cleared.
+        float firstBannerDelay = 5.f;     ///< Seconds of scaled time.
+        float clearNextMatchDelay = 2.f;  ///< Seconds until the next-match flag is cleared.
         std::function<void()> setDefaultGraffiti;
     };
 

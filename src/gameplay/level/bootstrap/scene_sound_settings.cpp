@@ -15,7 +15,8 @@ void SceneSoundSettings::Apply(engine::Preferences& preferences, Brindle::MusicS
         if (musicService) musicService->SetMute(false);
     }
     if (!preferences.HasKey("SoundOn")) preferences.SetInt("SoundOn", 1);
-    if (mixer) mixer->TransitionTo(preferences.GetInt("SoundOn") != 1 ? mutedSnapshot : unmutedSnapshot, 0.2f);
+    if (mixer)
+        mixer->TransitionTo(preferences.GetInt("SoundOn") != 1 ? mutedSnapshot : unmutedSnapshot, 0.2f);
 }
 
 }  // namespace Lumiro::Bootstrap

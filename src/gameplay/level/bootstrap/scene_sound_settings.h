@@ -20,7 +20,8 @@ struct SceneSoundSettings {
     std::string unmutedSnapshot = "Unmuted";  ///< Snapshot names of the mixer.
     std::string mutedSnapshot = "Muted";
 
-    void Apply(engine::Preferences& preferences, Brindle::MusicService* musicService, engine::AudioMixer* mixer) const;
+    void Apply(engine::Preferences& preferences, Brindle::MusicService* musicService,
+               engine::AudioMixer* mixer) const;
 };
 
 }  // namespace Lumiro::Bootstrap

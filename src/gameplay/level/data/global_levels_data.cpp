@@ -35,7 +35,8 @@ void GlobalLevelsData::SetCurrentLevelIndex(int levelId) {
     int count = levelsPack->Count();
     if (levelId < 0 || levelId > count - 1)
         throw std::out_of_range(fmt::format(
-            "levelId: Incorrect levelId: {}, expected value greater or equals to 0 or less then {}", levelId, count));
+            "levelId: Incorrect levelId: {}, expected value greater or equals to 0 or less then {}", levelId,
+            count));
     currentLevelIndex = levelId;
 }
 
@@ -67,6 +68,8 @@ void GlobalLevelsData::UpdateLevelRecord(std::string_view levelId, Utilities::Ti
     accessor.Update(levelId, Utilities::TextFormatUtilities::FormatTimeForDB(passingTime));
 }
 
-void GlobalLevelsData::Dispose() { levelChanged.Disconnect(); }
+void GlobalLevelsData::Dispose() {
+    levelChanged.Disconnect();
+}
 
 }  // namespace Lumiro::LevelManagement

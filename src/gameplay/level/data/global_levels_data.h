@@ -8,6 +8,7 @@
 #include "foundation/template/rewards/rewarded_level.h"
 #include "foundation/utilities/text_format_utilities.h"
 #include "gameplay/level/data/levels_pack.h"
+#include "gameplay/rivals/profiles/bots_user_data_manager.h"
 
 namespace Corvel::Repository {
 class UserRepository;
@@ -20,13 +21,14 @@ class LevelInfo;
 /// The run's knowledge of the levels: which are unlocked (the player level opens them, one per level),
 /// which is current (memory only: at every start the highest unlocked one), and the best times. One for
 /// the whole run, made by the application's container after the user record is loaded.
-class GlobalLevelsData final : public Corvel::ICurrentLevelIndex {
+class GlobalLevelsData final : public Corvel::ICurrentLevelIndex, public Lumiro::ICurrentLevelIndex {
 public:
     using Dependencies =
         engine::Needs<std::shared_ptr<LevelsPack>, std::shared_ptr<Corvel::Repository::UserRepository>>;
     /// Unlocks by the player level and makes the highest unlocked level current. The pack must hold a
     /// level (else the index -1 is refused with std::out_of_range).
-    GlobalLevelsData(std::shared_ptr<LevelsPack> levelsPack, std::shared_ptr<Corvel::Repository::UserRepository> userRepository);
+    GlobalLevelsData(std::shared_ptr<LevelsPack> levelsPack,
+                     std::shared_ptr<Corvel::Repository::UserRepository> userRepository);
     ~GlobalLevelsData() override;
     GlobalLevelsData(const GlobalLevelsData&) = delete;
     GlobalLevelsData& operator=(const GlobalLevelsData&) = delete;

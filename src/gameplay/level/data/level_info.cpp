@@ -9,15 +9,26 @@
 
 namespace Lumiro::LevelManagement {
 
-LevelInfo::LevelInfo(std::shared_ptr<const LevelTemplate> levelTemplate) : levelTemplate(std::move(levelTemplate)) {}
+LevelInfo::LevelInfo(std::shared_ptr<const LevelTemplate> levelTemplate)
+    : levelTemplate(std::move(levelTemplate)) {}
 
 LevelInfo::~LevelInfo() = default;
 
-void LevelInfo::SetStartCheckpoint(Checkpoint* checkpoint) { startCheckpoint = checkpoint; }
-void LevelInfo::SetStartRoom(Room::RoomInfo* room) { startRoom = room; }
-Room::RoomInfo* LevelInfo::StartRoom() const { return startRoom.Get(); }
-Checkpoint* LevelInfo::StartCheckpoint() const { return startCheckpoint.Get(); }
-Room::RoomInfo* LevelInfo::Get(const engine::Handle<Room::RoomInfo>& room) { return room.Get(); }
+void LevelInfo::SetStartCheckpoint(Checkpoint* checkpoint) {
+    startCheckpoint = checkpoint;
+}
+void LevelInfo::SetStartRoom(Room::RoomInfo* room) {
+    startRoom = room;
+}
+Room::RoomInfo* LevelInfo::StartRoom() const {
+    return startRoom.Get();
+}
+Checkpoint* LevelInfo::StartCheckpoint() const {
+    return startCheckpoint.Get();
+}
+Room::RoomInfo* LevelInfo::Get(const engine::Handle<Room::RoomInfo>& room) {
+    return room.Get();
+}
 
 void LevelInfo::SetCheckpoints(std::vector<Checkpoint*> list) {
     checkpoints.assign(list.begin(), list.end());
@@ -47,7 +58,8 @@ std::vector<FinishZone*> LevelInfo::GetFinishZones() const {
 void LevelInfo::OnCreate() {
     if (finishZone.empty()) SetFinishZones(GetObject().GetAllInChildren<FinishZone>(true));
     if (checkpoints.empty()) SetCheckpoints(GetObject().GetAllInChildren<Checkpoint>(true));
-    if (!startCheckpoint) engine::Log::Error("StartCheckpoint is null in LevelInfo. Problem in - {}", GetObject().Name());
+    if (!startCheckpoint)
+        engine::Log::Error("StartCheckpoint is null in LevelInfo. Problem in - {}", GetObject().Name());
 }
 
 Room::RoomsProvider& LevelInfo::RoomsProvider() {
@@ -57,8 +69,8 @@ Room::RoomsProvider& LevelInfo::RoomsProvider() {
 
 Room::RoomsNeighborsProvider& LevelInfo::RoomsNeighborsProvider() {
     if (!roomsNeighborsProvider)
-        roomsNeighborsProvider = std::make_unique<Room::RoomsNeighborsProvider>(
-            RoomsProvider(), maxNeighboringDistance);
+        roomsNeighborsProvider =
+            std::make_unique<Room::RoomsNeighborsProvider>(RoomsProvider(), maxNeighboringDistance);
     return *roomsNeighborsProvider;
 }
 

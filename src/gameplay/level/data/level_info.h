@@ -52,16 +52,24 @@ public:
     [[nodiscard]] Room::RoomInfo* StartRoom() const;
     [[nodiscard]] std::vector<FinishZone*> GetFinishZones() const;
     [[nodiscard]] Checkpoint* StartCheckpoint() const;
-    [[nodiscard]] LevelManagement::FinishRewards FinishRewards() const { return levelTemplate->finishRewards; }
-    [[nodiscard]] const std::vector<std::string>& BotGhostsPatterns() const { return levelTemplate->botGhostsPatterns; }
+    [[nodiscard]] LevelManagement::FinishRewards FinishRewards() const {
+        return levelTemplate->finishRewards;
+    }
+    [[nodiscard]] const std::vector<std::string>& BotGhostsPatterns() const {
+        return levelTemplate->botGhostsPatterns;
+    }
     [[nodiscard]] LevelDifficulty Difficulty() const { return levelTemplate->levelDifficulty; }
     [[nodiscard]] const TeachingRooms& GetTeachingRooms() const { return teachingRooms; }
     [[nodiscard]] Room::RoomInfo* JumpUnlockRoom() const { return Get(teachingRooms.jumpUnlockRoom); }
     [[nodiscard]] Room::RoomInfo* GraffitiUnlockRoom() const { return Get(teachingRooms.graffitiUnlockRoom); }
     [[nodiscard]] Room::RoomInfo* PushBoxRoom() const { return Get(teachingRooms.pushBoxRoom); }
     [[nodiscard]] Room::RoomInfo* DangerObstacleRoom() const { return Get(teachingRooms.dangerObstacleRoom); }
-    [[nodiscard]] Room::RoomInfo* BreakingPlatformRoom() const { return Get(teachingRooms.breakingPlatformRoom); }
-    [[nodiscard]] Room::RoomInfo* FallingObstacleRoom() const { return Get(teachingRooms.fallingObstacleRoom); }
+    [[nodiscard]] Room::RoomInfo* BreakingPlatformRoom() const {
+        return Get(teachingRooms.breakingPlatformRoom);
+    }
+    [[nodiscard]] Room::RoomInfo* FallingObstacleRoom() const {
+        return Get(teachingRooms.fallingObstacleRoom);
+    }
     [[nodiscard]] Room::RoomInfo* ExplosiveBoxRoom() const { return Get(teachingRooms.explosiveBoxRoom); }
 
     // Corvel::IRewardedLevel

@@ -27,12 +27,14 @@ void AddTrigger(engine::Object& o, engine::Vec2 size) {
 void RegisterLevelMapTypes(MapTypeRegistry& registry) {
     registry.Register<LevelMapProperties>(MapTypeRegistry::LevelTypeName)
         .Describe("The map's own properties (Map > Map Properties).")
-        .Field("levelId", &LevelMapProperties::levelId, "the level's id in the catalogue (assets/data/levels.json)")
+        .Field("levelId", &LevelMapProperties::levelId,
+               "the level's id in the catalogue (assets/data/levels.json)")
         .Field("maxNeighboringDistance", &LevelMapProperties::maxNeighboringDistance,
                "units; rooms closer than this across a side are neighbours the camera may look into")
         .Choice("difficulty", &LevelMapProperties::difficulty, {"Easy", "Medium", "Hard", "Impossible"},
                 "informative; the catalogue's difficulty is used")
-        .Choice("theme", &LevelMapProperties::theme, {"Laboratory", "City", "Shaft", "Factory", "Prison", "Ruins"},
+        .Choice("theme", &LevelMapProperties::theme,
+                {"Laboratory", "City", "Shaft", "Factory", "Prison", "Ruins"},
                 "informative; the catalogue's theme is used")
         .Field("isGuideLevel", &LevelMapProperties::isGuideLevel,
                "informative; the catalogue's guideLevel entry is the guided level")
@@ -66,7 +68,8 @@ void RegisterLevelMapTypes(MapTypeRegistry& registry) {
         .Field("inactiveSprite", &CheckpointMapSettings::inactiveSprite, "picture while not current")
         .Field("activeSprite", &CheckpointMapSettings::activeSprite, "picture once touched")
         .Field("sound", &CheckpointMapSettings::sound, "clip played when touched; empty for none")
-        .Field("effect", &CheckpointMapSettings::effect, "effect template spawned when touched; empty for none")
+        .Field("effect", &CheckpointMapSettings::effect,
+               "effect template spawned when touched; empty for none")
         .Build([](LevelMapBuildContext& context, const MapObject& object) {
             const auto& s = object.Settings<CheckpointMapSettings>();
             engine::Object& o = context.CreateObject(object);

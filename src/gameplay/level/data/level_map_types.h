@@ -23,7 +23,7 @@ struct LevelMapProperties {
 struct CheckpointMapSettings {
     std::string inactiveSprite = "checkpoint_off";
     std::string activeSprite = "checkpoint_on";
-    std::string sound;  ///< Clip played on activation.
+    std::string sound;   ///< Clip played on activation.
     std::string effect;  ///< World template spawned on activation.
 };
 

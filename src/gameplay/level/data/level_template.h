@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct LevelTemplate {
     bool isGuideLevel = false;
     LevelManagement::FinishRewards finishRewards = FinishRewards::Default();
     LevelDifficulty levelDifficulty = LevelDifficulty::Easy;
-    /// Recorded runs for the rivals, relative to the assets' levels folder, one file each.
+    /// Recorded runs for the rivals, relative to `levelsFolder`, one file each.
     std::vector<std::string> botGhostsPatterns;
+    /// Where the map and the recordings are (the catalogue loader's levels folder).
+    std::filesystem::path levelsFolder;
     LevelThemeManager levelThemeManager;
 
     /// The name of the world template that builds this level ("Level/lab-1").

@@ -24,13 +24,15 @@ namespace {
 Room::RoomInfo* RoomOfMapId(engine::Object& root, int mapId) {
     if (mapId == 0) return nullptr;
     for (Room::RoomInfo* room : root.GetAllInChildren<Room::RoomInfo>(true))
-        if (auto* info = room->GetObject().Get<MapObjectInfo>(); info && info->Object().id == mapId) return room;
+        if (auto* info = room->GetObject().Get<MapObjectInfo>(); info && info->Object().id == mapId)
+            return room;
     return nullptr;
 }
 
 }  // namespace
 
-void LevelTemplates::RegisterPack(engine::World& world, const LevelsPack& pack, const MapTypeRegistry& registry,
+void LevelTemplates::RegisterPack(engine::World& world, const LevelsPack& pack,
+                                  const MapTypeRegistry& registry,
                                   const std::filesystem::path& levelsFolder) {
     TiledMapLoader loader(registry);
     auto one = [&](const std::shared_ptr<const LevelTemplate>& level) {
@@ -49,9 +51,10 @@ void LevelTemplates::RegisterPack(engine::World& world, const LevelsPack& pack, 
 void LevelTemplates::Register(engine::World& world, std::shared_ptr<const LevelTemplate> level,
                               std::shared_ptr<const LevelMap> map, const MapTypeRegistry& registry) {
     std::string name = level->TemplateName();
-    world.RegisterTemplate(std::move(name), [level = std::move(level), map = std::move(map), &registry](engine::Object& root) {
-        Build(root, level, *map, registry);
-    });
+    world.RegisterTemplate(std::move(name),
+                           [level = std::move(level), map = std::move(map), &registry](engine::Object& root) {
+                               Build(root, level, *map, registry);
+                           });
 }
 
 void LevelTemplates::Build(engine::Object& root, const std::shared_ptr<const LevelTemplate>& level,

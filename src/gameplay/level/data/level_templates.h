@@ -29,8 +29,8 @@ public:
     static void Register(engine::World& world, std::shared_ptr<const LevelTemplate> level,
                          std::shared_ptr<const LevelMap> map, const MapTypeRegistry& registry);
     /// Builds a level into `root` (what the template does).
-    static void Build(engine::Object& root, const std::shared_ptr<const LevelTemplate>& level, const LevelMap& map,
-                      const MapTypeRegistry& registry);
+    static void Build(engine::Object& root, const std::shared_ptr<const LevelTemplate>& level,
+                      const LevelMap& map, const MapTypeRegistry& registry);
 };
 
 }  // namespace Lumiro::LevelManagement

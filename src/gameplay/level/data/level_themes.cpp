@@ -5,7 +5,8 @@
 namespace Lumiro {
 
 namespace {
-constexpr std::array<const char*, 6> ThemeNames = {"Laboratory", "City", "Shaft", "Factory", "Prison", "Ruins"};
+constexpr std::array<const char*, 6> ThemeNames = {"Laboratory", "City",   "Shaft",
+                                                   "Factory",    "Prison", "Ruins"};
 }
 
 const char* LevelThemeEnumName(LevelThemes theme) {

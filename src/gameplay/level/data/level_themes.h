@@ -9,7 +9,14 @@
 namespace Lumiro {
 
 /// The look of a level: its colours, props and backgrounds.
-enum class LevelThemes : std::int32_t { Laboratory = 0, City = 1, Shaft = 2, Factory = 3, Prison = 4, Ruins = 5 };
+enum class LevelThemes : std::int32_t {
+    Laboratory = 0,
+    City = 1,
+    Shaft = 2,
+    Factory = 3,
+    Prison = 4,
+    Ruins = 5
+};
 
 /// "Laboratory" for LevelThemes::Laboratory.
 [[nodiscard]] const char* LevelThemeEnumName(LevelThemes theme);
@@ -44,7 +51,9 @@ public:
     [[nodiscard]] std::optional<std::string> GetLibraryForTheme(LevelThemes theme) const;
 
     [[nodiscard]] std::string LevelThemeName() const { return GetNameForTheme(levelTheme); }
-    [[nodiscard]] std::optional<std::string> LevelThemePreview() const { return GetPreviewForTheme(levelTheme); }
+    [[nodiscard]] std::optional<std::string> LevelThemePreview() const {
+        return GetPreviewForTheme(levelTheme);
+    }
 
 private:
     LevelThemes levelTheme = LevelThemes::Laboratory;

@@ -13,7 +13,8 @@ namespace Lumiro::LevelManagement {
 /// entry starts locked).
 class LevelViewData {
 public:
-    explicit LevelViewData(std::shared_ptr<const LevelTemplate> levelInfo) : levelInfo(std::move(levelInfo)) {}
+    explicit LevelViewData(std::shared_ptr<const LevelTemplate> levelInfo)
+        : levelInfo(std::move(levelInfo)) {}
 
     [[nodiscard]] const LevelTemplate& LevelInfo() const { return *levelInfo; }
     [[nodiscard]] const std::shared_ptr<const LevelTemplate>& LevelInfoPointer() const { return levelInfo; }
@@ -44,7 +45,9 @@ public:
 
     /// The entry at `index`; std::out_of_range outside the list.
     [[nodiscard]] LevelViewData& GetLevelById(int index) { return levels.at(static_cast<size_t>(index)); }
-    [[nodiscard]] const LevelViewData& GetLevelById(int index) const { return levels.at(static_cast<size_t>(index)); }
+    [[nodiscard]] const LevelViewData& GetLevelById(int index) const {
+        return levels.at(static_cast<size_t>(index));
+    }
     /// The entry's index, or -1 when the entry is not one of this pack's.
     [[nodiscard]] int GetLevelId(const LevelViewData& entry) const;
     /// The index of the level with that id, or -1.

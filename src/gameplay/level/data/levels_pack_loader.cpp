@@ -38,7 +38,8 @@ public:
     }
 
     /// Refuses members not in `allowed`.
-    void OnlyMembers(const Json& object, const std::string& place, std::initializer_list<std::string_view> allowed) const {
+    void OnlyMembers(const Json& object, const std::string& place,
+                     std::initializer_list<std::string_view> allowed) const {
         for (auto it = object.begin(); it != object.end(); ++it) {
             bool known = false;
             for (auto name : allowed) known = known || it.key() == name;
@@ -72,13 +73,15 @@ public:
             if (required) Fail(Join(place, key), "missing; it is required");
             return fallback;
         }
-        if (!value->is_string()) Fail(Join(place, key), fmt::format("expected a text, found {}", Shown(*value)));
+        if (!value->is_string())
+            Fail(Join(place, key), fmt::format("expected a text, found {}", Shown(*value)));
         auto text = value->get<std::string>();
         if (required && text.empty()) Fail(Join(place, key), "is empty");
         return text;
     }
 
-    std::int32_t Int(const Json& object, const std::string& place, std::string_view key, std::int32_t fallback) const {
+    std::int32_t Int(const Json& object, const std::string& place, std::string_view key,
+                     std::int32_t fallback) const {
         const Json* value = Member(object, key);
         if (!value) return fallback;
         if (!value->is_number_integer())
@@ -92,7 +95,8 @@ public:
     float Float(const Json& object, const std::string& place, std::string_view key, float fallback) const {
         const Json* value = Member(object, key);
         if (!value) return fallback;
-        if (!value->is_number()) Fail(Join(place, key), fmt::format("expected a number, found {}", Shown(*value)));
+        if (!value->is_number())
+            Fail(Join(place, key), fmt::format("expected a number, found {}", Shown(*value)));
         return value->get<float>();
     }
 
@@ -101,7 +105,9 @@ public:
         auto theme = ParseLevelTheme(name);
         if (!theme)
             Fail(Join(place, key),
-                 fmt::format("unknown theme \"{}\"; expected Laboratory, City, Shaft, Factory, Prison or Ruins", name));
+                 fmt::format(
+                     "unknown theme \"{}\"; expected Laboratory, City, Shaft, Factory, Prison or Ruins",
+                     name));
         return *theme;
     }
 
@@ -140,10 +146,10 @@ public:
                                                const std::vector<ThemeLibraryPair>& themes,
                                                std::set<std::string>& ids) const {
         ExpectObject(value, place);
-        OnlyMembers(value, place,
-                    {"id", "name", "map", "theme", "difficulty", "rewards", "recordings"});
+        OnlyMembers(value, place, {"id", "name", "map", "theme", "difficulty", "rewards", "recordings"});
         auto level = std::make_shared<LevelTemplate>();
         level->isGuideLevel = guide;
+        level->levelsFolder = folder;
         level->levelId = String(value, place, "id", true);
         if (!ids.insert(level->levelId).second)
             Fail(Join(place, "id"), fmt::format("\"{}\" is already the id of another level", level->levelId));
@@ -164,7 +170,8 @@ public:
         }
         if (const Json* recordings = Member(value, "recordings")) {
             std::string at = Join(place, "recordings");
-            if (!recordings->is_array()) Fail(at, fmt::format("expected a list of files, found {}", Shown(*recordings)));
+            if (!recordings->is_array())
+                Fail(at, fmt::format("expected a list of files, found {}", Shown(*recordings)));
             for (size_t i = 0; i < recordings->size(); ++i) {
                 std::string itemPlace = fmt::format("{}[{}]", at, i);
                 const Json& item = (*recordings)[i];
@@ -190,7 +197,8 @@ public:
                 OnlyMembers(item, place, {"theme", "name", "preview", "spriteLibrary"});
                 if (!Member(item, "theme")) Fail(Join(place, "theme"), "missing; it is required");
                 themes.push_back({Theme(item, place, "theme"), String(item, place, "name", false),
-                                  String(item, place, "preview", false), String(item, place, "spriteLibrary", false)});
+                                  String(item, place, "preview", false),
+                                  String(item, place, "spriteLibrary", false)});
             }
         }
         std::set<std::string> ids;
@@ -199,7 +207,8 @@ public:
         auto guideLevel = Level(*guide, "guideLevel", true, themes, ids);
         const Json* list = Member(root, "levels");
         if (!list) Fail("levels", "missing; the pack needs at least one level");
-        if (!list->is_array()) Fail("levels", fmt::format("expected a list of levels, found {}", Shown(*list)));
+        if (!list->is_array())
+            Fail("levels", fmt::format("expected a list of levels, found {}", Shown(*list)));
         if (list->empty()) Fail("levels", "is empty; the pack needs at least one level");
         std::vector<LevelViewData> levels;
         for (size_t i = 0; i < list->size(); ++i)
@@ -229,10 +238,13 @@ std::shared_ptr<LevelsPack> LevelsPackLoader::Load(const std::filesystem::path& 
     return Parse(text.str(), file.filename().string());
 }
 
-std::shared_ptr<LevelsPack> LevelsPackLoader::Parse(std::string_view text, const std::string& fileName) const {
+std::shared_ptr<LevelsPack> LevelsPackLoader::Parse(std::string_view text,
+                                                    const std::string& fileName) const {
     engine::JsonError error;
     auto root = engine::ParseJson(text, &error);
-    if (!root) throw LevelsPackError(fileName, fmt::format("line {}, column {}", error.line, error.column), error.reason);
+    if (!root)
+        throw LevelsPackError(fileName, fmt::format("line {}, column {}", error.line, error.column),
+                              error.reason);
     return Reader(fileName, levelsFolder).Pack(*root);
 }
 

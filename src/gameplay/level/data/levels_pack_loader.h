@@ -32,7 +32,8 @@ private:
 ///       "guideLevel": { "id": "guide", "name": "First Steps", "map": "guide.tmx", "theme": "Laboratory" },
 ///       "levels": [ { "id": "lab-1", "name": "Coil Run", "map": "lab_1.tmx", "theme": "Laboratory",
 ///                     "difficulty": "Medium",
-///                     "rewards": { "first": { "money": 300, "diamonds": 3, "stars": 100, "experience": 500 },
+///                     "rewards": { "first": { "money": 300, "diamonds": 3, "stars": 100, "experience": 500
+///                     },
 ///                                  "second": { ... }, "third": { ... }, "others": { ... } },
 ///                     "recordings": [ "lab_1/rival_1.json" ] } ]
 ///     }
@@ -45,7 +46,8 @@ private:
 class LevelsPackLoader {
 public:
     /// `levelsFolder`: where maps and recordings are looked for; empty skips that check.
-    explicit LevelsPackLoader(std::filesystem::path levelsFolder = {}) : levelsFolder(std::move(levelsFolder)) {}
+    explicit LevelsPackLoader(std::filesystem::path levelsFolder = {})
+        : levelsFolder(std::move(levelsFolder)) {}
 
     /// Reads and checks the file; throws LevelsPackError.
     [[nodiscard]] std::shared_ptr<LevelsPack> Load(const std::filesystem::path& file) const;

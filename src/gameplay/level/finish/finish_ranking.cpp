@@ -2,13 +2,13 @@
 
 namespace Lumiro {
 
-bool FinishRanking::Contains(FinishParticipant participant) const {
+bool FinishRanking::Contains(ParticipantId participant) const {
     for (const auto& entry : finishedParticipants)
         if (entry.participant == participant) return true;
     return false;
 }
 
-std::optional<int> FinishRanking::TryEnter(FinishParticipant participant, std::string displayName,
+std::optional<int> FinishRanking::TryEnter(ParticipantId participant, std::string displayName,
                                            Utilities::TimeSpan time) {
     if (Contains(participant)) return std::nullopt;
     finishedParticipants.push_back({participant, std::move(displayName), time});

@@ -11,6 +11,7 @@
 #include "gameplay/character/fsm/network_character_fsm.h"
 #include "gameplay/level/finish/participant_checks.h"
 #include "gameplay/level/states/level_stopwatch.h"
+#include "gameplay/rivals/replay/bot_info.h"
 
 void FinishZone::Inject(engine::Resolver& resolver) {
     Construct(resolver.TryGet<Lumiro::Statistics::LevelStopwatch>(), resolver.TryGet<Corvel::RewardService>(),
@@ -38,22 +39,22 @@ void FinishZone::OnTriggerEnter(engine::Collider& other) {
 
 void FinishZone::EnterPlayer(Lumiro::Character::CharacterObject* player) {
     if (player && player->CharacterFSM() && player->CharacterFSM()->IsDead()) return;
-    if (finishedParticipants->Contains(Lumiro::FinishParticipant::Player())) return;
-    std::string name = userRepository && userRepository->HasData() ? userRepository->Profile().Name() : "Player";
+    if (finishedParticipants->Contains(Lumiro::ParticipantId::Player())) return;
+    std::string name =
+        userRepository && userRepository->HasData() ? userRepository->Profile().Name() : "Player";
     auto time = Now();
     PlayFinishEffects();
-    int place = *finishedParticipants->TryEnter(Lumiro::FinishParticipant::Player(), name, time);
+    int place = *finishedParticipants->TryEnter(Lumiro::ParticipantId::Player(), name, time);
     if (rewardService) rewardService->PlayerFinishPlace = place;
     ParticipantFinished.Raise(name, time, player ? &player->GetObject() : nullptr, true);
     IsLevelFinished.Raise();
     PlayFinishSound();
 }
 
-void FinishZone::EnterRival(const Lumiro::IRaceRival& rival) {
-    auto participant = Lumiro::FinishParticipant::Rival(rival.RivalId());
+void FinishZone::EnterRival(const Lumiro::Bots::BotInfo& rival) {
     auto time = Now();
-    if (!finishedParticipants->TryEnter(participant, rival.RivalNickname(), time)) return;
-    ParticipantFinished.Raise(rival.RivalNickname(), time, rival.RivalFigure(), false);
+    if (!finishedParticipants->TryEnter(rival.Identity(), rival.Nickname(), time)) return;
+    ParticipantFinished.Raise(rival.Nickname(), time, &rival.GetObject(), false);
 }
 
 void FinishZone::PlayFinishEffects() {

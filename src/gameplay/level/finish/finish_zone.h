@@ -18,7 +18,9 @@ class UserRepository;
 }  // namespace Corvel
 
 namespace Lumiro {
-class IRaceRival;
+namespace Bots {
+class BotInfo;
+}
 namespace Statistics {
 class LevelStopwatch;
 }
@@ -48,12 +50,14 @@ public:
     void Construct(Lumiro::Statistics::LevelStopwatch* stopwatch, Corvel::RewardService* rewards,
                    Corvel::Repository::UserRepository* users);
     /// Shares a level's ranking (the level does this for all its zones); otherwise the zone has its own.
-    void ShareRanking(std::shared_ptr<Lumiro::FinishRanking> ranking) { finishedParticipants = std::move(ranking); }
+    void ShareRanking(std::shared_ptr<Lumiro::FinishRanking> ranking) {
+        finishedParticipants = std::move(ranking);
+    }
 
     /// The player crossed (ignored while dead or once entered). The display name is the profile's.
     void EnterPlayer(Lumiro::Character::CharacterObject* player);
     /// A rival crossed (ignored once entered).
-    void EnterRival(const Lumiro::IRaceRival& rival);
+    void EnterRival(const Lumiro::Bots::BotInfo& rival);
 
     [[nodiscard]] const Lumiro::FinishRanking& Ranking() const { return *finishedParticipants; }
 
@@ -61,8 +65,9 @@ public:
 
     /// The player has finished.
     engine::Signal<> IsLevelFinished;
-    /// (display name, finish time, the participant's figure or null, is the player).
-    engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool> ParticipantFinished;
+    /// (display name, finish time, the participant's object (the cat or the rival) or null, is the player).
+    engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool>
+        ParticipantFinished;
 
 private:
     [[nodiscard]] Lumiro::Utilities::TimeSpan Now() const;

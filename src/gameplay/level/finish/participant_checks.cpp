@@ -3,30 +3,22 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
-#include "gameplay/character/character_object.h"
+#include "gameplay/character/player_checker.h"
+#include "gameplay/rivals/replay/bot_info.h"
 
 namespace Lumiro {
 
-namespace {
-engine::Object& BodyObjectOf(const engine::Collider& collider) {
-    if (engine::Rigidbody* body = collider.AttachedRigidbody()) return body->GetObject();
-    return collider.GetObject();
-}
-}  // namespace
-
 Character::CharacterObject* FindPlayerOf(const engine::Collider& collider) {
-    for (engine::Object* o = &BodyObjectOf(collider); o; o = o->Parent()) {
-        if (!o->CompareTag("Player")) continue;
-        if (auto* character = o->Get<Character::CharacterObject>()) return character;
-    }
-    return nullptr;
+    Character::CharacterObject* character = nullptr;
+    return Utilites::PlayerChecker::IsPlayer(collider, character) ? character : nullptr;
 }
 
-IRaceRival* FindRivalOf(const engine::Collider& collider) {
-    for (engine::Object* o = &BodyObjectOf(collider); o; o = o->Parent()) {
-        if (!o->CompareTag("Bot")) continue;
-        if (auto* rival = o->GetInParent<IRaceRival>()) return rival;
-    }
+Bots::BotInfo* FindRivalOf(const engine::Collider& collider) {
+    engine::Object* start = &collider.GetObject();
+    if (engine::Rigidbody* body = collider.AttachedRigidbody()) start = &body->GetObject();
+    for (engine::Object* o = start; o; o = o->Parent())
+        if (o->CompareTag(Bots::BotInfo::Tag))
+            if (auto* bot = o->Get<Bots::BotInfo>()) return bot;
     return nullptr;
 }
 

@@ -12,13 +12,19 @@ void GuideRoomsTracker::Inject(engine::Resolver& resolver) {
     Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<LevelManagement::LevelSwitcher>());
 }
 
-void GuideRoomsTracker::Construct(Room::IPlayerRoomEvents* tracker, LevelManagement::LevelSwitcher* switcher) {
+void GuideRoomsTracker::Construct(Room::IPlayerRoomEvents* tracker,
+                                  LevelManagement::LevelSwitcher* switcher) {
     charactersRoomTracker = tracker;
     levelSwitcher = switcher;
 }
 
 void GuideRoomsTracker::OnCreate() {
-    if (levelSwitcher) currentLevel = levelSwitcher->CurrentLevelInstance();
+    if (levelSwitcher) {
+        currentLevel = levelSwitcher->CurrentLevelInstance();
+        // Made before the level was built, it still follows the level once there is one.
+        levelSwitched = levelSwitcher->LevelSwitched.Connect(
+            *this, [this](LevelManagement::LevelInfo& level, int) { currentLevel = &level; });
+    }
     if (charactersRoomTracker)
         roomChanged = charactersRoomTracker->OnCharacterChangeRoom().Connect(
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });

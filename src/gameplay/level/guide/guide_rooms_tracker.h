@@ -43,7 +43,7 @@ private:
     Room::IPlayerRoomEvents* charactersRoomTracker = nullptr;
     LevelManagement::LevelSwitcher* levelSwitcher = nullptr;
     engine::Handle<LevelManagement::LevelInfo> currentLevel;
-    engine::ScopedConnection roomChanged;
+    engine::ScopedConnection roomChanged, levelSwitched;
 };
 
 }  // namespace Lumiro

@@ -11,8 +11,11 @@ void GlobalLevelsDataInstaller::InstallBindings(engine::Container& container) {
         engine::Log::Error("Chapters List in GlobalLevelDataInstaller is empty");
         return;
     }
-    // Under its own class only: it lives to the end of the run and is not disposed with a context.
-    container.Bind<LevelManagement::GlobalLevelsData>().AsSingle().WithArguments(levelPack, userRepository);
+    // Not disposed with a context: it lives to the end of the run. The rivals' profiles read the
+    // current index through their own contract.
+    container.BindInterfacesAndSelfTo<LevelManagement::GlobalLevelsData, Lumiro::ICurrentLevelIndex>()
+        .AsSingle()
+        .WithArguments(levelPack, userRepository);
 }
 
 }  // namespace Lumiro::Installers

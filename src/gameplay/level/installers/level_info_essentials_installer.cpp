@@ -13,9 +13,8 @@ void LevelInfoEssentialsInstaller::InstallBindings(engine::Container& container)
     container.BindInstance(levelInfo);
     container.BindInstance(levelInfo.RoomsProvider());
     container.BindInstance(levelInfo.RoomsNeighborsProvider());
-    container
-        .BindInterfacesAndSelfTo<Room::WhenPlayerInsideRoomObjectsActivator, engine::IDisposable>()
-        .AsSingle();
+    container.BindInterfacesAndSelfTo<Room::WhenPlayerInsideRoomObjectsActivator>()
+        .AsSingle();  // disposed with the level
 }
 
 }  // namespace Lumiro::Installers

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gameplay/level/guide/guide_rooms_tracker.h"
 #include "gameplay/level/installers/instance_installer.h"
+#include "gameplay/level/progress/level_progress_tracker.h"
 #include "gameplay/level/states/level_stopwatch.h"
 #include "gameplay/level/states/level_stopwatch_view.h"
 #include "gameplay/level/ui/win_panel_view.h"
@@ -10,6 +12,10 @@ namespace Lumiro::Installers {
 
 /// The level scene's stopwatch.
 using StatisticsInstaller = InstanceInstaller<Statistics::LevelStopwatch>;
+/// The level scene's race progress, also as the rivals' speed control reads it.
+using ProgressInstaller = InstanceInstaller<Progress::LevelProgressTracker, Bots::IRaceProgress>;
+/// The guided level's lessons, for the HUD and the tutorial.
+using GuideRoomsInstaller = InstanceInstaller<GuideRoomsTracker>;
 /// A room's own context: its RoomInfo.
 using RoomInfoInstaller = InstanceInstaller<Room::RoomInfo>;
 

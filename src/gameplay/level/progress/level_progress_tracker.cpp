@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/inject/container.h"
+#include "gameplay/character/rooms/characters_room_tracker.h"
 #include "gameplay/level/data/level_info.h"
-#include "gameplay/level/finish/participant_checks.h"
-#include "gameplay/level/progress/rival_room_events.h"
 #include "gameplay/level/switching/level_switcher.h"
+#include "gameplay/rivals/replay/bot_info.h"
 #include "gameplay/rooms/activation/room_events.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
@@ -20,11 +20,12 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 }
 
 void LevelProgressTracker::Inject(engine::Resolver& resolver) {
-    Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<IRivalRoomEvents>(),
+    Construct(resolver.TryGet<Room::IPlayerRoomEvents>(), resolver.TryGet<Character::CharactersRoomTracker>(),
               resolver.TryGet<LevelManagement::LevelSwitcher>());
 }
 
-void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms, IRivalRoomEvents* rivalRooms,
+void LevelProgressTracker::Construct(Room::IPlayerRoomEvents* playerRooms,
+                                     Character::CharactersRoomTracker* rivalRooms,
                                      LevelManagement::LevelSwitcher* switcher) {
     roomTracker = playerRooms;
     rivalRoomTracker = rivalRooms;
@@ -36,12 +37,12 @@ void LevelProgressTracker::OnCreate() {
         playerRoomChanged = roomTracker->OnCharacterChangeRoom().Connect(
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });
     if (rivalRoomTracker)
-        botRoomChanged = rivalRoomTracker->OnBotChangeRoom().Connect(
-            *this, [this](const IRaceRival& bot, Room::RoomInfo* room) { OnBotRoomChanged(bot, room); });
+        botRoomChanged = rivalRoomTracker->OnBotChangeRoom.Connect(
+            *this, [this](Bots::BotInfo& bot, Room::RoomInfo& room) { OnBotRoomChanged(bot, &room); });
     if (levelSwitcher) {
         levelSwitched = levelSwitcher->LevelSwitched.Connect(
-            *this, [this](LevelManagement::LevelInfo& level, int) { TakeLevel(&level); });
-        TakeLevel(levelSwitcher->CurrentLevelInstance());
+            *this, [this](LevelManagement::LevelInfo& level, int) { SetLevel(&level); });
+        SetLevel(levelSwitcher->CurrentLevelInstance());
     }
 }
 
@@ -59,7 +60,7 @@ std::vector<Room::RoomInfo*> LevelProgressTracker::Nodes() const {
     return nodes;
 }
 
-void LevelProgressTracker::TakeLevel(LevelManagement::LevelInfo* level) {
+void LevelProgressTracker::SetLevel(LevelManagement::LevelInfo* level) {
     levelInfo = level;
     finishRoom.Reset();
     totalDistance = 0.f;
@@ -79,7 +80,8 @@ void LevelProgressTracker::TakeLevel(LevelManagement::LevelInfo* level) {
     } else {
         totalDistance = best;
     }
-    if (roomTracker && roomTracker->CurrentPlayerRoom()) OnPlayerRoomChanged(roomTracker->CurrentPlayerRoom());
+    if (roomTracker && roomTracker->CurrentPlayerRoom())
+        OnPlayerRoomChanged(roomTracker->CurrentPlayerRoom());
 }
 
 float LevelProgressTracker::ComputeDijkstraDistance(const Room::RoomInfo* start, const Room::RoomInfo* target,
@@ -94,7 +96,8 @@ float LevelProgressTracker::ComputeDijkstraDistance(const Room::RoomInfo* start,
     for (size_t settledCount = 0; settledCount < nodes.size(); ++settledCount) {
         std::ptrdiff_t picked = -1;
         for (size_t i = 0; i < nodes.size(); ++i)
-            if (!settled[i] && distance[i] < Infinity && (picked < 0 || distance[i] < distance[static_cast<size_t>(picked)]))
+            if (!settled[i] && distance[i] < Infinity &&
+                (picked < 0 || distance[i] < distance[static_cast<size_t>(picked)]))
                 picked = static_cast<std::ptrdiff_t>(i);
         if (picked < 0) break;
         auto p = static_cast<size_t>(picked);
@@ -122,14 +125,27 @@ float LevelProgressTracker::ProgressOf(const Room::RoomInfo* room) const {
 
 void LevelProgressTracker::OnPlayerRoomChanged(Room::RoomInfo* room) {
     playerProgressPercentage = ProgressOf(room);
-    OnPlayerProgressChanged.Raise(playerProgressPercentage);
+    onPlayerProgressChanged.Raise(playerProgressPercentage);
 }
 
-void LevelProgressTracker::OnBotRoomChanged(const IRaceRival& bot, Room::RoomInfo* room) {
+void LevelProgressTracker::OnBotRoomChanged(Bots::BotInfo& bot, Room::RoomInfo* room) {
     if (!levelInfo || !room) return;
     float progress = ProgressOf(room);
-    botsProgress[bot.RivalId()] = progress;
-    OnBotProgressChanged.Raise(bot, progress);
+    auto known = std::find_if(botsProgress.begin(), botsProgress.end(),
+                              [&](const auto& e) { return e.first == &bot; });
+    if (known == botsProgress.end()) {
+        botsProgress.emplace_back(&bot, progress);
+    } else {
+        known->second = progress;
+    }
+    onBotProgressChanged.Raise(bot, progress);
+}
+
+std::vector<std::pair<engine::Handle<Bots::BotInfo>, float>> LevelProgressTracker::BotsProgress() const {
+    std::vector<std::pair<engine::Handle<Bots::BotInfo>, float>> live;
+    for (const auto& entry : botsProgress)
+        if (entry.first) live.push_back(entry);
+    return live;
 }
 
 }  // namespace Lumiro::Progress

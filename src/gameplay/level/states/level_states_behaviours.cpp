@@ -36,7 +36,9 @@ bool IsRatePopupShown() {
 
 }  // namespace
 
-void VantorelLevelAnalytics::LevelStart(int level, std::string_view context) { Vantorel::LevelStart(level, context); }
+void VantorelLevelAnalytics::LevelStart(int level, std::string_view context) {
+    Vantorel::LevelStart(level, context);
+}
 
 void VantorelLevelAnalytics::LevelComplete(int level, std::string_view context) {
     Vantorel::LevelComplete(level, context);
@@ -102,31 +104,37 @@ void DefaultLevelStatesBehaviour::OnRunStarted() {
         movement->DeactivateCharacterMovementControl(false, engine::BodyType::Kinematic, false);
 }
 
-void DefaultLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardService, LevelInfo& levelInfo) {
+void DefaultLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardService,
+                                                  LevelInfo& levelInfo) {
     if (levelStopwatch) levelStopwatch->SetPlayerFinishTime(levelStopwatch->ElapsedTime());
     ControlsOff(true);
-    if (globalLevelsData && levelStopwatch) globalLevelsData->UpdateLevelRecord(levelInfo, levelStopwatch->PlayerFinishTime());
+    if (globalLevelsData && levelStopwatch)
+        globalLevelsData->UpdateLevelRecord(levelInfo, levelStopwatch->PlayerFinishTime());
     if (runResultView) runResultView->UpdateState();
-    if (rewardService && globalLevelsData) rewardService->CalculateFinishRewards(levelInfo, *globalLevelsData);
+    if (rewardService && globalLevelsData)
+        rewardService->CalculateFinishRewards(levelInfo, *globalLevelsData);
     if (character && character->Character())
-        if (auto* animation = character->Character()->CharacterCharacterAnimationController()) animation->LevelFinished();
+        if (auto* animation = character->Character()->CharacterCharacterAnimationController())
+            animation->LevelFinished();
     int index = globalLevelsData ? globalLevelsData->CurrentLevelIndex() : 0;
     int place = rewardService ? rewardService->PlayerFinishPlace : 0;
     auto elapsed = levelStopwatch ? levelStopwatch->ElapsedTime() : Utilities::TimeSpan::zero();
     analytics->LevelComplete(LevelAnalytics::RegularLevelNumber(index),
-                            fmt::format("Player Finish Place: {}, Level Completion Time: {}", place,
-                                        LevelAnalytics::TimeSpanText(elapsed)));
+                             fmt::format("Player Finish Place: {}, Level Completion Time: {}", place,
+                                         LevelAnalytics::TimeSpanText(elapsed)));
     UI::IRunResultView* podium = runResultView;
     After(2.f, [podium] {
         if (podium) podium->Show();
         Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
         if (IsRatePopupShown() && Vantorel::InterstitialAvailable("int_finish_level"))
-            Vantorel::ShowInterstitial("int_finish_level", [] { engine::Log::Info("INT_FINISH_LEVEL was shown"); });
+            Vantorel::ShowInterstitial("int_finish_level",
+                                       [] { engine::Log::Info("INT_FINISH_LEVEL was shown"); });
     });
 }
 
 void GuideLevelStatesBehaviour::OnLevelStarted() {
-    if (levelStopwatch) Corvel::AppRuntimeData::Instance(levelStopwatch->GetWorld()).GameStartedFromGuideLevel = true;
+    if (levelStopwatch)
+        Corvel::AppRuntimeData::Instance(levelStopwatch->GetWorld()).GameStartedFromGuideLevel = true;
     HideEndScreens();
     if (levelStopwatch) levelStopwatch->Restart();
 }
@@ -134,11 +142,13 @@ void GuideLevelStatesBehaviour::OnLevelStarted() {
 void GuideLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardService, LevelInfo& levelInfo) {
     if (levelStopwatch) levelStopwatch->PlayerFinished();
     ControlsOff(true);
-    if (rewardService && globalLevelsData) rewardService->CalculateFinishRewards(levelInfo, *globalLevelsData);
+    if (rewardService && globalLevelsData)
+        rewardService->CalculateFinishRewards(levelInfo, *globalLevelsData);
     auto elapsed = levelStopwatch ? levelStopwatch->ElapsedTime() : Utilities::TimeSpan::zero();
     if (globalLevelsData) globalLevelsData->UpdateLevelRecord(levelInfo, elapsed);
-    analytics->LevelComplete(LevelAnalytics::GuideLevelNumber,
-                            fmt::format("Guide Level, Level Completion Time: {}", LevelAnalytics::TimeSpanText(elapsed)));
+    analytics->LevelComplete(
+        LevelAnalytics::GuideLevelNumber,
+        fmt::format("Guide Level, Level Completion Time: {}", LevelAnalytics::TimeSpanText(elapsed)));
     if (winPanelView) winPanelView->Initialize();
     UI::IWinPanelView* panel = winPanelView;
     After(2.f, [panel] {

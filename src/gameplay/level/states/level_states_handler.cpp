@@ -43,8 +43,8 @@ void LevelStatesHandler::OnCreate() {
             *this, [this](Room::RoomInfo* room) { OnPlayerRoomChanged(room); });
     SubscribeToFinishZones();
     if (levelStatesBehaviour)
-        levelStatesBehaviour->Initialize(views.runResultView, views.winPanelView, levelStopwatch.Get(), globalLevelsData,
-                                         views.levelProgressView);
+        levelStatesBehaviour->Initialize(views.runResultView, views.winPanelView, levelStopwatch.Get(),
+                                         globalLevelsData, views.levelProgressView);
 }
 
 void LevelStatesHandler::SubscribeToFinishZones() {
@@ -52,19 +52,34 @@ void LevelStatesHandler::SubscribeToFinishZones() {
     LevelInfo* level = currentLevel.Get();
     if (!level) return;
     for (FinishZone* zone : level->GetFinishZones())
-        finishZoneSubscriptions.emplace_back(zone->IsLevelFinished.Connect(*this, [this] { OnPlayerFinished(); }));
+        finishZoneSubscriptions.emplace_back(
+            zone->IsLevelFinished.Connect(*this, [this] { OnPlayerFinished(); }));
 }
 
 void LevelStatesHandler::OnStart() {
     levelStarted = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnLevelStarted();
-    if (LevelInfo* level = currentLevel.Get()) LevelStarted.Raise(*level);
+    if (LevelInfo* level = currentLevel.Get()) {
+        LevelStarted.Raise(*level);
+        raceEvents.LevelStarted.Raise(RaceLevelOf(*level));
+    }
+}
+
+RaceLevel LevelStatesHandler::RaceLevelOf(const LevelInfo& level) const {
+    RaceLevel race;
+    race.instanceName = level.GetObject().Name();
+    // The guided level races nobody.
+    if (!level.IsGuideLevel())
+        for (const auto& pattern : level.BotGhostsPatterns())
+            race.botGhostsPatterns.push_back(level.Template().levelsFolder / pattern);
+    return race;
 }
 
 void LevelStatesHandler::StartRun() {
     runStarted = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnRunStarted();
     RunStarted.Raise();
+    raceEvents.RunStarted.Raise();
 }
 
 void LevelStatesHandler::OnPlayerRoomChanged(Room::RoomInfo* room) {
@@ -81,6 +96,7 @@ void LevelStatesHandler::OnPlayerFinished() {
     levelFinished = true;
     if (levelStatesBehaviour) levelStatesBehaviour->OnLevelFinished(rewardService, *level);
     LevelFinished.Raise(*level);
+    raceEvents.LevelFinished.Raise(RaceLevelOf(*level));
 }
 
 void LevelStatesHandler::OnDestroy() {

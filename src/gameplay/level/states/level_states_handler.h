@@ -6,6 +6,7 @@
 #include "engine/inject/injectable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "gameplay/rivals/race_events.h"
 
 class FinishZone;
 
@@ -60,6 +61,10 @@ public:
     [[nodiscard]] bool IsLevelFinished() const { return levelFinished; }
     [[nodiscard]] ILevelStatesBehaviour* Behaviour() const { return levelStatesBehaviour; }
 
+    /// The same moments for the rivals and the recorder: LevelStarted with the level's recordings,
+    /// RunStarted, LevelFinished. Lives as long as the handler.
+    [[nodiscard]] RaceEvents& GetRaceEvents() { return raceEvents; }
+
     /// The countdown has ended (called by the stopwatch).
     void StartRun();
 
@@ -77,8 +82,10 @@ private:
     void SubscribeToFinishZones();
     void OnPlayerRoomChanged(Room::RoomInfo* room);
     void OnPlayerFinished();
+    [[nodiscard]] RaceLevel RaceLevelOf(const LevelInfo& level) const;
 
     Views views;
+    RaceEvents raceEvents;
     Corvel::RewardService* rewardService = nullptr;
     engine::Handle<Statistics::LevelStopwatch> levelStopwatch;
     LevelSwitcher* levelSwitcher = nullptr;

@@ -25,7 +25,9 @@ void LevelStopwatch::Restart() {
     elapsedSeconds = 0.0;
 }
 
-void LevelStopwatch::OnUpdate() { Advance(GetTime().deltaTime); }
+void LevelStopwatch::OnUpdate() {
+    Advance(GetTime().deltaTime);
+}
 
 void LevelStopwatch::Advance(float deltaTime) {
     if (isCountingDown) {

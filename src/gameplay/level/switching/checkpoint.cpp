@@ -12,14 +12,16 @@
 
 namespace Lumiro::LevelManagement {
 
-void Checkpoint::Inject(engine::Resolver& resolver) { checkpointLoader = resolver.TryGet<CheckpointLoader>(); }
+void Checkpoint::Inject(engine::Resolver& resolver) {
+    checkpointLoader = resolver.TryGet<CheckpointLoader>();
+}
 
 void Checkpoint::OnCreate() {
     checkpointSpriteRenderer = GetObject().GetInChildren<engine::SpriteRenderer>(true);
-    if (checkpointLoader) checkpointLoader->CheckpointLoaded().Connect(*this, [this] { OnCheckpointLoaded(); });
+    if (checkpointLoader)
+        checkpointLoader->CheckpointLoaded().Connect(*this, [this] { OnCheckpointLoaded(); });
     Show(false);
 }
-
 
 void Checkpoint::OnTriggerEnter(engine::Collider& other) {
     if (settings.onlyPlayerTrigger && !IsPlayerCollider(other)) return;

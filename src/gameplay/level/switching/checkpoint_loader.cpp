@@ -10,17 +10,27 @@
 
 namespace Lumiro::LevelManagement {
 
-CheckpointLoader::CheckpointLoader(LevelSwitcher& levelSwitcher, Character::CharacterProvider* characterProvider)
+CheckpointLoader::CheckpointLoader(LevelSwitcher& levelSwitcher,
+                                   Character::CharacterProvider* characterProvider)
     : characterProvider(characterProvider) {
-    levelSwitched = levelSwitcher.LevelSwitched.Connect([this](LevelInfo& info, int index) { OnLevelSwitched(info, index); });
+    levelSwitched = levelSwitcher.LevelSwitched.Connect(
+        [this](LevelInfo& info, int index) { OnLevelSwitched(info, index); });
 }
 
 CheckpointLoader::~CheckpointLoader() = default;
 
-Checkpoint* CheckpointLoader::CurrentCheckpoint() const { return currentCheckpoint.Get(); }
-Checkpoint* CheckpointLoader::StartCheckpoint() const { return startCheckpoint.Get(); }
-void CheckpointLoader::ResetCurrentCheckpointToStart() { currentCheckpoint = startCheckpoint; }
-void CheckpointLoader::SetCurrentCheckpoint(Checkpoint* checkpoint) { currentCheckpoint = checkpoint; }
+Checkpoint* CheckpointLoader::CurrentCheckpoint() const {
+    return currentCheckpoint.Get();
+}
+Checkpoint* CheckpointLoader::StartCheckpoint() const {
+    return startCheckpoint.Get();
+}
+void CheckpointLoader::ResetCurrentCheckpointToStart() {
+    currentCheckpoint = startCheckpoint;
+}
+void CheckpointLoader::SetCurrentCheckpoint(Checkpoint* checkpoint) {
+    currentCheckpoint = checkpoint;
+}
 
 void CheckpointLoader::OnLevelSwitched(LevelInfo& info, int /*index*/) {
     startCheckpoint = info.StartCheckpoint();
@@ -28,9 +38,13 @@ void CheckpointLoader::OnLevelSwitched(LevelInfo& info, int /*index*/) {
     LoadFromStart();
 }
 
-void CheckpointLoader::LoadFromStart() { LoadFrom(startCheckpoint.Get()); }
+void CheckpointLoader::LoadFromStart() {
+    LoadFrom(startCheckpoint.Get());
+}
 
-void CheckpointLoader::LoadFromCheckpoint() { LoadFrom(currentCheckpoint.Get()); }
+void CheckpointLoader::LoadFromCheckpoint() {
+    LoadFrom(currentCheckpoint.Get());
+}
 
 void CheckpointLoader::LoadFrom(Checkpoint* checkpoint) {
     Character::CharacterObject* character = characterProvider ? characterProvider->Character() : nullptr;
@@ -40,6 +54,8 @@ void CheckpointLoader::LoadFrom(Checkpoint* checkpoint) {
     checkpointLoaded.Raise();
 }
 
-void CheckpointLoader::Dispose() { levelSwitched.Disconnect(); }
+void CheckpointLoader::Dispose() {
+    levelSwitched.Disconnect();
+}
 
 }  // namespace Lumiro::LevelManagement

@@ -9,6 +9,7 @@
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/level/switching/level_switch_behaviour.h"
+#include "gameplay/rooms/graph/rooms_provider.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -18,12 +19,14 @@ LevelSwitcher::LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwit
       levelSwitchedBehaviour(levelSwitchedBehaviour),
       globalLevelsData(globalLevelsData),
       container(container),
-      currentLevelTemplate(
-          globalLevelsData.GetLevelsPack().GetLevelById(globalLevelsData.CurrentLevelIndex()).LevelInfoPointer()) {}
+      currentLevelTemplate(globalLevelsData.GetLevelsPack()
+                               .GetLevelById(globalLevelsData.CurrentLevelIndex())
+                               .LevelInfoPointer()) {}
 
 void LevelSwitcher::SwitchTo(int levelId) {
     if (settings.LevelContainer) {
-        for (size_t i = 0; i < settings.LevelContainer->ChildCount(); ++i) settings.LevelContainer->Child(i).Destroy();
+        for (size_t i = 0; i < settings.LevelContainer->ChildCount(); ++i)
+            settings.LevelContainer->Child(i).Destroy();
     }
     LevelInfo* previous = currentLevelInstance.Get();
 
@@ -68,6 +71,25 @@ std::optional<engine::Vec2> LevelSwitcher::StartCheckpointPosition() const {
     LevelInfo* info = currentLevelInstance.Get();
     if (!info || !info->StartCheckpoint()) return std::nullopt;
     return info->StartCheckpoint()->GetObject().Position2();
+}
+
+}  // namespace Lumiro::LevelManagement
+
+namespace Lumiro::LevelManagement {
+
+const Room::RoomsProvider* LevelSwitcher::CurrentRoomsProvider() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? &info->RoomsProvider() : nullptr;
+}
+
+const Room::RoomInfo* LevelSwitcher::StartRoom() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? info->StartRoom() : nullptr;
+}
+
+std::string LevelSwitcher::CurrentLevelInstanceName() const {
+    LevelInfo* info = currentLevelInstance.Get();
+    return info ? info->GetObject().Name() : std::string();
 }
 
 }  // namespace Lumiro::LevelManagement

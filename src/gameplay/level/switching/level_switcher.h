@@ -7,7 +7,9 @@
 #include "engine/inject/container.h"
 #include "engine/scene/handle.h"
 #include "gameplay/character/movement/start_point_provider.h"
+#include "gameplay/character/rooms/level_rooms.h"
 #include "gameplay/level/data/level_template.h"
+#include "gameplay/rivals/recording/character_recorder.h"
 
 namespace engine {
 class Object;
@@ -28,16 +30,19 @@ class LevelInfo;
 /// switch behaviour, with the player spawned at its start checkpoint; then announces the switch. One
 /// per level scene (the scene's container makes it). The next level is played by loading the scene
 /// again.
-class LevelSwitcher final : public Character::IStartPointProvider {
+class LevelSwitcher final : public Character::IStartPointProvider,
+                            public Character::ILevelRooms,
+                            public Lumiro::IRecordingLevel {
 public:
     struct Settings {
         /// The scene object that level instances are created under; a scene root when null.
         engine::Object* LevelContainer = nullptr;
     };
 
-    using Dependencies = engine::Needs<Settings, ILevelSwitchBehaviour&, GlobalLevelsData&, engine::Container&>;
-    LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwitchedBehaviour, GlobalLevelsData& globalLevelsData,
-                  engine::Container& container);
+    using Dependencies =
+        engine::Needs<Settings, ILevelSwitchBehaviour&, GlobalLevelsData&, engine::Container&>;
+    LevelSwitcher(Settings settings, ILevelSwitchBehaviour& levelSwitchedBehaviour,
+                  GlobalLevelsData& globalLevelsData, engine::Container& container);
 
     /// The level instance after SwitchTo; nullptr before (CurrentLevelTemplate says which one it will be).
     [[nodiscard]] LevelInfo* CurrentLevelInstance() const { return currentLevelInstance.Get(); }
@@ -56,6 +61,12 @@ public:
 
     /// The start checkpoint's world position of the current instance.
     [[nodiscard]] std::optional<engine::Vec2> StartCheckpointPosition() const override;
+
+    /// The rooms of the current instance and its start room, for the room tracker (nullptr before SwitchTo).
+    [[nodiscard]] const Room::RoomsProvider* CurrentRoomsProvider() const override;
+    [[nodiscard]] const Room::RoomInfo* StartRoom() const override;
+    /// The instance's object name, which names new recordings.
+    [[nodiscard]] std::string CurrentLevelInstanceName() const override;
 
     /// (new level, the index asked for).
     engine::Signal<LevelInfo&, int> LevelSwitched;
