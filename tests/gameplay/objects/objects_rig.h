@@ -65,19 +65,6 @@ struct HeldInput final : Character::ICharacterInputProvider {
     float GetHorizontalMoveForce() override { return force; }
 };
 
-/// The rooms of the level being played, for the real room tracker.
-struct SwitcherRooms final : Character::ILevelRooms {
-    LevelManagement::LevelSwitcher* switcher = nullptr;
-    [[nodiscard]] const Room::RoomsProvider* CurrentRoomsProvider() const override {
-        auto* level = switcher ? switcher->CurrentLevelInstance() : nullptr;
-        return level ? &level->RoomsProvider() : nullptr;
-    }
-    [[nodiscard]] const Room::RoomInfo* StartRoom() const override {
-        auto* level = switcher ? switcher->CurrentLevelInstance() : nullptr;
-        return level ? level->StartRoom() : nullptr;
-    }
-};
-
 struct NoPodium final : UI::IRunResultView {
     void Initialize() override {}
     void UpdateState() override {}
@@ -116,7 +103,6 @@ struct ObjectsRig : ::testing::Test {
     std::shared_ptr<Corvel::Repository::UserRepository> repository;
     std::shared_ptr<Corvel::RewardService> rewards;
     HeldInput input;
-    SwitcherRooms levelRooms;
     Character::CharacterEssentials essentials;
     Character::CharacterSettings characterSettings;
     NoPodium podium;
@@ -199,7 +185,6 @@ struct ObjectsRig : ::testing::Test {
             c.Bind<Multiplayer::CharacterSpawner>().AsSingle();
             c.Bind<Character::ICharacterInputProvider>().FromInstance(input);
             c.Bind<ObjectPoolProvider>().FromInstance(objectPools);
-            c.Bind<Character::ILevelRooms>().FromInstance(levelRooms);
             c.BindInterfacesAndSelfTo<Character::CharactersRoomTracker, Room::IPlayerRoomEvents,
                                       Room::IPlayerBody>()
                 .AsSingle();
@@ -229,7 +214,6 @@ struct ObjectsRig : ::testing::Test {
         provider = s.FindFirst<Character::CharacterProvider>();
         pools = s.FindFirst<ObjectPoolProvider>();
         sceneContainer = &engine::SceneContext::Find(s)->GetContainer();
-        levelRooms.switcher = &sceneContainer->Resolve<LevelManagement::LevelSwitcher>();
         Run(countdown + 0.1);
     }
 
