@@ -21,7 +21,8 @@ inline constexpr engine::Color Outline = engine::Color::Hex(0x1b1f33ff);       /
 inline constexpr engine::Color LitEdge = engine::Color::Hex(0xffd46bff);       ///< Top of what carries.
 inline constexpr engine::Color Metal = engine::Color::Hex(0x6f7fa8ff);         ///< Frames, ropes, machines.
 inline constexpr engine::Color Coin = engine::Color::Hex(0xffcf3fff);
-inline constexpr engine::Color Spring = engine::Color::Hex(0x4fd1a5ff);  ///< Helpers: bouncers, ladders.
+inline constexpr engine::Color Spring =
+    engine::Color::Hex(0x4fd1a5ff);  ///< What helps the cat: bouncers, springboards.
 
 /// Sorting of the objects' art: behind the cat on "Default" with these orders; effects above it.
 inline constexpr int BackOrder = -10;  ///< Frames, rails, ropes.
