@@ -340,6 +340,8 @@ void PhysicsWorld::Impl::Interpolate(float alpha) {
         if (!record->rigidbody || !record->rigidbody->Interpolates()) continue;
         if (record->previousPosition == record->position && record->previousAngle == record->angle) continue;
         Object& object = *record->object;
+        // Moved since the step (a respawn put it back): the next step teleports it, so draw it there.
+        if (object.TransformVersion() != record->version) continue;
         Vec2 p = record->previousPosition + (record->position - record->previousPosition) * alpha;
         float angle = record->previousAngle + (record->angle - record->previousAngle) * alpha;
         object.SetPosition(p);

@@ -222,6 +222,8 @@ void CharacterMovement::ResetVelocity() {
 
 void CharacterMovement::ResetJumpStopwatch() {
     jumpStopwatchStart = Now();
+    // The jump's force phase is timed by jumpTimer: restarting it keeps a held jump rising.
+    if (isJumpStarted) jumpTimer = 0.f;
 }
 
 void CharacterMovement::SetFallingSpeedLimit(float newSpeedLimit) {

@@ -102,7 +102,8 @@ public:
     /// The manual flag alone, as the state machine's states write it.
     void SetControlsDeactivatedManually(bool value) { isControlsDeactivatedManually = value; }
     void ResetVelocity();
-    /// Restarts the stopwatch of the three jump queries (a ladder keeps a jump's force window open).
+    /// Restarts the stopwatch of the three jump queries and, during a jump, its force phase: called
+    /// every frame (a ladder does it while jump is held), a jumping cat keeps rising.
     void ResetJumpStopwatch();
     void SetFallingSpeedLimit(float newSpeedLimit);
     /// No cap at all (not the default).
