@@ -3,7 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
-#include "gameplay/character/player_checker.h"
+#include "gameplay/character/character_object.h"
+#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/rivals/replay/bot_info.h"
 
 namespace Lumiro {

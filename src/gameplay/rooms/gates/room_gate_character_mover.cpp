@@ -7,7 +7,7 @@
 #include "engine/tasks/waits.h"
 #include "gameplay/character/character_object.h"
 #include "gameplay/character/movement/character_movement.h"
-#include "gameplay/character/player_checker.h"
+#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/rooms/gates/gate_threshold.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 #include "gameplay/rooms/graph/room_info.h"
