@@ -3,10 +3,10 @@
 #include "character_fixture.h"
 #include "gameplay/character/character_body.h"
 #include "gameplay/character/character_object.h"
-#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/character/view/character_animation_controller.h"
 #include "gameplay/character/view/character_view_interface.h"
 #include "gameplay/character/view/network_character_view_flipper.h"
+#include "gameplay/rooms/lines/player_checker.h"
 
 namespace Lumiro::Character::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "gameplay/character/character_object.h"
-#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/rivals/replay/bot_info.h"
+#include "gameplay/rooms/lines/player_checker.h"
 
 namespace Lumiro {
 

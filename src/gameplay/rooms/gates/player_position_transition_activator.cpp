@@ -3,10 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "gameplay/character/character_object.h"
-#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/character/transitable_object.h"
 #include "gameplay/rooms/gates/gate_threshold.h"
 #include "gameplay/rooms/lines/custom_line.h"
+#include "gameplay/rooms/lines/player_checker.h"
 
 namespace Lumiro::Objects::Gates {
 

@@ -7,11 +7,11 @@
 #include "engine/tasks/waits.h"
 #include "gameplay/character/character_object.h"
 #include "gameplay/character/movement/character_movement.h"
-#include "gameplay/rooms/lines/player_checker.h"
 #include "gameplay/rooms/gates/gate_threshold.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/lines/custom_line.h"
+#include "gameplay/rooms/lines/player_checker.h"
 
 namespace Lumiro::Objects::Gates {
 
