@@ -287,23 +287,8 @@ void VantorelAds::SetUpInterstitial() {
         StartFetchInterstitialDelay();
         return;
     }
-    auto alive = life.Watch();
-    devices.headerBidding.RequestBid(
-        device::BidRequest{slot, 320, 480, true},
-        [this, alive](std::any response) {
-            if (!alive.Alive()) return;
-            SendEventAfterInit("amazon_int_loaded", "");
-            devices.mediation.SetLocalExtraParameter(AdFormat::Interstitial, _interstitialAdUnits,
-                                                     "amazon_ad_response", std::move(response));
-            StartFetchInterstitialDelay();
-        },
-        [this, alive](const device::BidError& error) {
-            if (!alive.Alive()) return;
-            SendEventAfterInit("amazon_int_error", fmt::format("{}: {}", error.code, error.message));
-            devices.mediation.SetLocalExtraParameter(AdFormat::Interstitial, _interstitialAdUnits,
-                                                     "amazon_ad_error", error);
-            StartFetchInterstitialDelay();
-        });
+    RequestHeaderBid(AdFormat::Interstitial, slot, _interstitialAdUnits, "amazon_int",
+                     [this] { StartFetchInterstitialDelay(); });
 }
 
 void VantorelAds::InitRewarded() {
@@ -330,22 +315,30 @@ void VantorelAds::InitRewarded() {
         StartFetchRewardedDelay();
         return;
     }
+    RequestHeaderBid(AdFormat::Rewarded, slot, _rewardedVideoAdUnits, "amazon_rew",
+                     [this] { StartFetchRewardedDelay(); });
+}
+
+/// Asks the header-bidding SDK for a bid on `slot`, hands its answer (or error) to the mediation SDK as the
+/// format's extra parameter, reports it as "<eventPrefix>_loaded" or "_error", then goes on with `next`.
+void VantorelAds::RequestHeaderBid(AdFormat format, const std::string& slot, const std::string& adUnits,
+                                   std::string_view eventPrefix, std::function<void()> next) {
     auto alive = life.Watch();
+    std::string prefix(eventPrefix);
     devices.headerBidding.RequestBid(
         device::BidRequest{slot, 320, 480, true},
-        [this, alive](std::any response) {
+        [this, alive, format, &adUnits, prefix, next](std::any response) {
             if (!alive.Alive()) return;
-            SendEventAfterInit("amazon_rew_loaded", "");
-            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits,
-                                                     "amazon_ad_response", std::move(response));
-            StartFetchRewardedDelay();
+            SendEventAfterInit(prefix + "_loaded", "");
+            devices.mediation.SetLocalExtraParameter(format, adUnits, "amazon_ad_response",
+                                                     std::move(response));
+            next();
         },
-        [this, alive](const device::BidError& error) {
+        [this, alive, format, &adUnits, prefix, next](const device::BidError& error) {
             if (!alive.Alive()) return;
-            SendEventAfterInit("amazon_rew_error", fmt::format("{}: {}", error.code, error.message));
-            devices.mediation.SetLocalExtraParameter(AdFormat::Rewarded, _rewardedVideoAdUnits,
-                                                     "amazon_ad_error", error);
-            StartFetchRewardedDelay();
+            SendEventAfterInit(prefix + "_error", fmt::format("{}: {}", error.code, error.message));
+            devices.mediation.SetLocalExtraParameter(format, adUnits, "amazon_ad_error", error);
+            next();
         });
 }
 

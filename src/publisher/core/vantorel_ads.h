@@ -21,6 +21,7 @@ class AdQualitySdk;
 struct AdInfo;
 struct AdErrorInfo;
 struct AdQualityIncident;
+enum class AdFormat;
 }  // namespace device
 namespace engine {
 class Object;
@@ -192,6 +193,8 @@ private:
     engine::Task<> FetchRewardedDelay();
     void StartFetchInterstitialDelay();
     void StartFetchRewardedDelay();
+    void RequestHeaderBid(device::AdFormat format, const std::string& slot, const std::string& adUnits,
+                          std::string_view eventPrefix, std::function<void()> next);
     void OnMediationSdkInitialized();
     void SetUpInterstitial();
     void SetUpBanner();
