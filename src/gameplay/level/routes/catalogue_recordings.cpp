@@ -35,7 +35,8 @@ public:
     explicit Scanner(std::string_view text) : text(text) {}
 
     void Skip() {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t'))
             ++at;
     }
     std::string String() {
@@ -68,8 +69,8 @@ public:
                 ++at;
             } while (depth > 0 && at < text.size());
         } else {
-            while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']' && text[at] != ' ' &&
-                   text[at] != '\n' && text[at] != '\r' && text[at] != '\t')
+            while (at < text.size() && text[at] != ',' && text[at] != '}' && text[at] != ']' &&
+                   text[at] != ' ' && text[at] != '\n' && text[at] != '\r' && text[at] != '\t')
                 ++at;
         }
         span.end = at;
@@ -152,7 +153,8 @@ std::string CatalogueRecordings::Replace(std::string_view text, std::string_view
     if (!level)
         if (const Span* guide = root.Find("guideLevel"); guide && text[guide->begin] == '{')
             if (ObjectSpans o = scanner.Object(guide->begin); matches(o)) level = o;
-    if (!level) throw std::runtime_error(fmt::format("the catalogue has no level with the id \"{}\"", levelId));
+    if (!level)
+        throw std::runtime_error(fmt::format("the catalogue has no level with the id \"{}\"", levelId));
 
     std::string out(text);
     if (const Span* recordings = level->Find("recordings")) {
@@ -168,7 +170,8 @@ std::string CatalogueRecordings::Replace(std::string_view text, std::string_view
     size_t lineStart = text.rfind('\n', last.begin);
     size_t keyStart = text.find('"', lineStart == std::string_view::npos ? level->whole.begin : lineStart);
     bool ownLine = lineStart != std::string_view::npos && lineStart > level->whole.begin;
-    std::string gap = ownLine ? "\n" + std::string(text.substr(lineStart + 1, keyStart - lineStart - 1)) : " ";
+    std::string gap =
+        ownLine ? "\n" + std::string(text.substr(lineStart + 1, keyStart - lineStart - 1)) : " ";
     out.insert(last.end, fmt::format(",{}\"recordings\": {}", gap, ListText(files)));
     return out;
 }

@@ -44,7 +44,8 @@ RivalRecordingMaker::Report RivalRecordingMaker::Check(int levelIndex) {
     for (const Outcome& o : report.outcomes) expected.push_back(o.file);
     if (level.botGhostsPatterns != expected) {
         std::string listed;
-        for (const std::string& f : expected) listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", f);
+        for (const std::string& f : expected)
+            listed += fmt::format("{}\"{}\"", listed.empty() ? "" : ", ", f);
         report.problems.push_back(fmt::format(
             "{}: the catalogue's \"recordings\" should list the routes' files [{}]; run the recorder on the "
             "level to make them",
@@ -65,13 +66,16 @@ RivalRecordingMaker::Report RivalRecordingMaker::Check(int levelIndex) {
     return report;
 }
 
-RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write, std::vector<std::string>* texts) {
+RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write,
+                                                      std::vector<std::string>* texts) {
     const LevelTemplate& level =
         levelIndex < 0 ? pack.GuideLevel().LevelInfo() : pack.GetLevelById(levelIndex).LevelInfo();
     const bool record = levelIndex >= 0;  // the guided level has no rivals
     Report report;
     report.levelId = level.levelId;
-    auto problem = [&](std::string text) { report.problems.push_back(report.levelId + ": " + std::move(text)); };
+    auto problem = [&](std::string text) {
+        report.problems.push_back(report.levelId + ": " + std::move(text));
+    };
 
     const std::filesystem::path routesName = LevelRoutes::FileBeside(level.map);
     const std::filesystem::path routesFile = settings.levelsFolder / routesName;
@@ -122,8 +126,8 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
         }
         host.Steer(nullptr);
         if (!run.Done()) {
-            problem(fmt::format("route \"{}\": the run did not start within {} s of loading the level", route.name,
-                                StartLimit));
+            problem(fmt::format("route \"{}\": the run did not start within {} s of loading the level",
+                                route.name, StartLimit));
             continue;
         }
         if (!run.Error().empty()) {
@@ -134,12 +138,13 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
         outcome.deaths = run.Deaths();
         const bool careful = route.skill != RouteSkill::Sloppy;
         if (careful && outcome.deaths > 0)
-            problem(fmt::format("route \"{}\" is {} but died {} time(s); fix its steps or call it sloppy", route.name,
-                                RouteSkillName(route.skill), outcome.deaths));
+            problem(fmt::format("route \"{}\" is {} but died {} time(s); fix its steps or call it sloppy",
+                                route.name, RouteSkillName(route.skill), outcome.deaths));
         if (!careful && outcome.deaths == 0)
-            problem(fmt::format("route \"{}\" is sloppy but never died; send it into a hazard and on with "
-                                "{{\"wait\": {{\"dead\": false}}}}, or call it hesitant",
-                                route.name));
+            problem(
+                fmt::format("route \"{}\" is sloppy but never died; send it into a hazard and on with "
+                            "{{\"wait\": {{\"dead\": false}}}}, or call it hesitant",
+                            route.name));
         if (record) {
             RecordingData recording = run.Recording();
             outcome.frames = recording.frames.size();
@@ -147,7 +152,8 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
                 for (const std::string& wrong : marks->Check(recording))
                     problem(fmt::format("route \"{}\": its recording {}", route.name, wrong));
             } else {
-                problem(fmt::format("route \"{}\": the level has no start to check its recording against", route.name));
+                problem(fmt::format("route \"{}\": the level has no start to check its recording against",
+                                    route.name));
             }
             if (texts) texts->push_back(RecordingFormat::ToText(recording));
         }
@@ -157,10 +163,11 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
         for (const Outcome& other : report.outcomes)
             if (clean.skill == RouteSkill::Clean && other.skill != RouteSkill::Clean &&
                 clean.finishSeconds >= other.finishSeconds)
-                problem(fmt::format("clean route \"{}\" ({:.2f} s) is not faster than {} route \"{}\" ({:.2f} s); a "
-                                    "clean rival should be the one to beat",
-                                    clean.route, clean.finishSeconds, RouteSkillName(other.skill), other.route,
-                                    other.finishSeconds));
+                problem(fmt::format(
+                    "clean route \"{}\" ({:.2f} s) is not faster than {} route \"{}\" ({:.2f} s); a "
+                    "clean rival should be the one to beat",
+                    clean.route, clean.finishSeconds, RouteSkillName(other.skill), other.route,
+                    other.finishSeconds));
 
     const bool good = report.problems.empty() && report.outcomes.size() == routes.routes.size();
     if (write && record) {
@@ -171,7 +178,8 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
                 std::filesystem::rename(fresh, target, moved);
             else
                 std::filesystem::remove(fresh, moved);
-            if (moved) problem(fmt::format("{} could not be put in place: {}", target.string(), moved.message()));
+            if (moved)
+                problem(fmt::format("{} could not be put in place: {}", target.string(), moved.message()));
         }
         if (good) {
             std::vector<std::string> files;
@@ -183,7 +191,8 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
                 try {
                     std::string updated = CatalogueRecordings::Replace(*text, level.levelId, files);
                     if (updated != *text)
-                        if (auto written = engine::WriteFileAtomically(settings.catalogueFile, updated); !written)
+                        if (auto written = engine::WriteFileAtomically(settings.catalogueFile, updated);
+                            !written)
                             problem(fmt::format("the catalogue was not written: {}", written.Error()));
                 } catch (const std::runtime_error& e) {
                     problem(e.what());

@@ -43,19 +43,26 @@ std::string RouteStep::Describe() const {
             if (until.empty()) return fmt::format("run {}", way);
             return fmt::format("run {} until {}", way, until);
         }
-        case Kind::Jump: return fmt::format("jump {} s", Number(seconds));
-        case Kind::JumpWhen: return fmt::format("jump {} s when {}", Number(seconds), until);
-        case Kind::Wait: return fmt::format("wait until {}", until);
-        case Kind::WaitFor: return fmt::format("wait {} s", Number(seconds));
+        case Kind::Jump:
+            return fmt::format("jump {} s", Number(seconds));
+        case Kind::JumpWhen:
+            return fmt::format("jump {} s when {}", Number(seconds), until);
+        case Kind::Wait:
+            return fmt::format("wait until {}", until);
+        case Kind::WaitFor:
+            return fmt::format("wait {} s", Number(seconds));
     }
     return "?";
 }
 
 std::string_view RouteSkillName(RouteSkill skill) {
     switch (skill) {
-        case RouteSkill::Clean: return "clean";
-        case RouteSkill::Hesitant: return "hesitant";
-        case RouteSkill::Sloppy: return "sloppy";
+        case RouteSkill::Clean:
+            return "clean";
+        case RouteSkill::Hesitant:
+            return "hesitant";
+        case RouteSkill::Sloppy:
+            return "sloppy";
     }
     return "?";
 }

@@ -47,7 +47,9 @@ class Reader {
 public:
     explicit Reader(std::string file) : file(std::move(file)) {}
 
-    [[noreturn]] void Fail(std::string reason) const { throw RouteError(file, route, step, std::move(reason)); }
+    [[noreturn]] void Fail(std::string reason) const {
+        throw RouteError(file, route, step, std::move(reason));
+    }
 
     void OnlyMembers(const Json& object, std::string_view what,
                      std::initializer_list<std::string_view> allowed) const {
@@ -59,7 +61,8 @@ public:
         }
     }
 
-    float Number(const Json& value, std::string_view key, float low, float high, std::string_view example) const {
+    float Number(const Json& value, std::string_view key, float low, float high,
+                 std::string_view example) const {
         if (!value.is_number())
             Fail(fmt::format("\"{}\" should be a number, not {}; write {}", key, Shown(value), example));
         float number = value.get<float>();
@@ -102,31 +105,36 @@ public:
         if (const Json* m = engine::FindMember(value, "dead")) c.dead = Flag(*m, "dead");
         if (const Json* m = engine::FindMember(value, "near")) c.near = Name(*m, "near");
         if (const Json* m = engine::FindMember(value, "within")) {
-            if (c.near.empty()) Fail("\"within\" goes with \"near\": name the object, {\"near\": \"lift\", \"within\": 1}");
+            if (c.near.empty())
+                Fail("\"within\" goes with \"near\": name the object, {\"near\": \"lift\", \"within\": 1}");
             c.within = Number(*m, "within", 0.01f, Far, R"({"within": 1})");
         }
         if (const Json* m = engine::FindMember(value, "object")) {
             c.object = Name(*m, "object");
             if (!c.x && !c.xAbove && !c.xBelow && !c.yAbove && !c.yBelow)
-                Fail(fmt::format("\"object\" names whose position is tested; add a test such as "
-                                 "{{\"object\": \"{}\", \"x_below\": 14}}",
-                                 c.object));
+                Fail(
+                    fmt::format("\"object\" names whose position is tested; add a test such as "
+                                "{{\"object\": \"{}\", \"x_below\": 14}}",
+                                c.object));
         }
-        if (c.Empty()) Fail(fmt::format("the condition of \"{}\" tests nothing; write one such as {}", key, example));
+        if (c.Empty())
+            Fail(fmt::format("the condition of \"{}\" tests nothing; write one such as {}", key, example));
         return c;
     }
 
     RouteStep Step(const Json& value) const {
-        constexpr std::initializer_list<std::string_view> kinds = {"run", "jump", "jumpWhen", "wait", "waitFor"};
+        const std::initializer_list<std::string_view> kinds = {"run", "jump", "jumpWhen", "wait", "waitFor"};
         if (!value.is_object())
-            Fail(fmt::format("a step should be an object such as {{\"run\": \"right\"}}, not {}", Shown(value)));
+            Fail(fmt::format("a step should be an object such as {{\"run\": \"right\"}}, not {}",
+                             Shown(value)));
         std::vector<std::string> found;
         for (auto kind : kinds)
             if (value.contains(std::string(kind))) found.emplace_back(kind);
         if (found.empty())
             Fail(fmt::format("the step {} says nothing to do; give it one of {}", Shown(value), List(kinds)));
         if (found.size() > 1)
-            Fail(fmt::format("the step has both \"{}\" and \"{}\"; split it into two steps", found[0], found[1]));
+            Fail(fmt::format("the step has both \"{}\" and \"{}\"; split it into two steps", found[0],
+                             found[1]));
         const std::string& kind = found[0];
         const Json& body = value.at(kind);
         RouteStep step;
@@ -176,11 +184,13 @@ public:
         Route r;
         const Json* name = engine::FindMember(value, "name");
         if (!name || !name->is_string() || !FileSafe(name->get<std::string>()))
-            Fail(fmt::format("\"name\" should be letters, digits, '-' or '_' (it names the recording), not {}",
-                             name ? Shown(*name) : "missing"));
+            Fail(
+                fmt::format("\"name\" should be letters, digits, '-' or '_' (it names the recording), not {}",
+                            name ? Shown(*name) : "missing"));
         r.name = name->get<std::string>();
         route = fmt::format("\"{}\"", r.name);
-        if (!names.insert(r.name).second) Fail("the name is used by an earlier route; give each route its own");
+        if (!names.insert(r.name).second)
+            Fail("the name is used by an earlier route; give each route its own");
         if (const Json* skill = engine::FindMember(value, "skill")) {
             std::string s = skill->is_string() ? skill->get<std::string>() : "";
             if (s == "clean")
@@ -190,7 +200,8 @@ public:
             else if (s == "sloppy")
                 r.skill = RouteSkill::Sloppy;
             else
-                Fail(fmt::format("\"skill\" should be \"clean\", \"hesitant\" or \"sloppy\", not {}", Shown(*skill)));
+                Fail(fmt::format("\"skill\" should be \"clean\", \"hesitant\" or \"sloppy\", not {}",
+                                 Shown(*skill)));
         } else {
             Fail("\"skill\" is missing; write \"clean\", \"hesitant\" or \"sloppy\"");
         }
@@ -217,7 +228,8 @@ public:
             Fail(R"("routes" should be a list of at least one route)");
         LevelRoutes result;
         std::set<std::string> names;
-        for (size_t i = 0; i < routes->size(); ++i) result.routes.push_back(ReadRoute((*routes)[i], i, names));
+        for (size_t i = 0; i < routes->size(); ++i)
+            result.routes.push_back(ReadRoute((*routes)[i], i, names));
         return result;
     }
 

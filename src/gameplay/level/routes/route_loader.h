@@ -11,8 +11,8 @@ namespace Lumiro::LevelManagement {
 
 /// A routes file that is refused. The message names the file, the route, the step (from 1) and what to
 /// write instead:
-/// `lab_1.routes.json: route "clean", step 3: "jump" is the seconds jump is held, not "long"; write
-/// {"jump": 0.35}`.
+/// `lab_1.routes.json: route "clean", step 3: "jump" should be a number, not "long"; write
+/// {"jump": 0.35} (the seconds it is held)`.
 class RouteError : public std::runtime_error {
 public:
     RouteError(std::string file, std::string route, int step, std::string reason);

@@ -54,13 +54,17 @@ bool RoutePlayer::StepDone(const RouteStep& step, const IRouteWorld::Cat& cat, d
         if (step.kind == RouteStep::Kind::Wait || step.kind == RouteStep::Kind::WaitFor) direction = 0;
     }
     switch (step.kind) {
-        case RouteStep::Kind::Run: return !step.condition || Holds(*step.condition, cat);
-        case RouteStep::Kind::Jump: return JumpDone(step.seconds, now);
+        case RouteStep::Kind::Run:
+            return !step.condition || Holds(*step.condition, cat);
+        case RouteStep::Kind::Jump:
+            return JumpDone(step.seconds, now);
         case RouteStep::Kind::JumpWhen:
             if (!conditionMet) conditionMet = Holds(*step.condition, cat);
             return conditionMet && JumpDone(step.seconds, now);
-        case RouteStep::Kind::Wait: return Holds(*step.condition, cat);
-        case RouteStep::Kind::WaitFor: return now - stepStart + TimeSlack >= step.seconds;
+        case RouteStep::Kind::Wait:
+            return Holds(*step.condition, cat);
+        case RouteStep::Kind::WaitFor:
+            return now - stepStart + TimeSlack >= step.seconds;
     }
     return true;
 }

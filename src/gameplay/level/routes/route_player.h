@@ -45,7 +45,8 @@ private:
     bool Holds(const RouteCondition& c, const IRouteWorld::Cat& cat) const;
     /// Presses jump (once let go) and lets go after `seconds`; true once let go.
     bool JumpDone(float seconds, double now);
-    [[nodiscard]] std::optional<engine::Vec2> Subject(const RouteCondition& c, const IRouteWorld::Cat& cat) const;
+    [[nodiscard]] std::optional<engine::Vec2> Subject(const RouteCondition& c,
+                                                      const IRouteWorld::Cat& cat) const;
     void Next();
 
     const Route& route;

@@ -42,13 +42,15 @@ std::vector<std::string> LevelMarks::Check(const RecordingData& recording, float
     engine::Vec2 first = recording.frames.front().position;
     engine::Vec2 d = first - start;
     if (d.x * d.x + d.y * d.y > startSlack * startSlack)
-        problems.push_back(fmt::format("it starts at ({:.2f}, {:.2f}), not at the level's start ({:.2f}, {:.2f})",
-                                       first.x, first.y, start.x, start.y));
+        problems.push_back(
+            fmt::format("it starts at ({:.2f}, {:.2f}), not at the level's start ({:.2f}, {:.2f})", first.x,
+                        first.y, start.x, start.y));
     engine::Vec2 last = recording.frames.back().position;
     bool inside = false;
     for (const engine::Rect& zone : finishes) inside = inside || zone.Expanded(finishSlack).Contains(last);
     if (!inside)
-        problems.push_back(fmt::format("it ends at ({:.2f}, {:.2f}), outside every finish zone", last.x, last.y));
+        problems.push_back(
+            fmt::format("it ends at ({:.2f}, {:.2f}), outside every finish zone", last.x, last.y));
     return problems;
 }
 
@@ -80,9 +82,10 @@ void RouteRun::Update() {
     if (runStart < 0.0 && world.IsRunning()) {
         runStart = now;
         if (auto missing = player.MissingObject())
-            return Fail(fmt::format("route \"{}\" waits on \"{}\", and the level has no object of that name; "
-                                    "name an object of the map",
-                                    route.name, *missing));
+            return Fail(
+                fmt::format("route \"{}\" waits on \"{}\", and the level has no object of that name; "
+                            "name an object of the map",
+                            route.name, *missing));
     }
     if (auto state = world.PlayerCat()) {
         if (state->dead && !wasDead) ++deaths;
@@ -110,9 +113,10 @@ void RouteRun::Update() {
         std::string where = "no cat";
         if (auto state = world.PlayerCat())
             where = fmt::format("the cat at ({:.2f}, {:.2f})", state->position.x, state->position.y);
-        Fail(fmt::format("route \"{}\" did not reach the finish within {} s: it was at {}, {}; make that step "
-                         "come true (or the step before it)",
-                         route.name, settings.timeLimit, player.DescribeStep(), where));
+        Fail(
+            fmt::format("route \"{}\" did not reach the finish within {} s: it was at {}, {}; make that step "
+                        "come true (or the step before it)",
+                        route.name, settings.timeLimit, player.DescribeStep(), where));
     }
 }
 

@@ -46,9 +46,9 @@ struct LevelMarks {
 class RouteRun {
 public:
     struct Settings {
-        bool record = true;         ///< Put a recorder on the cat from the run's start.
-        double timeLimit = 300.0;   ///< Seconds of game time from the run's start to reach the finish.
-        double settleSeconds = 0.5; ///< Seconds recorded after the finish, so the rival ends inside it.
+        bool record = true;          ///< Put a recorder on the cat from the run's start.
+        double timeLimit = 300.0;    ///< Seconds of game time from the run's start to reach the finish.
+        double settleSeconds = 0.5;  ///< Seconds recorded after the finish, so the rival ends inside it.
         /// Where the recorder writes the recording once done (it replaces the file); empty: nowhere.
         std::filesystem::path saveTo;
     };

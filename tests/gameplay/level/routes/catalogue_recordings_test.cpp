@@ -22,7 +22,8 @@ const char* Catalogue = R"({
 })";
 
 TEST(CatalogueRecordingsTest, ReplacesOrAddsOneLevelsListAndKeepsEveryOtherByte) {
-    std::string replaced = CatalogueRecordings::Replace(Catalogue, "lab-1", {"lab_1/clean.json", "lab_1/slow.json"});
+    std::string replaced =
+        CatalogueRecordings::Replace(Catalogue, "lab-1", {"lab_1/clean.json", "lab_1/slow.json"});
     std::string expected = Catalogue;
     std::string old = R"([ "lab_1/old.json" ])";
     expected.replace(expected.find(old), old.size(), R"([ "lab_1/clean.json", "lab_1/slow.json" ])");
@@ -34,8 +35,9 @@ TEST(CatalogueRecordingsTest, ReplacesOrAddsOneLevelsListAndKeepsEveryOtherByte)
     withList.insert(withList.find(line) + line.size(), R"(, "recordings": [ "lab_2/clean.json" ])");
     EXPECT_EQ(added, withList);
 
-    EXPECT_EQ(CatalogueRecordings::Replace(Catalogue, "lab-1", {}).find(R"("recordings": [])") != std::string::npos,
-              true);
+    EXPECT_EQ(
+        CatalogueRecordings::Replace(Catalogue, "lab-1", {}).find(R"("recordings": [])") != std::string::npos,
+        true);
     EXPECT_THROW((void)CatalogueRecordings::Replace(Catalogue, "lab-9", {}), std::runtime_error);
     EXPECT_THROW((void)CatalogueRecordings::Replace("{ \"levels\": [", "lab-1", {}), std::runtime_error);
 }

@@ -14,23 +14,31 @@ const char* Routes = R"({ "routes": [
       {"run": "right", "until": {"dead": true}}, {"wait": {"dead": false}}, {"run": "right"} ] }
 ] })";
 
-/// The level rig as the maker's host: each load is a fresh level scene, steered through the cat's
-/// movement.
+/// The level rig as the maker's host: each load is a fresh engine on a fresh data folder, as in the
+/// game, steered through the cat's movement. The levels folder outlives the loads.
 class RivalRecordingMakerTest : public LevelRig, public IRouteLevelHost {
 protected:
+    std::filesystem::path folder;
     std::filesystem::path levels;
     std::filesystem::path catalogue;
+    std::shared_ptr<LevelsPack> fixturePack;
 
     void SetUp() override {
         LevelRig::SetUp();
-        CompleteGuide();
-        levels = root / "levels";
+        fixturePack = pack;
+        folder = root.string() + "-levels";
+        levels = folder / "levels";
         std::filesystem::create_directories(levels);
         std::filesystem::copy_file(FixtureFolder / "race.tmx", levels / "race.tmx");
         std::filesystem::copy_file(FixtureFolder / "guide.tmx", levels / "guide.tmx");
-        catalogue = root / "levels.json";
+        catalogue = folder / "levels.json";
         Write(catalogue, FixtureCatalogue);
         Write(levels / "race.routes.json", Routes);
+    }
+    void TearDown() override {
+        LevelRig::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     static void Write(const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary) << text;
@@ -44,6 +52,10 @@ protected:
 
     engine::Engine& GetEngine() override { return *engine; }
     std::string LoadLevel(int) override {
+        LevelRig::TearDown();
+        clock = engine::SimulatedClock();  // a new game's clock starts at 0
+        LevelRig::SetUp();
+        CompleteGuide();
         LevelRig::LoadLevel();
         return HasCat() ? "" : "no cat";
     }
@@ -57,7 +69,7 @@ protected:
 };
 
 TEST_F(RivalRecordingMakerTest, RecordsEveryRouteListsThemInTheCatalogueAndChecksThemAfterwards) {
-    auto report = Maker(*pack).Record(0);
+    auto report = Maker(*fixturePack).Record(0);
     ASSERT_TRUE(report.problems.empty()) << report.problems.front();
     ASSERT_EQ(report.outcomes.size(), 2u);
     EXPECT_EQ(report.outcomes[0].file, "race/clean.json");
@@ -77,8 +89,9 @@ TEST_F(RivalRecordingMakerTest, RecordsEveryRouteListsThemInTheCatalogueAndCheck
     Write(levels / "race.routes.json", changed);
     checked = Maker(*stored).Check(0);
     ASSERT_EQ(checked.problems.size(), 1u);
-    EXPECT_EQ(checked.problems[0].rfind("race-fixture: race/clean.json is not what route \"clean\" records now", 0),
-              0u)
+    EXPECT_EQ(
+        checked.problems[0].rfind("race-fixture: race/clean.json is not what route \"clean\" records now", 0),
+        0u)
         << checked.problems[0];
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -87,18 +100,20 @@ TEST_F(RivalRecordingMakerTest, WritesNothingWhenARouteBreaksTheRules) {
     std::string careless = Routes;
     careless.replace(careless.find("\"sloppy\""), 8, "\"clean\"");  // a clean route that dies
     Write(levels / "race.routes.json", careless);
-    auto report = Maker(*pack).Record(0);
+    auto report = Maker(*fixturePack).Record(0);
     ASSERT_FALSE(report.problems.empty());
-    EXPECT_EQ(report.problems[0], "race-fixture: route \"oops\" is clean but died 1 time(s); fix its steps or call it sloppy");
+    EXPECT_EQ(report.problems[0],
+              "race-fixture: route \"oops\" is clean but died 1 time(s); fix its steps or call it sloppy");
     EXPECT_FALSE(std::filesystem::exists(levels / "race/clean.json"));
     EXPECT_FALSE(std::filesystem::exists(levels / "race/clean.json.new"));
     EXPECT_EQ(Read(catalogue), FixtureCatalogue);
 
     std::filesystem::remove(levels / "race.routes.json");
-    report = Maker(*pack).Check(0);
+    report = Maker(*fixturePack).Check(0);
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.problems[0],
-              "race-fixture: it has no routes; write race.routes.json beside its map (see docs/levels.md, \"Routes\")");
+              "race-fixture: it has no routes; write race.routes.json beside its map (see docs/levels.md, "
+              "\"Routes\")");
 }
 
 }  // namespace

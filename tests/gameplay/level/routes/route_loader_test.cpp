@@ -74,14 +74,15 @@ TEST(RouteLoaderTest, RefusesABadFileNamingTheRouteTheStepAndTheFix) {
         {"[{\"wait\": {}}]", "step 1: the condition of \"wait\" tests nothing"},
         {"[{\"wait\": {\"X\": 3}}]", "the condition of \"wait\" has an unknown member \"X\""},
         {"[{\"wait\": {\"within\": 3}}]", "\"within\" goes with \"near\""},
-        {"[{\"wait\": {\"object\": \"lift\"}}]", "add a test such as {\"object\": \"lift\", \"x_below\": 14}"},
+        {"[{\"wait\": {\"object\": \"lift\"}}]",
+         "add a test such as {\"object\": \"lift\", \"x_below\": 14}"},
         {"[{\"jumpWhen\": {\"grounded\": \"yes\"}}]", "\"grounded\" should be true or false, not \"yes\""},
     };
     for (const Case& c : cases) {
-        std::string text = c.steps[0] == '!'
-                               ? std::string(c.steps + 1)
-                               : std::string(R"({"routes": [{"name": "a", "skill": "clean", "steps": )") +
-                                     c.steps + "}]}";
+        std::string text =
+            c.steps[0] == '!'
+                ? std::string(c.steps + 1)
+                : std::string(R"({"routes": [{"name": "a", "skill": "clean", "steps": )") + c.steps + "}]}";
         try {
             (void)RouteLoader::Parse(text, "lab.routes.json");
             ADD_FAILURE() << "accepted " << text;

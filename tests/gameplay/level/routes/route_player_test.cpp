@@ -41,7 +41,8 @@ protected:
 
     RoutePlayer Make(const char* steps) {
         routes = RouteLoader::Parse(
-            std::string(R"({"routes": [{"name": "r", "skill": "clean", "steps": )") + steps + "}]}", "t.json");
+            std::string(R"({"routes": [{"name": "r", "skill": "clean", "steps": )") + steps + "}]}",
+            "t.json");
         return RoutePlayer(routes.routes[0], world);
     }
     void Frame(RoutePlayer& player, double dt = 1.0 / 60.0) {
@@ -89,7 +90,9 @@ TEST_F(RoutePlayerTest, HoldsEachJumpItsTimeAndLetsGoBetweenTwoJumpsWhileKeeping
             if (jump && !previous && ++presses == 1) pressed = world.now;
             if (!jump && previous && presses == 1) released = world.now;
             previous = jump;
-            if (jump) EXPECT_EQ(polls.forces.back(), 1.f);  // runs on while jumping
+            if (jump) {
+                EXPECT_EQ(polls.forces.back(), 1.f);  // runs on while jumping
+            }
         }
         EXPECT_EQ(presses, 2);  // the second jump is a new press
         EXPECT_NEAR(released - pressed, 0.3, 1.0 / fps + 1e-6);

@@ -1,6 +1,6 @@
+#include "gameplay/level/routes/route_run.h"
 #include "../level_rig.h"
 #include "gameplay/level/routes/route_loader.h"
-#include "gameplay/level/routes/route_run.h"
 #include "gameplay/rivals/recording/recording_format.h"
 
 namespace Lumiro::LevelManagement::level_testing {
@@ -40,6 +40,7 @@ protected:
             run->Update();
         }
         EXPECT_TRUE(run->Done());
+        Movement().SetInputProvider(&input);  // the cat lives on after the run
         return run;
     }
 };
