@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +39,22 @@ public:
     void Frame() override { playtest->Frame(); }
     void Steer(Lumiro::Character::ICharacterInputProvider* input) override {
         playtest->GetGame().SetInputOverride(input);
+    }
+
+    void RouteFailed(const std::string& levelId, const Route& route) override {
+        // Beside the program (in the build folder), or beside --failure-screenshot.
+        std::error_code error;
+        std::filesystem::path folder =
+            options.failureScreenshot.empty()
+                ? std::filesystem::read_symlink("/proc/self/exe", error).parent_path()
+                : std::filesystem::path(options.failureScreenshot).parent_path();
+        std::filesystem::path picture = folder / fmt::format("route-{}-{}.png", levelId, route.name);
+        try {
+            playtest->Screenshot(picture.string());
+            fmt::print(stderr, "where it ended: {}\n", picture.string());
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "no picture of where it ended: {}\n", e.what());
+        }
     }
 
     std::string LoadLevel(int index) override {
@@ -93,15 +111,31 @@ void Print(const RivalRecordingMaker::Report& report) {
     for (const std::string& problem : report.problems) fmt::print(stderr, "{}\n", problem);
 }
 
-std::filesystem::path DataRoot(const PlaytestOptions& options) {
-    if (!options.game.dataDir.empty()) return options.game.dataDir;
-    return std::filesystem::temp_directory_path() / "lumiro-recorder";
-}
+/// The folder that holds each game's data folder: --data-dir, else a new temporary one, removed at the end.
+struct DataRoot {
+    std::filesystem::path path;
+    bool owned = false;
+    explicit DataRoot(const PlaytestOptions& options) {
+        if (!options.game.dataDir.empty()) {
+            path = options.game.dataDir;
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumiro-recorder-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary data folder; pass --data-dir DIR");
+        path = pattern;
+        owned = true;
+    }
+    ~DataRoot() {
+        std::error_code ignored;
+        if (owned) std::filesystem::remove_all(path, ignored);
+    }
+};
 
 template <class F>
 int WithMaker(const PlaytestOptions& options, F&& f) {
-    std::filesystem::path root = DataRoot(options);
-    GameHost host(options, root);
+    DataRoot root(options);
+    GameHost host(options, root.path);
     host.Open();
     // The catalogue as it is now: the games come and go, and Record rewrites its file.
     std::filesystem::path assets = host.Assets();

@@ -125,6 +125,7 @@ RivalRecordingMaker::Report RivalRecordingMaker::Play(int levelIndex, bool write
             if (!run.World().IsRunning() && engine.GetTime().time - loadedAt > StartLimit) break;
         }
         host.Steer(nullptr);
+        if (!run.Done() || !run.Error().empty()) host.RouteFailed(level.levelId, route);
         if (!run.Done()) {
             problem(fmt::format("route \"{}\": the run did not start within {} s of loading the level",
                                 route.name, StartLimit));

@@ -30,6 +30,11 @@ public:
     virtual void Frame() = 0;
     /// From now on the player's cat takes its input from `input` alone; nullptr gives it back.
     virtual void Steer(Character::ICharacterInputProvider* input) = 0;
+    /// A route has just failed, its level still on screen (the recorder saves a picture of it).
+    virtual void RouteFailed(const std::string& levelId, const Route& route) {
+        (void)levelId;
+        (void)route;
+    }
 };
 
 /// Makes and checks the rivals' recordings of a level by playing the routes stored beside its map

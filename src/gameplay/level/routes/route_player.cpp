@@ -111,7 +111,7 @@ bool RoutePlayer::Holds(const RouteCondition& c, const IRouteWorld::Cat& cat) co
 }
 
 std::string RoutePlayer::DescribeStep() const {
-    if (Finished()) return "after the last step";
+    if (Finished()) return "the end of its steps";
     return fmt::format("step {} ({})", index + 1, route.steps[index].Describe());
 }
 

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] bool Finished() const { return index >= route.steps.size(); }
     /// The step being played, from 0; the step count once finished.
     [[nodiscard]] size_t StepIndex() const { return index; }
-    /// "step 3 (jump 0.35 s)" or "after the last step", for messages.
+    /// "step 3 (jump 0.35 s)" or "the end of its steps", for messages.
     [[nodiscard]] std::string DescribeStep() const;
     /// The first object a step names that the level does not have, or nothing.
     [[nodiscard]] std::optional<std::string> MissingObject() const;

@@ -72,7 +72,7 @@ TEST_F(RoutePlayerTest, WaitsForTheRunThenRunsToTheMarkInItsDirection) {
     while (!player.Finished() && world.now < 5.0) Frame(player);
     EXPECT_NEAR(world.cat.position.x, 1.f, 0.1f);
     EXPECT_EQ(polls.forces.back(), 0.f);
-    EXPECT_EQ(player.DescribeStep(), "after the last step");
+    EXPECT_EQ(player.DescribeStep(), "the end of its steps");
 }
 
 TEST_F(RoutePlayerTest, HoldsEachJumpItsTimeAndLetsGoBetweenTwoJumpsWhileKeepingTheDirection) {
