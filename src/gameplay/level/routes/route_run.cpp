@@ -88,7 +88,9 @@ void RouteRun::Update() {
                             route.name, *missing));
     }
     if (auto state = world.PlayerCat()) {
-        if (state->dead && !wasDead) ++deaths;
+        if (state->dead && !wasDead && ++deaths == 1)
+            firstDeath = fmt::format("; it first died at ({:.2f}, {:.2f}) during {}", state->position.x,
+                                     state->position.y, player.DescribeStep());
         wasDead = state->dead;
     }
     if (finishedAt < 0.0 && world.IsLevelFinished()) {
@@ -112,11 +114,12 @@ void RouteRun::Update() {
     if (runStart >= 0.0 && now - runStart > settings.timeLimit) {
         std::string where = "no cat";
         if (auto state = world.PlayerCat())
-            where = fmt::format("the cat at ({:.2f}, {:.2f})", state->position.x, state->position.y);
+            where = fmt::format("the cat at ({:.2f}, {:.2f}){}", state->position.x, state->position.y,
+                                deaths ? fmt::format(" after {} death(s)", deaths) : std::string());
         Fail(
-            fmt::format("route \"{}\" did not reach the finish within {} s: it was at {}, {}; make that step "
-                        "come true (or the step before it)",
-                        route.name, settings.timeLimit, player.DescribeStep(), where));
+            fmt::format("route \"{}\" did not reach the finish within {} s: it was at {}, {}{}; make that "
+                        "step come true (or the step before it)",
+                        route.name, settings.timeLimit, player.DescribeStep(), where, firstDeath));
     }
 }
 
