@@ -88,9 +88,9 @@ void RouteRun::Update() {
                             route.name, *missing));
     }
     if (auto state = world.PlayerCat()) {
-        if (state->dead && !wasDead && ++deaths == 1)
-            firstDeath = fmt::format("; it first died at ({:.2f}, {:.2f}) during {}", state->position.x,
-                                     state->position.y, player.DescribeStep());
+        if (state->dead && !wasDead && ++deaths <= 3)
+            firstDeath += fmt::format("{} ({:.2f}, {:.2f}) during {}", deaths == 1 ? "; it died at" : ",",
+                                      state->position.x, state->position.y, player.DescribeStep());
         wasDead = state->dead;
     }
     if (finishedAt < 0.0 && world.IsLevelFinished()) {

@@ -90,7 +90,7 @@ private:
     double finishedAt = -1.0;
     double finishSeconds = 0.0;
     int deaths = 0;
-    std::string firstDeath;  ///< Where and in which step, for the failure message.
+    std::string firstDeath;  ///< Where and in which step of the first three deaths, for messages.
     bool wasDead = false;
     bool done = false;
     std::string error;
