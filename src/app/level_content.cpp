@@ -11,6 +11,7 @@
 #include "gameplay/level/map/standard_map_types.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
+#include "gameplay/rooms/themes/room_theme_library.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
         std::make_shared<Skins::SkinDatabase>(Skins::SkinDatabase::Load(assets / "data" / "skins.json"));
     database->SkeletonDataAsset = std::make_shared<const Skins::SkeletonDataAsset>(figure.skeleton);
     skins = std::move(database);
+    themes = std::make_shared<RoomThemeLibrary>(LoadRoomThemes(assets / "data"));
 
     character.buildView = [this](engine::Object& root) -> Character::ICharacterView* {
         return &Character::BuildCharacterView(root, figure);

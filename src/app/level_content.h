@@ -18,12 +18,15 @@ class LevelsPack;
 namespace Lumiro::Skins {
 class SkinDatabase;
 }
+namespace Lumiro {
+class RoomThemeLibrary;
+}
 
 namespace app {
 
 /// What every level scene of the run shares, read once at start: the map types, the level catalogue
 /// with every map (loaded and checked now, so a bad map stops the game at once with its name), the
-/// cat's skeleton and skin catalogue, and the templates of the player's cat and of the rivals.
+/// cat's skeleton and skin catalogue, the themes, and the templates of the player's cat and of the rivals.
 class LevelContent {
 public:
     /// Reads assets/data/levels.json, the maps of assets/levels, the cat's skeleton and skins.json
@@ -40,12 +43,15 @@ public:
     [[nodiscard]] const std::shared_ptr<Lumiro::LevelManagement::LevelsPack>& Pack() const { return pack; }
     [[nodiscard]] const std::shared_ptr<const Lumiro::Skins::SkinDatabase>& Skins() const { return skins; }
     [[nodiscard]] const engine::SkeletonDataRef& CatSkeleton() const { return figure.skeleton; }
+    /// The levels' looks (assets/data/themes.json and parallax.json).
+    [[nodiscard]] Lumiro::RoomThemeLibrary& Themes() const { return *themes; }
 
 private:
     Lumiro::LevelManagement::MapTypeRegistry registry;
     std::filesystem::path levelsFolder;
     std::shared_ptr<Lumiro::LevelManagement::LevelsPack> pack;
     std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
+    std::shared_ptr<Lumiro::RoomThemeLibrary> themes;
     Lumiro::Character::CatFigureSettings figure;
     Lumiro::Character::CharacterSettings character;
     Lumiro::Bots::RivalTemplate rival;
