@@ -39,7 +39,7 @@ THEMES = {
         wall_motif="panels", floor_motif="tiles", rock_motif="hex", trim_motif="rail",
         far_motif="lab_far", mid_motif="lab_mid", near_motif="lab_near", far_tiles=True,
         props=[("lamp", "ceiling"), ("screen", "wall"), ("vent", "wall"), ("tank", "floor"),
-               ("flasks", "floor"), ("cable", "ceiling"), ("sign_lab", "wall")],
+               ("flasks", "floor"), ("duct", "ceiling"), ("sign_lab", "wall")],
     ),
     "city": dict(
         title="City",
@@ -49,8 +49,8 @@ THEMES = {
         accent="#5fd0ff", accent2="#2a9fd6", glow="#fff1a6", warm="#ff9d5c", dust="#fff3df",
         wall_motif="bricks", floor_motif="concrete", rock_motif="windows", trim_motif="curb",
         far_motif="city_far", mid_motif="city_mid", near_motif="city_near", far_tiles=False,
-        props=[("ac_unit", "wall"), ("neon", "wall"), ("antenna", "floor"), ("window", "wall"),
-               ("plant", "floor"), ("string_lights", "ceiling"), ("chimney", "floor")],
+        props=[("ac_unit", "floor"), ("neon", "floor"), ("antenna", "floor"), ("plant", "floor"),
+               ("string_lights", "ceiling"), ("chimney", "floor"), ("bird_kite", "ceiling")],
     ),
     "shaft": dict(
         title="Shaft",
@@ -60,7 +60,7 @@ THEMES = {
         accent="#7fe3ff", accent2="#3fb3e0", glow="#ffe08a", warm="#ffb347", dust="#fff0cc",
         wall_motif="stones", floor_motif="planks", rock_motif="pebbles", trim_motif="beam",
         far_motif="shaft_far", mid_motif="shaft_mid", near_motif="shaft_near", far_tiles=True,
-        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("support", "wall"),
+        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("support", "floor"),
                ("rope", "ceiling"), ("barrel", "floor"), ("pick", "wall")],
     ),
     "factory": dict(
@@ -94,7 +94,7 @@ THEMES = {
         wall_motif="sandstone", floor_motif="mossy", rock_motif="roots", trim_motif="grass",
         far_motif="ruins_far", mid_motif="ruins_mid", near_motif="ruins_near", far_tiles=False,
         props=[("vines", "ceiling"), ("urn", "floor"), ("statue", "floor"), ("fern", "floor"),
-               ("glyph", "wall"), ("column", "floor"), ("torch_stone", "wall")],
+               ("glyph", "floor"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
     ),
 }
 
@@ -522,11 +522,13 @@ def prop_flasks(t):
     return 140, 114, chunky(shapes, o, 8, d), (0.5, 0.0)
 
 
-def prop_cable(t):
+def prop_duct(t):
     o = t["outline"]
-    d = line("M10 0 Q10 90 80 110 Q150 90 150 0", o, 16) + line("M10 0 Q10 90 80 110 Q150 90 150 0", t["near2"], 8)
-    d += line("M110 0 Q110 50 140 70 Q170 50 170 0", o, 14) + line("M110 0 Q110 50 140 70 Q170 50 170 0", t["accent2"], 6)
-    return 180, 120, d, (0.5, 1.0)
+    shapes = [R(30, 0, 40, 56, t["wall3"]), R(4, 50, 172, 50, t["wall3"], 12), R(150, 96, 20, 14, t["wall2"], 4)]
+    d = "".join(rect(x, 64, 8, 24, t["wall2"], 4) for x in range(86, 146, 16))
+    d += rect(12, 56, 60, 6, "#ffffff", 3, 'opacity="0.45"') + circle(20, 75, 5, t["wall2"]) + circle(40, 75, 5, t["wall2"])
+    d += circle(160, 112, 6, t["accent"])
+    return 180, 120, chunky(shapes, o, 8, d), (0.5, 1.0)
 
 
 def prop_sign_lab(t):
@@ -548,12 +550,15 @@ def prop_ac_unit(t):
 
 
 def prop_neon(t):
+    """A rooftop sign on two posts with a neon fish."""
     o = t["outline"]
-    shapes = [R(6, 14, 168, 70, t["near2"], 16), R(40, 0, 8, 16, o), R(132, 0, 8, 16, o)]
-    glow = f'<rect x="0" y="8" width="180" height="82" rx="22" fill="{t["accent"]}" opacity="0.25"/>'
-    d = line("M28 66 V34 L50 66 V34", t["accent"], 8) + circle(84, 50, 16, "none", f'stroke="{t["accent"]}" stroke-width="8"')
-    d += line("M118 34 L134 66 L150 34", t["warm"], 8)
-    return 180, 92, glow + chunky(shapes, o, 8, d), (0.5, 0.5)
+    shapes = [R(36, 90, 12, 80, t["near"]), R(132, 90, 12, 80, t["near"]), R(6, 10, 168, 86, t["near2"], 16)]
+    glow = f'<rect x="0" y="4" width="180" height="98" rx="24" fill="{t["accent"]}" opacity="0.22"/>'
+    fish = "M40 53 Q70 22 110 44 L138 28 L132 53 L138 78 L110 62 Q70 84 40 53 Z"
+    d = path(fish, "none", f'stroke="{t["accent"]}" stroke-width="7" stroke-linejoin="round"')
+    d += circle(62, 48, 5, t["warm"]) + line("M88 44 Q94 53 88 62", t["accent"], 5)
+    d += circle(24, 32, 5, t["glow"]) + circle(20, 74, 4, t["glow"]) + circle(156, 28, 4, t["warm"])
+    return 180, 170, glow + chunky(shapes, o, 8, d), (0.5, 0.0)
 
 
 def prop_antenna(t):
@@ -825,12 +830,13 @@ def prop_fern(t):
 
 
 def prop_glyph(t):
+    """A carved stele standing on its base."""
     o = t["outline"]
-    shapes = [R(6, 6, 108, 128, t["wall3"], 10)]
+    shapes = [R(0, 134, 120, 24, t["wall2"], 6), ("path", 'd="M8 136 V40 Q8 6 60 6 Q112 6 112 40 V136 Z"', t["wall3"])]
     d = circle(60, 46, 20, "none", f'stroke="{t["wall2"]}" stroke-width="8"') + circle(60, 46, 6, t["accent2"])
     d += line("M30 90 h60 M40 110 h40 M60 70 v40", t["wall2"], 8)
-    d += path("M6 100 q20 -16 40 0 q10 10 -10 20 Z", t["trim"])
-    return 120, 140, chunky(shapes, o, 8, d), (0.5, 0.5)
+    d += path("M8 120 q20 -16 40 0 q10 10 -10 16 Z", t["trim"])
+    return 120, 158, chunky(shapes, o, 8, d), (0.5, 0.0)
 
 
 def prop_column(t):
@@ -842,7 +848,39 @@ def prop_column(t):
 
 
 def prop_torch_stone(t):
-    return prop_torch(t)
+    """A stone brazier on a short pillar."""
+    o = t["outline"]
+    glow = circle(60, 40, 50, t["glow"], 'opacity="0.3"')
+    shapes = [R(40, 90, 40, 70, t["wall3"], 4), R(28, 150, 64, 16, t["wall2"], 5),
+              P("M14 70 H106 Q100 96 60 98 Q20 96 14 70 Z", t["wall2"]),
+              P("M60 8 Q88 38 80 62 Q72 74 60 72 Q48 74 40 62 Q32 38 60 8 Z", t["warm"])]
+    d = path("M60 30 Q72 46 66 62 Q60 68 54 62 Q48 46 60 30 Z", t["glow"]) + rect(46, 104, 28, 6, t["wall2"], 3)
+    d += path("M40 120 q14 -10 28 2", "none", f'stroke="{t["trim"]}" stroke-width="7" stroke-linecap="round"')
+    return 120, 168, glow + chunky(shapes, o, 8, d), (0.5, 0.0)
+
+
+def prop_bird_kite(t):
+    """A kite caught on a line strung under the room's top."""
+    o = t["outline"]
+    d = line("M0 4 Q60 30 120 6", o, 4)
+    shapes = [P("M60 26 L86 60 L60 110 L34 60 Z", t["warm"])]
+    det = path("M60 26 L86 60 L60 60 Z", t["accent"]) + path("M34 60 L60 60 L60 110 Z", t["accent2"])
+    tail = line("M60 110 q-10 14 0 26 q10 12 0 26", o, 4)
+    for y in (124, 144):
+        tail += path(f"M56 {y} l-10 -6 l0 12 Z", t["glow"], f'stroke="{o}" stroke-width="3"')
+    return 120, 170, d + line("M60 20 V30", o, 4) + chunky(shapes, o, 8, det) + tail, (0.5, 1.0)
+
+
+def prop_roots(t):
+    """Roots poking through the ceiling, a few of them flowering."""
+    o = t["outline"]
+    d = ""
+    for x, ln, bend in ((20, 90, 16), (56, 140, -14), (96, 70, 10), (130, 110, -10)):
+        path_d = f"M{x} 0 Q{x + bend} {ln * 0.5} {x - bend * 0.3} {ln}"
+        d += line(path_d, o, 16) + line(path_d, t["rock3"], 8)
+    for x, y in ((56, 140), (130, 110)):
+        d += circle(x - 2, y + 4, 9, "#ff9db4", f'stroke="{o}" stroke-width="4"') + circle(x - 2, y + 4, 3, t["accent"])
+    return 160, 160, d, (0.5, 1.0)
 
 
 PROPS = {k[5:]: v for k, v in globals().items() if k.startswith("prop_")}
@@ -1124,8 +1162,6 @@ def preview(name, t, layers, prop_art):
         y = floor_y - 18 - i * 6
         s += circle(x, y, 7, "#ffffff", 'opacity="0.6"') + "".join(
             circle(x + dx, y - 9, 3, "#ffffff", 'opacity="0.6"') for dx in (-6, 0, 6))
-    s += f'<text x="24" y="{h - 18}" font-family="Comfortaa, sans-serif" font-weight="bold" font-size="34" ' \
-         f'fill="#ffffff" stroke="{t["outline"]}" stroke-width="8" paint-order="stroke">{t["title"]}</text>'
     frame = f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="22" fill="none" stroke="{t["outline"]}" stroke-width="8"/>'
     clip = f'<clipPath id="card"><rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="22"/></clipPath>'
     defs = clip + (
@@ -1165,7 +1201,8 @@ def main():
         prop_art = {}
         props = []
         for prop, place in t["props"]:
-            pw, ph, body, pivot = PROPS[prop](t)
+            pw, ph, body, _ = PROPS[prop](t)
+            pivot = {"floor": (0.5, 0.0), "wall": (0.5, 0.5), "ceiling": (0.5, 1.0)}[place]
             prop_art[prop] = (pw, ph, body, pivot)
             # rsvg clips to the canvas: leave room for strokes and glows around the drawing
             pad = 12

@@ -40,7 +40,8 @@ TEST(RoomThemeTest, TheShippedThemesReadAndBadOnesAreRefusedByPlace) {
         EXPECT_GE(t.props.size(), 4u);
         EXPECT_LE(t.props.size(), 8u);
         EXPECT_FALSE(t.PropsAt(PropPlace::Floor).empty());
-        EXPECT_FALSE(t.PropsAt(PropPlace::Wall).empty());
+        EXPECT_FALSE(t.PropsAt(PropPlace::Wall).empty() && t.PropsAt(PropPlace::Ceiling).empty())
+            << "props up the room, not only on its floor";
         // Each theme has backgrounds of its own, not the laboratory's fallback.
         EXPECT_EQ(t.parallax.name, t.name);
         EXPECT_EQ(t.palette.litEdge, engine::Color::Hex(0xffd46bff)) << "one colour for what can be stood on";

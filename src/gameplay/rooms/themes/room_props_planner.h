@@ -26,9 +26,9 @@ struct PropRoom {
 };
 
 struct PropPlanSettings {
-    float spacing = 3.2f;      ///< Units between prop slots along the room; some slots stay empty.
+    float spacing = 2.6f;      ///< Units between prop slots along the room; some slots stay empty.
     float clearance = 1.2f;    ///< Units a prop keeps from the room's objects and openings.
-    float emptyShare = 0.3f;   ///< Share of the slots left bare, so rooms breathe.
+    float emptyShare = 0.25f;  ///< Share of the slots left bare, so rooms breathe.
     float minHeadroom = 2.4f;  ///< Units a hanging prop leaves above the floor.
 };
 
