@@ -48,7 +48,7 @@ THEMES = {
         trim="#b8bac4", trim2="#8e909c", outline="#2a1b2e", rock="#4a2f3f", rock2="#3c2533", rock3="#5d3c4f",
         accent="#5fd0ff", accent2="#2a9fd6", glow="#fff1a6", warm="#ff9d5c", dust="#fff3df",
         wall_motif="bricks", floor_motif="concrete", rock_motif="windows", trim_motif="curb",
-        far_motif="city_far", mid_motif="city_mid", near_motif="city_near", far_tiles=False,
+        far_motif="city_far", mid_motif="city_mid", near_motif="city_near", far_tiles=True,
         props=[("ac_unit", "floor"), ("neon", "floor"), ("antenna", "floor"), ("plant", "floor"),
                ("string_lights", "ceiling"), ("chimney", "floor"), ("bird_kite", "ceiling")],
     ),
@@ -92,7 +92,7 @@ THEMES = {
         trim="#6fbf5a", trim2="#4e9a3f", outline="#24200f", rock="#3d3a28", rock2="#312f20", rock3="#4c4833",
         accent="#ffe27a", accent2="#e0b642", glow="#fff6b8", warm="#ffb45a", dust="#f8ffe0",
         wall_motif="sandstone", floor_motif="mossy", rock_motif="roots", trim_motif="grass",
-        far_motif="ruins_far", mid_motif="ruins_mid", near_motif="ruins_near", far_tiles=False,
+        far_motif="ruins_far", mid_motif="ruins_mid", near_motif="ruins_near", far_tiles=True,
         props=[("vines", "ceiling"), ("urn", "floor"), ("statue", "floor"), ("fern", "floor"),
                ("glyph", "floor"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
     ),
@@ -962,20 +962,33 @@ def skyline(base_y, colour, seed, min_h, max_h, min_w, max_w, windows=None, roof
     return s
 
 
+def clouds(seed, colour, count=10, w=LAYER_W, h=800):
+    """Soft clouds scattered over a tile that repeats both ways."""
+    rng = random.Random(seed)
+    body = ""
+    for _ in range(count):
+        cx, cy, k = rng.uniform(0, w), rng.uniform(60, h - 60), rng.uniform(0.7, 1.4)
+        body += (f'<path d="M{f(cx - 90 * k)} {f(cy)} q{f(20 * k)} {f(-40 * k)} {f(60 * k)} {f(-20 * k)} '
+                 f'q{f(30 * k)} {f(-40 * k)} {f(70 * k)} {f(-6 * k)} q{f(40 * k)} {f(-10 * k)} {f(50 * k)} {f(26 * k)} Z" '
+                 f'fill="{colour}" opacity="0.9"/>')
+    return tiled(body, w, h)
+
+
 def layer_city_far(t):
-    s = circle(1180, 300, 90, t["glow"], 'opacity="0.8"')
-    s += skyline(900, t["far"], 1, 260, 520, 80, 170, roofs=True)
-    s += rect(0, 880, LAYER_W, 120, t["far"])
-    for cx, cy in ((220, 160), (760, 240), (1420, 120)):
-        s += path(f"M{cx - 90} {cy} q20 -40 60 -20 q30 -40 70 -6 q40 -10 50 26 Z", "#fff4e6", 'opacity="0.8"')
-    return 1000, tiled(s, LAYER_W, 1000, x_only=True)
+    s = clouds(1, "#fff8ee")
+    rng = random.Random(2)
+    for _ in range(5):
+        x, y = rng.uniform(0, LAYER_W), rng.uniform(80, 720)
+        s += line(f"M{f(x)} {f(y)} q10 -8 20 0 q10 -8 20 0", t["far2"], 4)
+    return 800, s
 
 
 def layer_city_mid(t):
-    s = skyline(800, t["mid"], 2, 200, 440, 110, 220, windows=(t["mid2"], t["glow"]))
+    s = skyline(1000, t["far"], 1, 380, 640, 80, 170, roofs=True)
+    s += skyline(1000, t["mid"], 2, 200, 440, 110, 220, windows=(t["mid2"], t["glow"]))
     # a water tower
-    s += rect(300, 240, 12, 120, t["mid2"]) + rect(388, 240, 12, 120, t["mid2"]) + rect(280, 160, 140, 100, t["mid2"], 20)
-    return 800, tiled(s, LAYER_W, 800, x_only=True)
+    s += rect(300, 440, 12, 120, t["mid2"]) + rect(388, 440, 12, 120, t["mid2"]) + rect(280, 360, 140, 100, t["mid2"], 20)
+    return 1000, tiled(s, LAYER_W, 1000, x_only=True)
 
 
 def layer_city_near(t):
@@ -1094,23 +1107,25 @@ def layer_prison_near(t):
 
 
 def layer_ruins_far(t):
-    s = path("M520 760 L700 300 L880 760 Z", t["far2"]) + rect(650, 260, 100, 60, t["far2"])
-    s += hills(640, 140, t["far"], 12, h=1000, waves=3)
-    s += rect(0, 900, LAYER_W, 100, t["far"])
-    for cx, cy in ((200, 180), (1100, 120), (1450, 260)):
-        s += path(f"M{cx - 90} {cy} q20 -40 60 -20 q30 -40 70 -6 q40 -10 50 26 Z", "#ffffff", 'opacity="0.75"')
-    return 1000, tiled(s, LAYER_W, 1000, x_only=True)
+    s = clouds(12, "#ffffff")
+    rng = random.Random(13)
+    for _ in range(4):
+        x, y = rng.uniform(0, LAYER_W), rng.uniform(80, 720)
+        s += line(f"M{f(x)} {f(y)} q10 -8 20 0 q10 -8 20 0", t["far2"], 4)
+    return 800, s
 
 
 def layer_ruins_mid(t):
     m, m2 = t["mid"], t["mid2"]
-    s = hills(660, 70, m2, 13, waves=4)
+    s = path("M520 960 L700 420 L880 960 Z", t["far2"]) + rect(650, 380, 100, 60, t["far2"])
+    s += hills(800, 160, t["far"], 12, h=1000, waves=3)
+    s += hills(860, 70, m2, 13, h=1000, waves=4)
     for x, h in ((140, 360), (240, 300), (900, 420), (1020, 260)):
-        s += rect(x, 800 - h, 70, h, m) + rect(x - 12, 800 - h - 24, 94, 30, m2, 6)
-    s += rect(880, 360, 260, 40, m2, 6)
+        s += rect(x, 1000 - h, 70, h, m) + rect(x - 12, 1000 - h - 24, 94, 30, m2, 6)
+    s += rect(880, 560, 260, 40, m2, 6)
     for x in (500, 1350):
-        s += rect(x - 14, 380, 28, 420, m2) + circle(x, 360, 120, m) + circle(x - 80, 420, 80, m) + circle(x + 90, 410, 90, m)
-    return 800, tiled(s, LAYER_W, 800, x_only=True)
+        s += rect(x - 14, 580, 28, 420, m2) + circle(x, 560, 120, m) + circle(x - 80, 620, 80, m) + circle(x + 90, 610, 90, m)
+    return 1000, tiled(s, LAYER_W, 1000, x_only=True)
 
 
 def layer_ruins_near(t):

@@ -14,6 +14,7 @@
 #include "engine/scene/object.h"
 #include "engine/skeleton/triangle_list_renderer.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/parallax/room_backdrop.h"
 #include "gameplay/rooms/walls/room_constructor.h"
@@ -43,10 +44,30 @@ void PaintSky(Room::RoomInfo& room, const RoomTheme& theme, const engine::Materi
     fill->SetOrderInLayer(SkyOrder);
 }
 
-/// Fills every gap of the room's walls with sky, a little beyond the wall's back so that the opening
-/// reaches the next room's gap; returns the gaps' spans for the props.
+/// How far past a gap's back the passage runs before it meets another room (its wall's back, thickness
+/// and all, is covered by that room's own gap): the nearest room edge straight out, within 3 units; a
+/// little overlap when there is none.
+float ReachToNextRoom(const engine::Object& wall, Vec2 backCentre, float in,
+                      const std::vector<Objects::QuadrangleArea2D>& others) {
+    constexpr float MaxReach = 3.f;
+    Vec2 from = wall.TransformPoint(backCentre);
+    Vec2 out = glm::normalize(wall.TransformDirection({in, 0.f}));
+    float best = MaxReach;
+    for (const Objects::QuadrangleArea2D& area : others)
+        for (auto side : {Objects::Direction::Left, Objects::Direction::Right, Objects::Direction::Up,
+                          Objects::Direction::Down}) {
+            Vec2 hit;
+            if (area.GetEdge(side).TryGetIntersection(from, out, hit))
+                best = std::min(best, glm::length(hit - from));
+        }
+    return best < MaxReach ? best + 0.05f : 0.05f;
+}
+
+/// Fills every gap of the room's walls with sky, on past the wall's back to the room the passage leads
+/// to, so that the opening reads as one corridor; records the gaps' spans for the props.
 void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme,
-              const engine::MaterialRef& writer, PropRoom& props) {
+              const engine::MaterialRef& writer, const std::vector<Objects::QuadrangleArea2D>& others,
+              PropRoom& props) {
     auto* constructor = room.GetRoomConstructor();
     if (!constructor) return;
     for (auto [data, direction] : constructor->GetWallsGenerationData()) {
@@ -57,7 +78,8 @@ void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& the
             if (!box) continue;
             Vec2 c = box->Offset(), half = box->Size() / 2.f;
             float in = c.x >= 0.f ? 1.f : -1.f;
-            float innerX = c.x - in * (half.x + 0.05f), outerX = c.x + in * (half.x + 0.6f);
+            float reach = ReachToNextRoom(*wall, {c.x + in * half.x, c.y}, in, others);
+            float innerX = c.x - in * (half.x + 0.05f), outerX = c.x + in * (half.x + reach);
             Vec2 local[] = {{innerX, c.y - half.y},
                             {outerX, c.y - half.y},
                             {outerX, c.y + half.y},
@@ -195,7 +217,8 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
 
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     std::uint64_t roomSeed = settings.seed;
-    for (Room::RoomInfo* room : levelRoot.GetAllInChildren<Room::RoomInfo>(true)) {
+    auto rooms = levelRoot.GetAllInChildren<Room::RoomInfo>(true);
+    for (Room::RoomInfo* room : rooms) {
         roomSeed = roomSeed * 6364136223846793005ull + 1442695040888963407ull;
         Objects::Bounds bounds = room->Area().GetBounds();
         min = glm::min(min, Vec2(bounds.Min()));
@@ -210,7 +233,10 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
         }
         PaintSky(*room, theme, writer);
         PropRoom propRoom;
-        FillGaps(*room, dressing, theme, writer, propRoom);
+        std::vector<Objects::QuadrangleArea2D> others;
+        for (Room::RoomInfo* other : rooms)
+            if (other != room) others.push_back(other->Area());
+        FillGaps(*room, dressing, theme, writer, others, propRoom);
         if (auto* camera = room->GetRoomCameraData())
             BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
         CollectObjects(*room, propRoom);
