@@ -65,7 +65,7 @@ THEMES = {
     ),
     "factory": dict(
         title="Factory",
-        sky="#d9dfe4", far="#c3cbd2", far2="#b3bcc5", mid="#98a4b0", mid2="#87939f", near="#66707d", near2="#545d69",
+        sky="#f4e2c4", far="#e6cda8", far2="#d8bb92", mid="#9aa4ae", mid2="#87929c", near="#5d6772", near2="#4b5460",
         wall="#6f7d8c", wall2="#5b6877", wall3="#8896a5", floor="#7a8796", floor2="#646f7d", floor3="#97a3b1",
         trim="#a3afbd", trim2="#7d8896", outline="#1d222b", rock="#2f3640", rock2="#262c35", rock3="#3c4450",
         accent="#ffb13b", accent2="#d98a1f", glow="#fff0a8", warm="#ff8f3f", dust="#ffe9c2",
@@ -401,7 +401,8 @@ def rock_girders(t):
         s += rect(0, y + 80, ROCK_TILE, 40, t["rock2"])
         s += rect(0, y + 86, ROCK_TILE, 6, t["rock3"])
         for x in range(0, ROCK_TILE, 50):
-            s += line(f"M{x} {y + 120} L{x + 25} {y + 180} L{x + 50} {y + 120}", t["rock2"], 10)
+            s += line(f"M{x + 4} {y + 124} L{x + 46} {y + 176} M{x + 46} {y + 124} L{x + 4} {y + 176}", t["rock2"], 8)
+            s += rect(x, y + 176, 50, 8, t["rock2"])
             s += circle(x + 25, y + 100, 5, t["rock3"])
     for x in (100, 300):
         s += rect(x - 18, 0, 36, ROCK_TILE, t["rock2"])
@@ -665,12 +666,18 @@ def prop_pick(t):
 
 
 def prop_gear(t):
+    """A brass cog with square teeth and spokes: a machine part, not a blade."""
     o = t["outline"]
-    teeth = " ".join(f"{f(70 + (60 if i % 2 == 0 else 48) * math.cos(math.radians(i * 15)))},"
-                     f"{f(70 + (60 if i % 2 == 0 else 48) * math.sin(math.radians(i * 15)))}" for i in range(24))
-    shapes = [("polygon", f'points="{teeth}"', t["wall3"])]
-    d = circle(70, 70, 36, t["wall2"]) + circle(70, 70, 14, t["wall3"]) + circle(70, 70, 6, o)
-    return 140, 140, chunky(shapes, o, 8, d), (0.5, 0.5)
+    teeth = "".join(f'<rect x="58" y="4" width="24" height="26" rx="4" transform="rotate({a} 70 70)"/>'
+                    for a in range(0, 360, 45))
+    body = (f'<g fill="{o}" stroke="{o}" stroke-width="10" stroke-linejoin="round">{teeth}'
+            f'<circle cx="70" cy="70" r="50"/></g>'
+            f'<g fill="{t["accent2"]}">{teeth}<circle cx="70" cy="70" r="50"/></g>')
+    d = circle(70, 70, 34, t["accent"]) + "".join(
+        circle(70 + 20 * math.cos(math.radians(a)), 70 + 20 * math.sin(math.radians(a)), 8, t["accent2"])
+        for a in (45, 135, 225, 315)) + circle(70, 70, 10, o) + path("M36 44 A42 42 0 0 1 62 30", "none",
+                                                                   'stroke="#ffffff" stroke-width="6" opacity="0.5" stroke-linecap="round"')
+    return 140, 140, body + d, (0.5, 0.5)
 
 
 def prop_gauge(t):
