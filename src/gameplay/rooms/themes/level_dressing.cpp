@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/host/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/art_library.h"
@@ -106,6 +107,20 @@ void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& the
             else
                 props.wallGaps.push_back(span);
         }
+    }
+}
+
+/// Slides each of a room's layers by a seeded part of a picture, so that rooms of one theme do not all
+/// show the same stretch of their backgrounds; the layers grow by as much, so they still cover the room.
+void ShiftLayers(Room::RoomCameraData& camera, std::uint64_t seed) {
+    constexpr float MaxShift = 4.f;  // units: a quarter of a usual 16-unit picture
+    engine::Random random(seed ^ 0x9e3779b97f4a7c15ull);
+    for (engine::Object* layer : {camera.FirstPlan(), camera.SecondPlan(), camera.ThirdPlan()}) {
+        if (!layer) continue;
+        auto* sprite = layer->Get<engine::SpriteRenderer>();
+        if (!sprite) continue;
+        sprite->SetSize(sprite->GetSettings().size + Vec2(2.f * MaxShift, 0.f));
+        layer->SetPosition(layer->Position2() + Vec2(random.Range(-MaxShift, MaxShift), 0.f));
     }
 }
 
@@ -237,8 +252,10 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
         for (Room::RoomInfo* other : rooms)
             if (other != room) others.push_back(other->Area());
         FillGaps(*room, dressing, theme, writer, others, propRoom);
-        if (auto* camera = room->GetRoomCameraData())
+        if (auto* camera = room->GetRoomCameraData()) {
             BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
+            ShiftLayers(*camera, roomSeed);
+        }
         CollectObjects(*room, propRoom);
         ScatterProps(*room, dressing, theme, propRoom, roomSeed, settings.props);
         if (settings.dust) AddDust(*room, dressing, theme, roomSeed);
