@@ -1228,6 +1228,10 @@ def main():
             prop_art[prop] = (pw, ph, body, pivot)
             # rsvg clips to the canvas: leave room for strokes and glows around the drawing
             pad = 12
+            if place == "floor":
+                # a soft contact shadow where it stands
+                body = (f'<ellipse cx="{f(pw / 2)}" cy="{f(ph - 3)}" rx="{f(pw * 0.48)}" ry="8" fill="{t["outline"]}" '
+                        f'opacity="0.22"/>' + body)
             write(f"{folder}/props/{prop}", pw + 2 * pad, ph + 2 * pad,
                   f'<g transform="translate({pad} {pad})">{body}</g>',
                   attrs=f' data-pivot="{f((pivot[0] * pw + pad) / (pw + 2 * pad))} '
