@@ -61,7 +61,7 @@ THEMES = {
         wall_motif="stones", floor_motif="planks", rock_motif="pebbles", trim_motif="beam",
         far_motif="shaft_far", mid_motif="shaft_mid", near_motif="shaft_near", far_tiles=True,
         props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("support", "floor"),
-               ("rope", "ceiling"), ("barrel", "floor"), ("pick", "wall")],
+               ("rope", "ceiling"), ("barrel", "floor"), ("pick", "wall"), ("board", "wall")],
     ),
     "factory": dict(
         title="Factory",
@@ -648,6 +648,17 @@ def prop_rope(t):
     d += line("M30 120 q-18 6 0 14 q18 8 0 16", o, 12) + line("M30 120 q-18 6 0 14 q18 8 0 16", t["warm"], 6)
     d += chunky([C(30, 162, 10, t["near2"])], o, 6)
     return 60, 176, d, (0.5, 1.0)
+
+
+def prop_board(t):
+    """A plank board on the wall with the tunnels' map pinned to it."""
+    o = t["outline"]
+    shapes = [R(6, 6, 148, 98, t["floor"], 8)]
+    d = rect(6, 38, 148, 4, t["floor2"]) + rect(6, 72, 148, 4, t["floor2"])
+    d += rect(30, 18, 70, 66, "#fbf3dc", 4, f'transform="rotate(-4 65 51)"')
+    d += line("M40 70 Q52 40 66 52 T92 30", t["near2"], 4) + circle(92, 30, 5, t["warm"]) + circle(40, 70, 4, t["near2"])
+    d += circle(64, 22, 4, t["accent2"]) + rect(112, 26, 26, 40, "#fbf3dc", 3, f'transform="rotate(6 125 46)"')
+    return 160, 110, chunky(shapes, o, 8, d), (0.5, 0.5)
 
 
 def prop_barrel(t):

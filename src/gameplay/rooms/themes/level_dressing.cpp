@@ -29,6 +29,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int SkyOrder = -100;
+constexpr int ShadeOrder = -9;
 constexpr int PropOrder = -8;
 constexpr int DustOrder = -7;
 constexpr int RockOrder = -5;
@@ -110,8 +111,48 @@ void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& the
     }
 }
 
-/// Slides each of a room's layers by a seeded part of a picture, so that rooms of one theme do not all
-/// show the same stretch of their backgrounds; the layers grow by as much, so they still cover the room.
+/// A soft inner shadow along the room's ceiling and side walls: the walls seem to stand in front of the
+/// backgrounds. Vertex colours fade from the outline colour at the wall to nothing inside.
+void AddInnerShadow(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme) {
+    constexpr float CeilingDepth = 1.6f, SideDepth = 0.7f;  // units
+    const engine::Color dark = theme.palette.outline.WithAlpha(0.28f),
+                        clear = theme.palette.outline.WithAlpha(0.f);
+    const engine::Color side = theme.palette.outline.WithAlpha(0.16f);
+    auto area = room.Area();
+    Objects::Edge2D top = area.GetEdge(Objects::Direction::Up);
+    Objects::Edge2D left = area.GetEdge(Objects::Direction::Left),
+                    right = area.GetEdge(Objects::Direction::Right);
+    float height = std::min(area.Point0().y - area.Point2().y, area.Point1().y - area.Point3().y);
+    float ceiling = std::min(CeilingDepth, height * 0.3f);
+    std::vector<engine::MeshVertex> v = {
+        {top.Point0, Vec2(0.f), dark},
+        {top.Point1, Vec2(0.f), dark},
+        {top.Point1 - Vec2(0.f, ceiling), Vec2(0.f), clear},
+        {top.Point0 - Vec2(0.f, ceiling), Vec2(0.f), clear},
+        // The side walls, bottom to top: left then right.
+        {left.Point0, Vec2(0.f), side},
+        {left.Point1, Vec2(0.f), side},
+        {left.Point1 + Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {left.Point0 + Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {right.Point0, Vec2(0.f), side},
+        {right.Point1, Vec2(0.f), side},
+        {right.Point1 - Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {right.Point0 - Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+    };
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t q = 0; q < 3; ++q)
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Shade");
+    auto& mesh = o.Add<engine::MeshRenderer>();
+    mesh.SetMesh(std::move(v), std::move(indices));
+    mesh.SetSortingLayer("Background");
+    mesh.SetOrderInLayer(ShadeOrder);
+    mesh.SetClipRect(area.GetBounds().ToRect());
+}
+
+/// Slides each of a room's layers by a seeded part of a picture and mirrors some, so that rooms of one
+/// theme do not all show the same stretch of their backgrounds; the layers grow by as much as they
+/// slide, so they still cover the room. A mirrored repeating picture still meets itself without a seam.
 void ShiftLayers(Room::RoomCameraData& camera, std::uint64_t seed) {
     constexpr float MaxShift = 4.f;  // units: a quarter of a usual 16-unit picture
     engine::Random random(seed ^ 0x9e3779b97f4a7c15ull);
@@ -120,6 +161,7 @@ void ShiftLayers(Room::RoomCameraData& camera, std::uint64_t seed) {
         auto* sprite = layer->Get<engine::SpriteRenderer>();
         if (!sprite) continue;
         sprite->SetSize(sprite->GetSettings().size + Vec2(2.f * MaxShift, 0.f));
+        sprite->SetFlipX(random.Chance(0.5f));
         layer->SetPosition(layer->Position2() + Vec2(random.Range(-MaxShift, MaxShift), 0.f));
     }
 }
@@ -256,6 +298,7 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
             BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
             ShiftLayers(*camera, roomSeed);
         }
+        AddInnerShadow(*room, dressing, theme);
         CollectObjects(*room, propRoom);
         ScatterProps(*room, dressing, theme, propRoom, roomSeed, settings.props);
         if (settings.dust) AddDust(*room, dressing, theme, roomSeed);

@@ -28,7 +28,8 @@ struct LevelDressingSettings {
 /// "Background" sorting layer, behind the playfield, and none of it is solid.
 ///
 /// Drawing order in "Background": the rooms' sky (which also marks the rooms in the stencil, order
-/// -100), the far, middle and near layers (-30, -20, -10), props (-8), dust (-7), then the rock
+/// -100), the far, middle and near layers (-30, -20, -10), a soft shadow under the ceiling and along the
+/// side walls (-9), props (-8), dust (-7), then the rock
 /// wherever no room is (-5). Returns the object that holds it all, a child of `levelRoot` named
 /// "Dressing"; dressing again replaces it.
 engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,

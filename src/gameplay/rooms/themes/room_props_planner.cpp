@@ -66,7 +66,8 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
     if (right - left < 1.5f) return spots;
 
     std::vector<Box> placed;
-    size_t last = shapes.size();
+    // The last two props placed: a slot takes neither when it has another choice.
+    size_t last = shapes.size(), beforeLast = shapes.size();
     auto fits = [&](const PropShape& shape, Vec2 at, const Box& box) {
         if (box.min.x < left + inset || box.max.x > right - inset) return false;
         float floorY = YAt(room.floor, at.x), ceilingY = YAt(room.ceiling, at.x);
@@ -91,7 +92,10 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
     auto place = [&](PropPlace where, Vec2 anchor) {
         std::vector<size_t> candidates;
         for (size_t i = 0; i < shapes.size(); ++i)
-            if (shapes[i].place == where && i != last) candidates.push_back(i);
+            if (shapes[i].place == where && i != last && i != beforeLast) candidates.push_back(i);
+        if (candidates.empty())
+            for (size_t i = 0; i < shapes.size(); ++i)
+                if (shapes[i].place == where && i != last) candidates.push_back(i);
         if (candidates.empty())
             for (size_t i = 0; i < shapes.size(); ++i)
                 if (shapes[i].place == where) candidates.push_back(i);
@@ -110,6 +114,7 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
             if (!fits(shape, at, box)) continue;
             placed.push_back(box);
             spots.push_back({index, at});
+            beforeLast = last;
             last = index;
             return true;
         }
