@@ -19,6 +19,7 @@
 #include "menus/players_search/players_search_view.h"
 #include "menus/players_search/search_player_card.h"
 #include "menus/popups/choose_nickname_popup.h"
+#include "menus/popups/gameplay_settings_popup.h"
 #include "menus/popups/menu_settings_popup.h"
 #include "menus/popups/rate_star.h"
 #include "menus/popups/rate_us_popup.h"
@@ -213,6 +214,25 @@ TEST_F(PopupsTest, ANewPlayerFindsSoundAndMusicOnAndVibrationOff) {
     int before = static_cast<int>(frameRates.size());
     fps->SetIsOn(false);
     EXPECT_EQ(static_cast<int>(frameRates.size()), before + 1);
+}
+
+TEST_F(PopupsTest, MusicTurnedOffInTheRaceIsOffInTheMenuAndVibrationStartsOff) {
+    engine::Object& object = Element("GameplaySettings");
+    auto& levelMusic = Element("Music", {}, &object).Add<engine::Toggle>();
+    auto& levelVibration = Element("Vibration", {}, &object).Add<engine::Toggle>();
+    object.SetActive(false);
+    auto& level = object.Add<Lumiro::GameplaySettingsPopup>();
+    level.SetParts({.musicToggle = &levelMusic, .vibrationToggle = &levelVibration});
+    object.SetActive(true);
+    EXPECT_TRUE(levelMusic.IsOn());
+    EXPECT_FALSE(levelVibration.IsOn());
+    levelMusic.SetIsOn(false);
+    EXPECT_EQ(Prefs().GetInt(Lumiro::MenuPrefs::MusicOn), 0);
+
+    auto& menu = Settings();
+    menu.Initialize();
+    EXPECT_FALSE(music->IsOn());
+    EXPECT_FALSE(vibration->IsOn());
 }
 
 TEST_F(PopupsTest, ANicknameOfSpacesIsTakenAnEmptyOneRefused) {

@@ -154,7 +154,7 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
     made.group = screen.GetObject().Get<engine::CanvasGroup>();
 
     // The player: level badge, nickname, experience.
-    UiElement& player = Anchored(Kit::Panel(screen, "PlayerPanel", {760.f, 200.f}), Anchor::TopLeft)
+    UiElement& player = Anchored(Kit::Panel(screen, "PlayerPanel", {860.f, 200.f}), Anchor::TopLeft)
                             .Position(Margin, -Margin);
     UiElement& badge = player.Empty("LevelBadge")
                            .Anchor(Anchor::Left)
@@ -167,17 +167,17 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
                                .Get<engine::Label>();
     UiElement& nick = Kit::Text(player, "", Styles::Heading, "NicknameText")
                           .Anchor(Anchor::TopLeft)
-                          .Size(540, 76)
+                          .Size(640, 76)
                           .Position(200, -22)
                           .Align(engine::HorizontalAlign::Left);
-    nick.Get<engine::Label>().SetAutoSize(18.f, 54.f);
+    nick.Get<engine::Label>().SetAutoSize(26.f, 54.f);
     parts.nickNameText = &nick.Get<engine::Label>();
     UiElement& xpRow =
         player.Empty("ExperienceRow").Anchor(Anchor::BottomLeft).Size(540, 64).Position(200, 28);
     xpRow.Image("XpIcon", KitArt::IconXp).Anchor(Anchor::Left).Size(64, 64).Get<UiImage>().preserveAspect =
         true;
     parts.levelProgressSlider =
-        &SlidingBar(xpRow, "ExperienceBar", {460.f, 56.f}, KitPalette::Gold, &parts.levelProgressText);
+        &SlidingBar(xpRow, "ExperienceBar", {560.f, 56.f}, KitPalette::Gold, &parts.levelProgressText);
     ReAnchor(*parts.levelProgressSlider->GetObject().Get<engine::RectTransform>(), Anchor::Right);
 
     // The purse and the settings, top right; the counters grow to the left.
