@@ -177,8 +177,10 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
     xpRow.Image("XpIcon", KitArt::IconXp).Anchor(Anchor::Left).Size(64, 64).Get<UiImage>().preserveAspect =
         true;
     parts.levelProgressSlider =
-        &SlidingBar(xpRow, "ExperienceBar", {560.f, 56.f}, KitPalette::Gold, &parts.levelProgressText);
-    ReAnchor(*parts.levelProgressSlider->GetObject().Get<engine::RectTransform>(), Anchor::Right);
+        &SlidingBar(xpRow, "ExperienceBar", {560.f, 56.f}, engine::Color::White, &parts.levelProgressText);
+    auto& xpBar = *parts.levelProgressSlider->GetObject().Get<engine::RectTransform>();
+    ReAnchor(xpBar, Anchor::Left);
+    xpBar.SetAnchoredPosition({80.f, 0.f});
 
     // The purse and the settings, top right; the counters grow to the left.
     Anchored(Kit::IconButton(screen, "SettingsButton", KitArt::IconSettings, Kit::ButtonColor::Violet, 124.f),
@@ -228,7 +230,7 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
                                      .Stretch(Edges::All(20.f))
                                      .Get<engine::Label>();
     parts.battlePassProgressSlider =
-        &SlidingBar(pass, "StarsBar", {400.f, 60.f}, KitPalette::Blue, &parts.battlePassProgressText);
+        &SlidingBar(pass, "StarsBar", {400.f, 60.f}, engine::Color::White, &parts.battlePassProgressText);
     ReAnchor(*parts.battlePassProgressSlider->GetObject().Get<engine::RectTransform>(), Anchor::BottomRight);
     parts.battlePassProgressSlider->GetObject().Get<engine::RectTransform>()->SetAnchoredPosition(
         {-30.f, 52.f});

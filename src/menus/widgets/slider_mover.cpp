@@ -17,8 +17,10 @@ void SliderMover::SetParts(engine::RectTransform* fill, engine::RectTransform* c
 void SliderMover::Initialize() {
     if (!fillRect || !containerRect) return;
     startPosition = fillRect->AnchoredPosition();
-    // A bar of fixed size (both anchors at one point) is as wide as its size, laid out yet or not.
+    // A bar of fixed size (both anchors at one point) is as wide as its size; a stretched one is laid
+    // out first, so that its width is its real one and not what it had before the first layout.
     bool fixed = containerRect->AnchorMin().x == containerRect->AnchorMax().x;
+    if (!fixed) containerRect->ForceLayout();
     sliderMovementWidth = fixed ? containerRect->SizeDelta().x : containerRect->Width();
     SetSliderValueInstant(0.f);
 }
