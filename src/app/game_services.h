@@ -23,6 +23,7 @@ class SoundService;
 }  // namespace Brindle
 namespace Corvel {
 class RewardService;
+struct ShopCatalogues;
 class UserStorageService;
 namespace Repository {
 class UserRepository;
@@ -40,6 +41,8 @@ struct GameServices {
     std::shared_ptr<Brindle::SceneService> scenes;
     std::shared_ptr<Brindle::MusicService> music;
     std::shared_ptr<Brindle::SoundService> sound;
+    /// The skins, graffiti, season pass and offers, checked against each other at start.
+    std::shared_ptr<const Corvel::ShopCatalogues> catalogues;
     std::shared_ptr<Corvel::Repository::UserRepository> userRepository;
     std::shared_ptr<Corvel::UserStorageService> userStorage;  ///< Loads storage.json into the repository.
     std::shared_ptr<Corvel::RewardService> rewards;
