@@ -170,16 +170,21 @@ TEST_F(CatOutfits, ContactSheets) {
     SaveSheet(folder, "faces", sheetOf(SkinType::Face));
     SaveSheet(folder, "body", sheetOf(SkinType::Body));
 
-    // Random full outfits, the same every run.
+    // Random full outfits, the same every run: each kind shuffled, so every item turns up.
     std::mt19937 random(7);
-    auto pick = [&](SkinType type) {
-        auto items = catalogue.GetSkinsByType(type);
-        return items[random() % items.size()]->SkinName;
-    };
+    std::vector<std::vector<std::string>> shuffled;
+    for (auto type : {SkinType::Skin, SkinType::Hat, SkinType::Face, SkinType::Body}) {
+        std::vector<std::string> names;
+        for (const auto& item : catalogue.GetSkinsByType(type)) names.push_back(item->SkinName);
+        std::shuffle(names.begin(), names.end(), random);
+        shuffled.push_back(std::move(names));
+    }
     std::vector<std::vector<std::string>> outfits;
-    for (int i = 0; i < 8; ++i)
-        outfits.push_back(
-            {pick(SkinType::Skin), pick(SkinType::Hat), pick(SkinType::Face), pick(SkinType::Body)});
+    for (size_t i = 0; i < 8; ++i) {
+        std::vector<std::string> outfit;
+        for (const auto& names : shuffled) outfit.push_back(names[i % names.size()]);
+        outfits.push_back(std::move(outfit));
+    }
     SaveSheet(folder, "outfits", outfits);
 }
 
