@@ -3,8 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/template/data_error.h"
+#include "foundation/template/graffiti/default_graffiti_setter.h"
 #include "foundation/template/graffiti/graffiti_database.h"
 #include "foundation/template/repository/player_equipped_items_accessor.h"
+#include "foundation/template/repository/user_repository.h"
 
 namespace Lumiro::Graffiti {
 namespace {
@@ -64,6 +66,37 @@ TEST_F(GraffitiCatalogue, TheEquippedTagIsTheOneWhoseGuidMatchesExactly) {
     equipped.SetGraffiti(paw.Guid);
     EXPECT_TRUE(paw.IsEquippedGraffiti(&equipped));
     EXPECT_FALSE(paw.IsEquippedGraffiti(nullptr));
+}
+
+TEST_F(GraffitiCatalogue, APlayerWithoutATagGetsTheFirstDefaultOneAndKeepsOneAlreadySet) {
+    Corvel::Repository::UserRepository repository({});
+    int saves = 0;
+    repository.SetData(std::make_shared<Corvel::Repository::User>(), [&] { ++saves; });
+    auto& equipped = repository.PlayerEquippedItems();
+    struct Step {
+        const char* catalogue;
+        std::optional<std::string> before, after;
+        bool saved;
+    };
+    const std::string coinsFirst = R"({"GraffitiList":[
+        {"Guid":"bbbbbbbb-2222-4222-8222-222222222222","UnlockType":"Money","GraffitiSprite":"graffiti/heart"},
+        {"Guid":"cccccccc-3333-4333-8333-333333333333","UnlockType":"Default","GraffitiSprite":"graffiti/paw"}]})";
+    const std::string noDefault = R"({"GraffitiList":[
+        {"Guid":"bbbbbbbb-2222-4222-8222-222222222222","UnlockType":"Money","GraffitiSprite":"graffiti/heart"}]})";
+    const Step steps[] = {
+        {coinsFirst.c_str(), std::nullopt, "cccccccc-3333-4333-8333-333333333333", true},
+        {noDefault.c_str(), "", "bbbbbbbb-2222-4222-8222-222222222222", true},
+        {noDefault.c_str(), "gone-from-the-catalogue", "gone-from-the-catalogue", false},
+        {R"({"GraffitiList":[]})", std::nullopt, std::nullopt, false},
+    };
+    for (const auto& step : steps) {
+        equipped.SetGraffiti(step.before);
+        saves = 0;
+        DefaultGraffitiSetter::SetGraffiti(repository,
+                                           GraffitiDatabase::Parse(step.catalogue, "graffiti.json"));
+        EXPECT_EQ(equipped.Graffiti(), step.after);
+        EXPECT_EQ(saves > 0, step.saved);
+    }
 }
 
 TEST(GraffitiCatalogueFile, BadItemsAreRefusedByFileItemAndReason) {
