@@ -452,13 +452,13 @@ def worn():
 
     # The cape hangs from the neck (top right) and billows back behind the cat, its hem in three waves.
     cape, cape_dark, lining = "#e8304a", "#b81d36", "#ffd23f"
-    shapes = [("path", 'd="M 78 6 C 82 10, 80 16, 74 18 C 62 24, 58 34, 60 44 C 52 40, 46 46, 38 42 '
-                       'C 30 38, 22 44, 14 40 C 8 37, 4 40, 4 40 C 10 26, 30 10, 70 5 Z"', cape)]
-    inside = (f'<path d="M 60 44 C 58 34, 62 24, 74 18 L 84 18 L 84 48 Z" fill="{lining}"/>'
-              f'<path d="M 56 14 C 46 22, 40 32, 38 40" stroke="{cape_dark}" stroke-width="4" fill="none" stroke-linecap="round"/>'
-              f'<path d="M 42 12 C 32 20, 24 30, 20 38" stroke="{cape_dark}" stroke-width="4" fill="none" stroke-linecap="round"/>'
+    shapes = [("path", 'd="M 78 6 C 80 12, 78 16, 72 18 C 64 26, 60 34, 62 44 C 54 40, 48 46, 40 42 '
+                       'C 32 38, 24 46, 16 42 C 10 39, 5 42, 3 40 C 2 28, 4 16, 9 9 C 30 4, 54 2, 78 6 Z"', cape)]
+    inside = (f'<path d="M 62 44 C 60 34, 64 26, 72 18 L 84 18 L 84 48 Z" fill="{lining}"/>'
+              f'<path d="M 52 10 C 46 20, 42 30, 40 40" stroke="{cape_dark}" stroke-width="4" fill="none" stroke-linecap="round"/>'
+              f'<path d="M 32 10 C 26 20, 20 30, 16 40" stroke="{cape_dark}" stroke-width="4" fill="none" stroke-linecap="round"/>'
               f'<path d="M 0 34 C 20 30, 50 34, 84 30 L 84 48 L 0 48 Z" fill="{cape_dark}" opacity="0.45"/>'
-              f'<path d="M 24 16 C 36 10, 52 8, 64 8" stroke="#ff7a8a" stroke-width="3" fill="none" stroke-linecap="round"/>')
+              f'<path d="M 12 12 C 30 7, 50 6, 66 7" stroke="#ff7a8a" stroke-width="3" fill="none" stroke-linecap="round"/>')
     defs, out = outlined(shapes, "cape", inside)
     svg("body/cape", SIZES["cape"], out, defs)
     svg("body/clasp", SIZES["clasp"],

@@ -197,7 +197,7 @@ def skins():
         dict(name="Body/Backpack", attachments={"backpack": {"backpack": region("cat/body/backpack", "backpack", -0.25, -0.01, rotation=8)}}),
         dict(name="Body/Bowtie", attachments={"scarf": {"scarf": region("cat/body/bowtie", "bowtie", 0.18, -0.07, rotation=-8)}}),
         dict(name="Body/Collar", attachments={"scarf": {"scarf": region("cat/body/collar", "collar", 0.12, -0.08)}}),
-        dict(name="Body/Cape", attachments={"cape": {"cape": region("cat/body/cape", "cape", -0.27, 0.05, rotation=-12)},
+        dict(name="Body/Cape", attachments={"cape": {"cape": region("cat/body/cape", "cape", -0.28, 0.06, rotation=-6)},
                                             "scarf": {"scarf": region("cat/body/clasp", "clasp", 0.16, -0.06)}}),
         dict(name="Body/Wings", attachments={"cape": {"cape": region("cat/body/wings", "wings", -0.3, 0.25, rotation=10)}}),
     ]
