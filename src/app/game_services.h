@@ -23,12 +23,15 @@ class SoundService;
 }  // namespace Brindle
 namespace Corvel {
 class RewardService;
-struct ShopCatalogues;
 class UserStorageService;
 namespace Repository {
 class UserRepository;
 }
 }  // namespace Corvel
+
+namespace Lumiro::Shop {
+struct ShopCatalogues;
+}
 
 namespace app {
 
@@ -42,7 +45,7 @@ struct GameServices {
     std::shared_ptr<Brindle::MusicService> music;
     std::shared_ptr<Brindle::SoundService> sound;
     /// The skins, graffiti, season pass and offers, checked against each other at start.
-    std::shared_ptr<const Corvel::ShopCatalogues> catalogues;
+    std::shared_ptr<const Lumiro::Shop::ShopCatalogues> catalogues;
     std::shared_ptr<Corvel::Repository::UserRepository> userRepository;
     std::shared_ptr<Corvel::UserStorageService> userStorage;  ///< Loads storage.json into the repository.
     std::shared_ptr<Corvel::RewardService> rewards;

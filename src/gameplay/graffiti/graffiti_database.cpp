@@ -1,9 +1,10 @@
-#include "foundation/template/graffiti/graffiti_database.h"
+#include "gameplay/graffiti/graffiti_database.h"
 
-#include <nlohmann/json.hpp>
 #include <set>
 
-#include "engine/core/ascii.h"
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/guid.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -18,6 +19,15 @@ using engine::Json;
 [[noreturn]] void Fail(std::string_view file, std::string_view where, std::string_view reason) {
     throw Corvel::DataError(fmt::format("{}: {}: {}", file, where, reason));
 }
+
+std::string RequireString(const Json& item, std::string_view key, std::string_view file,
+                          std::string_view where) {
+    const Json* m = engine::FindMember(item, key);
+    if (!m || !m->is_string()) Fail(file, where, fmt::format("\"{}\" should be a string", key));
+    return m->get<std::string>();
+}
+
+constexpr std::string_view NotFound = "Graffiti by guid not found";
 
 }  // namespace
 
@@ -35,7 +45,11 @@ GraffitiDatabase GraffitiDatabase::Parse(std::string_view text, std::string_view
         throw Corvel::DataError(fmt::format("{}: the catalogue should be an object", fileName));
 
     GraffitiDatabase database;
-    database.FolderPath = engine::GetString(*json, "FolderPath", "");
+    if (const Json* folder = engine::FindMember(*json, "FolderPath")) {
+        if (!folder->is_string())
+            throw Corvel::DataError(fmt::format("{}: FolderPath should be a string", fileName));
+        database.FolderPath = folder->get<std::string>();
+    }
     const Json* list = engine::FindMember(*json, "GraffitiList");
     if (list && !list->is_array())
         throw Corvel::DataError(fmt::format("{}: GraffitiList should be a list", fileName));
@@ -44,16 +58,13 @@ GraffitiDatabase GraffitiDatabase::Parse(std::string_view text, std::string_view
         const Json& item = (*list)[i];
         std::string where = fmt::format("GraffitiList[{}]", i);
         if (!item.is_object()) Fail(fileName, where, "an item should be an object");
-        std::string sprite = engine::GetString(item, "GraffitiSprite", "");
-        if (sprite.empty())
-            Fail(fileName, where, "GraffitiSprite should name the tag's picture, such as \"graffiti/paw\"");
-        where += fmt::format(" ({})", sprite);
-        std::string guid = engine::GetString(item, "Guid", "");
+        std::string guid = RequireString(item, "Guid", fileName, where);
         if (!engine::Guid::IsValid(guid))
             Fail(fileName, where, fmt::format("Guid \"{}\" is not a GUID", guid));
-        if (!guids.insert(engine::AsciiLower(guid)).second)
-            Fail(fileName, where, fmt::format("Guid {} is used twice", guid));
-        std::string unlockName = engine::GetString(item, "UnlockType", "Money");
+        if (!guids.insert(guid).second) Fail(fileName, where, fmt::format("Guid {} is used twice", guid));
+        std::string sprite = RequireString(item, "GraffitiSprite", fileName, where);
+        if (sprite.empty()) Fail(fileName, where, "GraffitiSprite is empty; name the tag's picture");
+        std::string unlockName = RequireString(item, "UnlockType", fileName, where);
         auto unlock = Corvel::ParseShopItemUnlockType(unlockName);
         if (!unlock)
             Fail(fileName, where,
@@ -65,54 +76,31 @@ GraffitiDatabase GraffitiDatabase::Parse(std::string_view text, std::string_view
             cost = c->get<float>();
         }
         if (!(cost >= 0.f)) Fail(fileName, where, fmt::format("Cost {} is below 0", cost));
-        database.GraffitiList.push_back(std::make_shared<GraffitiData>(guid, sprite, *unlock, cost));
+        database.GraffitiList.push_back(
+            std::make_shared<GraffitiData>(guid, std::move(sprite), *unlock, cost));
     }
     return database;
 }
 
-std::string GraffitiDatabase::ToText() const {
-    Json json = Json::object();
-    json["FolderPath"] = FolderPath;
-    Json list = Json::array();
-    for (const auto& item : GraffitiList) {
-        Json entry = Json::object();
-        entry["Guid"] = item->Guid;
-        entry["Cost"] = item->Cost;
-        entry["UnlockType"] = Corvel::NameOf(item->UnlockType);
-        entry["GraffitiSprite"] = item->GraffitiSprite;
-        list.push_back(std::move(entry));
-    }
-    json["GraffitiList"] = std::move(list);
-    return engine::DumpJsonPretty(json) + "\n";
-}
-
 std::shared_ptr<GraffitiData> GraffitiDatabase::GetGraffitiDataById(std::string_view guid) const {
     for (const auto& item : GraffitiList)
-        if (item->Guid == guid) return item;
-    engine::Log::Error("Graffiti by guid not found");
+        if (item && item->Guid == guid) return item;
+    engine::Log::Error("{}", NotFound);
     return nullptr;
 }
 
 std::string GraffitiDatabase::GetSpriteById(std::string_view guid) const {
     for (const auto& item : GraffitiList)
-        if (item->Guid == guid && !item->GraffitiSprite.empty()) return item->GraffitiSprite;
-    engine::Log::Error("Graffiti by guid not found");
+        if (item && item->Guid == guid && !item->GraffitiSprite.empty()) return item->GraffitiSprite;
+    engine::Log::Error("{}", NotFound);
     return {};
 }
 
-std::shared_ptr<GraffitiData> GraffitiDatabase::FindGraffiti(std::string_view guidOrSprite) const {
-    for (const auto& item : GraffitiList)
-        if (engine::EqualsIgnoringCase(item->Guid, guidOrSprite)) return item;
-    for (const auto& item : GraffitiList)
-        if (engine::EqualsIgnoringCase(item->GraffitiSprite, guidOrSprite)) return item;
-    return nullptr;
-}
-
 void GraffitiDatabase::UpdateDatabase(std::span<const std::string> sprites, engine::Random& random) {
-    for (const auto& sprite : sprites) {
+    for (const std::string& sprite : sprites) {
         bool known = false;
-        for (const auto& item : GraffitiList) known = known || item->GraffitiSprite == sprite;
-        if (!known && !sprite.empty()) GraffitiList.push_back(std::make_shared<GraffitiData>(random, sprite));
+        for (const auto& item : GraffitiList) known = known || (item && item->GraffitiSprite == sprite);
+        if (!known) GraffitiList.push_back(std::make_shared<GraffitiData>(random, sprite));
     }
     engine::Log::Info("Graffiti Database updated. Total graffiti count: {}", GraffitiList.size());
 }

@@ -1,8 +1,8 @@
-#include "foundation/template/graffiti/default_graffiti_setter.h"
+#include "gameplay/graffiti/default_graffiti_setter.h"
 
-#include "foundation/template/graffiti/graffiti_database.h"
 #include "foundation/template/repository/player_equipped_items_accessor.h"
 #include "foundation/template/repository/user_repository.h"
+#include "gameplay/graffiti/graffiti_database.h"
 
 namespace Lumiro::Graffiti {
 
@@ -10,16 +10,16 @@ void DefaultGraffitiSetter::SetGraffiti(Corvel::Repository::UserRepository& user
                                         const GraffitiDatabase& graffitiDatabase) {
     auto& equipped = userRepository.PlayerEquippedItems();
     if (equipped.Graffiti() && !equipped.Graffiti()->empty()) return;
-    const auto& list = graffitiDatabase.GraffitiList;
-    if (list.empty()) return;
+    if (graffitiDatabase.GraffitiList.empty()) return;
     std::string id;
-    for (const auto& item : list)
-        if (item->UnlockType == Corvel::ShopItemUnlockType::Default) {
+    for (const auto& item : graffitiDatabase.GraffitiList)
+        if (item && item->UnlockType == Corvel::ShopItemUnlockType::Default) {
             id = item->Guid;
             break;
         }
-    if (id.empty()) id = list.front()->Guid;
-    equipped.SetGraffiti(id);
+    if (id.empty() && graffitiDatabase.GraffitiList.front()) id = graffitiDatabase.GraffitiList.front()->Guid;
+    if (id.empty()) return;
+    equipped.SetGraffiti(std::move(id));
 }
 
 }  // namespace Lumiro::Graffiti

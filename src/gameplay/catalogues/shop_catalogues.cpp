@@ -1,15 +1,31 @@
-#include "foundation/template/catalogues/shop_catalogues.h"
+#include "gameplay/catalogues/shop_catalogues.h"
 
 #include <fmt/format.h>
 
+#include "engine/core/ascii.h"
+
 #include "foundation/template/battle_pass/battle_pass_config.h"
 #include "foundation/template/data_error.h"
-#include "foundation/template/graffiti/graffiti_database.h"
 #include "foundation/template/offers/shop_offers_config.h"
 #include "foundation/template/skins/skin_database.h"
+#include "gameplay/graffiti/graffiti_database.h"
 
-namespace Corvel {
+namespace Lumiro::Shop {
+
+using namespace Corvel;
+
 namespace {
+
+/// The graffiti a reward names: by GUID first, then by picture, both ignoring ASCII case.
+std::shared_ptr<Graffiti::GraffitiData> FindGraffiti(const Graffiti::GraffitiDatabase* database,
+                                                     std::string_view guidOrSprite) {
+    if (!database) return nullptr;
+    for (const auto& item : database->GraffitiList)
+        if (item && engine::EqualsIgnoringCase(item->Guid, guidOrSprite)) return item;
+    for (const auto& item : database->GraffitiList)
+        if (item && engine::EqualsIgnoringCase(item->GraffitiSprite, guidOrSprite)) return item;
+    return nullptr;
+}
 
 /// The names a reward gives, whatever its form: one skin, several, or one graffiti.
 std::vector<std::string> NamesOf(const IReward& reward) {
@@ -23,10 +39,10 @@ std::vector<std::string> NamesOf(const IReward& reward) {
 
 ShopCatalogues ShopCatalogues::Load(const std::filesystem::path& dataFolder) {
     ShopCatalogues catalogues;
-    catalogues.skins = std::make_shared<const Lumiro::Skins::SkinDatabase>(
-        Lumiro::Skins::SkinDatabase::Load(dataFolder / SkinsFile));
-    catalogues.graffiti = std::make_shared<const Lumiro::Graffiti::GraffitiDatabase>(
-        Lumiro::Graffiti::GraffitiDatabase::Load(dataFolder / GraffitiFile));
+    catalogues.skins =
+        std::make_shared<const Skins::SkinDatabase>(Skins::SkinDatabase::Load(dataFolder / SkinsFile));
+    catalogues.graffiti = std::make_shared<const Graffiti::GraffitiDatabase>(
+        Graffiti::GraffitiDatabase::Load(dataFolder / GraffitiFile));
     auto pass = std::make_shared<BattlePassConfig>(BattlePassConfig::Load(dataFolder / BattlePassFile));
     pass->SkinDatabase = catalogues.skins;
     pass->GraffitiDatabase = catalogues.graffiti;
@@ -62,7 +78,7 @@ void ShopCatalogues::CheckItems() const {
                     for (const auto& name : names) checkSkin(name, where);
                 } else if (type == RewardType::Graffiti) {
                     auto names = NamesOf(*cell.Reward());
-                    if (!graffiti || !graffiti->FindGraffiti(names.at(0)))
+                    if (!FindGraffiti(graffiti.get(), names.at(0)))
                         throw DataError(fmt::format(
                             "{}: no graffiti \"{}\" in {}; name an item of {} by its Guid or GraffitiSprite",
                             where, names.at(0), GraffitiFile, GraffitiFile));
@@ -86,7 +102,7 @@ std::vector<std::string> ShopCatalogues::ItemGuidsOf(const IReward& reward) cons
     std::vector<std::string> guids;
     for (const auto& name : NamesOf(reward)) {
         if (reward.Type() == RewardType::Graffiti) {
-            if (auto item = graffiti ? graffiti->FindGraffiti(name) : nullptr) guids.push_back(item->Guid);
+            if (auto item = FindGraffiti(graffiti.get(), name)) guids.push_back(item->Guid);
         } else if (reward.Type() == RewardType::Skin || reward.Type() == RewardType::SkinSet) {
             if (auto item = skins ? skins->FindSkin(name) : nullptr) guids.push_back(item->Guid);
         }
@@ -102,4 +118,4 @@ std::vector<std::string> ShopCatalogues::ItemGuidsOf(const ShopItemRewardData& r
     return guids;
 }
 
-}  // namespace Corvel
+}  // namespace Lumiro::Shop
