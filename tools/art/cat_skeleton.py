@@ -86,7 +86,7 @@ SLOTS = [
 
 # The draw order with the near front paw in front of the face (waving, washing).
 PAW_IN_FRONT = [x["name"] for x in SLOTS if x["name"] != "leg_front_near"]
-PAW_IN_FRONT.insert(PAW_IN_FRONT.index("mouth") + 1, "leg_front_near")
+PAW_IN_FRONT.insert(PAW_IN_FRONT.index("mustache") + 1, "leg_front_near")
 
 # Head picture point (x, y from its top left, SVG units) to the head bone's space.
 HEAD_OFFSET = (0.0, 0.03)
