@@ -17,7 +17,7 @@ class SkeletonDataAsset;
 class SkinDatabase;
 }  // namespace Lumiro::Skins
 namespace Lumiro::Graffiti {
-class GraffitiDatabase;  // the graffiti catalogue (foundation/template/graffiti)
+class GraffitiDatabase;  // the graffiti catalogue, defined with the graffiti in gameplay
 }
 
 namespace Corvel {
