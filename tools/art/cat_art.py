@@ -268,6 +268,9 @@ def face():
     eyes_lines("eyes_closed", "M 7 15 Q 14 20 21 15", "M 26 15 Q 32 20 38 15")
     eyes_lines("eyes_happy", "M 7 17 Q 14 7 21 17", "M 26 17 Q 32 7 38 17")
     eyes_lines("eyes_x", "M 8 8 L 20 20 M 20 8 L 8 20", "M 27 8 L 37 20 M 37 8 L 27 20")
+    # Closed and happy eyes for dark fur, where dark lines would vanish.
+    eyes_lines("eyes_closed_light", "M 7 15 Q 14 20 21 15", "M 26 15 Q 32 20 38 15", colour="#f4f0ff")
+    eyes_lines("eyes_happy_light", "M 7 17 Q 14 7 21 17", "M 26 17 Q 32 7 38 17", colour="#f4f0ff")
     nose = f'<path d="M 9 3 L 17 3 Q 13 10 13 10 Q 13 10 9 3 Z" fill="#ff6f8f" stroke="{OUTLINE}" stroke-width="2" stroke-linejoin="round"/>'
     line = f'stroke="{OUTLINE}" stroke-width="2.5" fill="none" stroke-linecap="round"'
     svg("face/mouth", SIZES["mouth"], nose + f'<path d="M 6 11 Q 9.5 15 13 10 Q 16.5 15 20 11" {line}/>')

@@ -170,7 +170,9 @@ def skins():
         a = body_look(look)
         a["blush"] = {"blush": region("cat/face/blush", "blush", bx, by)}
         if look in own_eyes:
-            a.update(eyes_of(lambda n, e=own_eyes[look]: f"cat/face/{e}" if n == "eyes" else f"cat/face/{n}"))
+            light = "_light" if look == "tuxedo" else ""
+            a.update(eyes_of(lambda n, e=own_eyes[look], light=light:
+                             f"cat/face/{e}" if n == "eyes" else f"cat/face/{n}{light}"))
         result.append(dict(name=f"Skins/Skins_{look.capitalize()}", attachments=a))
 
     ex, ey = on_head(49, 33)
