@@ -64,9 +64,10 @@ void ShopCatalogues::CheckItems() const {
     if (battlePass) {
         for (size_t i = 0; i < battlePass->Levels.size(); ++i) {
             const BattlePassLevel& level = battlePass->Levels[i];
-            for (const auto* cellName : {"RegularCell", "PremiumCell"}) {
-                const BattlePassLevelCell& cell =
-                    std::string_view(cellName) == "RegularCell" ? level.RegularCell : level.PremiumCell;
+            const std::pair<const char*, const BattlePassLevelCell*> cells[] = {
+                {"RegularCell", &level.RegularCell}, {"PremiumCell", &level.PremiumCell}};
+            for (const auto& [cellName, cellOf] : cells) {
+                const BattlePassLevelCell& cell = *cellOf;
                 if (!cell.Reward()) continue;
                 std::string where =
                     fmt::format("{}: Levels[{}] (level {}).{}.reward", BattlePassFile, i, i + 1, cellName);

@@ -26,7 +26,7 @@ TEST(ShopOffers, BadOffersAreRefusedByFileOfferAndReason) {
         {R"({"Offers":[{)" + guid + R"(,"unlockType":"Money",)" + coins + "}]}",
          "an offer for coins needs a \"cost\" above 0"},
         {R"({"Offers":[{)" + guid + R"(,"unlockType":"Ad","cost":5,)" + coins + "}]}",
-         "a \"Ad\" offer costs nothing"},
+         "an offer taken by \"Ad\" costs nothing"},
         {R"({"Offers":[{)" + guid + R"(,"unlockType":"Battlepass",)" + coins + "}]}",
          "\"Battlepass\" is not a way to take an offer"},
         {R"({"Offers":[{)" + guid + R"(,"rewardsPack":[]}]})",

@@ -111,7 +111,8 @@ ShopOffersConfig ShopOffersConfig::Parse(std::string_view text, std::string_view
                                    unlockName == "Money" ? "coins" : "gems"));
         if (!paid && item.cost != 0.f)
             place.Fail(
-                fmt::format("a \"{}\" offer costs nothing; remove \"cost\" or sell it for Money or Diamonds",
+                fmt::format("an offer taken by \"{}\" costs nothing; remove \"cost\" or sell it for "
+                            "Money or Diamonds",
                             unlockName));
         const Json* pack = engine::FindMember(entry, "rewardsPack");
         if (!pack || !pack->is_array() || (pack->empty() && !item.isNoAds))
