@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/preferences.h"
@@ -160,6 +159,34 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEver
         EXPECT_NEAR(stored, state["time"].get<double>(), 0.0011) << record;
         EXPECT_GT(stored, 10.0);
     }
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    fs::create_directories(dir / "data");
+    {
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
+    auto states = States(out);
+    ASSERT_EQ(states.size(), 4u) << out;
+    const float start = states[0]["x"], held = states[1]["x"], jumping = states[2]["y"], end = states[3]["x"];
+    EXPECT_GT(held - start, 3.f) << "the right arrow runs the cat";
+    EXPECT_GT(jumping - static_cast<float>(states[1]["y"]), 0.5f)
+        << "a second finger jumps while the first holds";
+    EXPECT_GT(end, held) << "the arrow keeps running through the jump";
 }
 
 }  // namespace
