@@ -145,9 +145,13 @@ void Game::Start() {
     world.RegisterScene(SceneNames::MainMenu, [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
     });
-    world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
-        BuildLevelScene(
-            scene, {.steering = steering, .analytics = levelAnalytics.get(), .developer = config.developer});
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
+    world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
+        BuildLevelScene(scene, {.steering = steering,
+                                .analytics = levelAnalytics.get(),
+                                .developer = config.developer,
+                                .scenes = services->scenes.get(),
+                                .mainMenu = mainMenu});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.
