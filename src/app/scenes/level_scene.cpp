@@ -13,6 +13,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.steering = links.steering;
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
+    settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
     settings.addInterface = [scenes = links.scenes, mainMenu = links.mainMenu](
                                 engine::Scene& s, engine::SceneContext& context) {
         Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -23,6 +24,7 @@ struct LevelSceneLinks {
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;  ///< The game's; a tool may drive it.
     Lumiro::LevelManagement::ILevelAnalytics* analytics = nullptr;
     bool developer = false;                              ///< The debug overlay (F1).
+    std::function<void()> setDefaultGraffiti;            ///< Gives a player without a tag the default one.
     Brindle::SceneService* scenes = nullptr;             ///< Leaves the level from its last screen.
     std::shared_ptr<const Brindle::SceneData> mainMenu;  ///< Where the last screen goes.
 };
