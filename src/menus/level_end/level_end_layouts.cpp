@@ -147,7 +147,7 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
 
     // The two time boxes at the top; the best time slides out from behind the player's.
     UiElement& times =
-        root.Empty("TimePanel").Anchor(Anchor::Center).Size(860.f, 130.f).Position(-440.f, 420.f);
+        root.Empty("TimePanel").Anchor(Anchor::Center).Size(860.f, 130.f).Position(-440.f, 330.f);
     auto timeBox = [&](const char* name, const char* caption, std::string_view icon, float x,
                        Color tint) -> UiElement& {
         UiElement& box = times.Empty(name)
@@ -231,7 +231,7 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
     parts.backgroundPattern = &Pattern(root);
 
     UiElement& panel =
-        Kit::Panel(root, "RewardPanel", {1280.f, 780.f}).Anchor(Anchor::Center).Position(0.f, 40.f);
+        Kit::Panel(root, "RewardPanel", {1280.f, 780.f}).Anchor(Anchor::Center).Position(0.f, 50.f);
     parts.panel = &panel.GetObject();
     UiElement& title = Kit::Ribbon(panel, "Title", "YOU WIN!", 760.f).Anchor(Anchor::Top).Position(0.f, 56.f);
     parts.titleRect = &title.GetObject();
@@ -239,7 +239,7 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
 
     // The place: a cup for the first three, a medal for the rest, with the place number on it.
     UiElement& place =
-        panel.Empty("FinishPlace").Anchor(Anchor::Center).Size(210.f, 210.f).Position(0.f, 200.f);
+        panel.Empty("FinishPlace").Anchor(Anchor::Center).Size(210.f, 210.f).Position(0.f, 205.f);
     Glow(place, "PlaceGlow", 380.f).GetObject().SetActive(true);
     for (std::string_view cup : {Art::CupGold, Art::CupSilver, Art::CupBronze}) {
         UiElement& c = place.Image(std::string(cup.substr(3)), cup).Stretch();
@@ -256,13 +256,12 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
     // The season pass's stars.
     UiElement& stars = Kit::Counter(panel, "Stars", Art::IconStar, {330.f, 80.f}, "0/0")
                            .Anchor(Anchor::Center)
-                           .Position(12.f, 50.f);
+                           .Position(12.f, 58.f);
     parts.starsRect = &stars.GetObject();
     parts.starsText = PartOf<engine::Label>(stars, "StarsText");
 
     // The cards.
-    UiElement& cards =
-        panel.Empty("Rewards").Anchor(Anchor::Center).Size(1100.f, 250.f).Position(0.f, -115.f);
+    UiElement& cards = panel.Empty("Rewards").Anchor(Anchor::Center).Size(1100.f, 230.f).Position(0.f, -85.f);
     struct CardKind {
         const char* name;
         RewardType type;
@@ -275,11 +274,11 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
     for (size_t i = 0; i < kinds.size(); ++i) {
         UiElement& card = cards.Empty(kinds[i].name)
                               .Anchor(Anchor::Center)
-                              .Size(220.f, 240.f)
+                              .Size(210.f, 210.f)
                               .Position(-375.f + 250.f * static_cast<float>(i), 0.f);
         UiElement& lasting = Glow(card, "Glow", 330.f, Palette::Gold.WithAlpha(0.8f));
         UiElement& face = card.Empty("Face").Stretch().Sprite(Art::Card).Color(Palette::Card);
-        face.Image("Icon", kinds[i].icon).Anchor(Anchor::Center).Size(120.f, 120.f).Position(0.f, 30.f);
+        face.Image("Icon", kinds[i].icon).Anchor(Anchor::Center).Size(108.f, 108.f).Position(0.f, 28.f);
         UiElement& value = CountingText(face, "+0",
                                         Kit::TextStyle{.fontSize = 52.f,
                                                        .outlineWidth = 5.f,
@@ -304,19 +303,19 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
 
     // The roulette: five sections on a shallow arc, the arrow riding above them.
     UiElement& wheel =
-        panel.Empty("Roulette").Anchor(Anchor::Center).Size(960.f, 130.f).Position(0.f, -290.f);
+        panel.Empty("Roulette").Anchor(Anchor::Center).Size(960.f, 130.f).Position(0.f, -280.f);
     const std::array<int, 5> multipliers{2, 3, 5, 3, 2};
     const std::array<Color, 5> tints{Palette::Blue, Palette::Green, Palette::Coral, Palette::Green,
                                      Palette::Blue};
     const std::array<float, 6> pointX{-470.f, -282.f, -94.f, 94.f, 282.f, 470.f};
-    const std::array<float, 6> pointY{40.f, 62.f, 72.f, 72.f, 62.f, 40.f};
+    const std::array<float, 6> pointY{0.f, 14.f, 20.f, 20.f, 14.f, 0.f};
     RouletteArrow::Parts wheelParts;
     for (size_t i = 0; i < multipliers.size(); ++i) {
         float x = (pointX[i] + pointX[i + 1]) / 2.f;
-        float y = (pointY[i] + pointY[i + 1]) / 2.f - 80.f;
+        float y = (pointY[i] + pointY[i + 1]) / 2.f - 60.f;
         UiElement& section = wheel.Empty(fmt::format("Section{}", i + 1))
                                  .Anchor(Anchor::Center)
-                                 .Size(182.f, 72.f)
+                                 .Size(182.f, 68.f)
                                  .Position(x, y)
                                  .Sprite(Art::Pill)
                                  .Color(tints[i]);
@@ -332,12 +331,12 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
                                .Position(pointX[i], pointY[i]);
         wheelParts.controlPoints.emplace_back(&point.GetObject());
     }
-    UiElement& aim = wheel.Empty("AimFrom").Anchor(Anchor::Center).Size(4.f, 4.f).Position(0.f, 1400.f);
+    UiElement& aim = wheel.Empty("AimFrom").Anchor(Anchor::Center).Size(4.f, 4.f).Position(0.f, -1400.f);
     UiElement& arrow = wheel.Image("Arrow", Art::RouletteArrow)
                            .Anchor(Anchor::Center)
                            .Pivot({0.5f, 0.1f})
-                           .Size(62.f, 88.f)
-                           .Position(0.f, 40.f);
+                           .Size(52.f, 74.f)
+                           .Position(0.f, 20.f);
     wheelParts.arrow = &arrow.GetObject();
     wheelParts.lookAtEnabled = true;
     wheelParts.lookAtTarget = &aim.GetObject();
@@ -348,12 +347,12 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
     UiElement& multiply = Kit::Button(panel, "MultiplierButton", "GET x2",
                                       {.color = Kit::ButtonColor::Green, .size = {540.f, 128.f}})
                               .Anchor(Anchor::Center)
-                              .Position(0.f, -400.f);
+                              .Position(0.f, -440.f);
     parts.multiplierButton = &multiply.Get<LumiroButtonUI>();
     parts.getButtonText = parts.multiplierButton->ButtonText();
 
     UiElement& noThanks =
-        panel.Empty("NoThanksButton").Anchor(Anchor::Center).Size(360.f, 72.f).Position(0.f, -505.f);
+        panel.Empty("NoThanksButton").Anchor(Anchor::Center).Size(360.f, 68.f).Position(0.f, -540.f);
     noThanks.Sprite(Art::Pill).Color(Palette::Outline.WithAlpha(0.55f));
     auto& noThanksButton = noThanks.GetObject().Add<engine::Button>();
     Kit::Text(noThanks, "No, thanks", TextStyles::Body, "Label").Stretch().TextColor(Palette::TextMuted);
@@ -438,6 +437,7 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
     preview.Get<UiImage>().preserveAspect = false;
     preview.Get<UiImage>().SetSprite("ui/builtin/rounded_flat");
     preview.Get<UiImage>().type = UiImage::Type::Sliced;
+    card.Image("Badge", Art::Flag).Anchor(Anchor::Center).Size(96.f, 116.f).Position(8.f, 55.f);
     UiElement& name = Kit::Text(card, "",
                                 Kit::TextStyle{.fontSize = 46.f,
                                                .color = Palette::TextDark,
