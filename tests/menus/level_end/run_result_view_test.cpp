@@ -68,3 +68,24 @@ TEST_F(RunResultViewTest, AnUnreadableBestTimeShowsZero) {
 
 }  // namespace
 }  // namespace Lumiro::UI::testing
+
+namespace Lumiro::UI::testing {
+namespace {
+
+TEST_F(RunResultViewTest, EachStartOfAPlacesIdleBeginsItsBrakesWithTheFirstClip) {
+    podium.SetActive(true);
+    FinisherAnimationController& place = Must(podium.PlaceController(1));
+    for (int round = 0; round < 2; ++round) {
+        place.StartAutoSwitchingAnimations();
+        Run(90.0);
+        const std::vector<std::string>& brakes = place.BrakesPlayed();
+        ASSERT_GE(brakes.size(), 2u);
+        for (size_t i = 0; i < brakes.size(); ++i)
+            EXPECT_EQ(brakes[i], i % 2 == 0 ? "idle_break" : "idle_break_two") << round << " " << i;
+    }
+    place.StopAutoSwitchingAnimations();
+    EXPECT_FALSE(place.IsSwitching());
+}
+
+}  // namespace
+}  // namespace Lumiro::UI::testing
