@@ -306,7 +306,10 @@ engine::Task<> LevelProgressView::Fill(float from, float to, float seconds, floa
                              .FromTo<float>(
                                  [this, slider, required](float v) {
                                      if (slider) slider->SetFillAmount(v);
-                                     float shown = static_cast<float>(static_cast<long long>(v * required));
+                                     // A hair over the product, so that a fill that lands on a whole number
+                                     // shows it.
+                                     float shown =
+                                         static_cast<float>(static_cast<long long>(v * required + 1e-3f));
                                      ShowExperience(shown, required);
                                      if (shown - lastSoundExperience >= 3.f) {
                                          lastSoundExperience = shown;

@@ -19,7 +19,7 @@ TEST_F(LevelProgressViewTest, EachFullBarIsALevelUpMeasuredAgainstTheNextLevelsC
         std::string text;
     };
     for (const Case& c : {Case{150.f, 0.f, 1, 2, "0/225"},     // exactly one bar
-                          Case{300.f, 100.f, 1, 3, "/338"},    // 50 to level 2, 225 to 3, 25 of 338
+                          Case{300.f, 100.f, 1, 3, "25/338"},  // 50 to level 2, 225 to 3, 25 of 338
                           Case{0.f, 40.f, 1, 1, "40/150"},     // nothing to fill
                           Case{221700.f, 0.f, 18, 19, "MAX"},  // the last level reads MAX
                           Case{90.f, 10.f, 19, 19, "MAX"}}) {
