@@ -28,8 +28,13 @@ bool LevelRouteWorld::IsRunning() const {
     if (!h) return false;
     if (h->IsRunStarted()) return true;
     // The guided level has no countdown and never starts a run: it is played from the first frame.
-    auto* level = engine.GetWorld().ActiveScene().FindFirst<LevelInfo>();
+    if (!level) level = engine.GetWorld().ActiveScene().FindFirst<LevelInfo>();
     return level && level->IsGuideLevel();
+}
+
+Character::CharacterObject* LevelRouteWorld::PlayerCharacter() const {
+    if (!characters) characters = engine.GetWorld().ActiveScene().FindFirst<Character::CharacterProvider>();
+    return characters ? characters->Character() : nullptr;
 }
 
 bool LevelRouteWorld::IsLevelFinished() const {
@@ -38,8 +43,7 @@ bool LevelRouteWorld::IsLevelFinished() const {
 }
 
 std::optional<IRouteWorld::Cat> LevelRouteWorld::PlayerCat() const {
-    auto* provider = engine.GetWorld().ActiveScene().FindFirst<Character::CharacterProvider>();
-    Character::CharacterObject* character = provider ? provider->Character() : nullptr;
+    Character::CharacterObject* character = PlayerCharacter();
     if (!character) return std::nullopt;
     Cat cat;
     cat.position = character->GetObject().Position2();

@@ -13,8 +13,14 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace Lumiro::Character {
+class CharacterObject;
+class CharacterProvider;
+}  // namespace Lumiro::Character
+
 namespace Lumiro::LevelManagement {
 
+class LevelInfo;
 class LevelStatesHandler;
 
 /// The level scene as a route reads it: the engine's active scene, its level conductor, its player's
@@ -35,12 +41,19 @@ public:
     /// The player has crossed a finish (the level's end has begun).
     [[nodiscard]] bool IsLevelFinished() const;
 
+    /// The player's cat, or null.
+    [[nodiscard]] Character::CharacterObject* PlayerCharacter() const;
+    /// The level conductor of the active scene, or null.
+    [[nodiscard]] LevelStatesHandler* Handler() const;
+
 private:
-    LevelStatesHandler* Handler() const;
     engine::Object* Find(std::string_view name) const;
 
     engine::Engine& engine;
+    // Found once a scene and kept while they live: the world is polled several times a frame.
     mutable engine::Handle<LevelStatesHandler> handler;
+    mutable engine::Handle<Character::CharacterProvider> characters;
+    mutable engine::Handle<LevelInfo> level;
     mutable std::map<std::string, engine::Handle<engine::Object>, std::less<>> objects;
 };
 

@@ -55,7 +55,7 @@ std::vector<std::string> LevelMarks::Check(const RecordingData& recording, float
 }
 
 RouteRun::RouteRun(engine::Engine& e, const Route& r, Settings s)
-    : engine(e), route(r), settings(std::move(s)), world(e), player(r, world) {}
+    : route(r), settings(std::move(s)), world(e), player(r, world) {}
 
 RouteRun::~RouteRun() = default;
 
@@ -68,9 +68,8 @@ void RouteRun::Fail(std::string why) {
 void RouteRun::Update() {
     if (done) return;
     const double now = world.Now();
-    auto* provider = engine.GetWorld().ActiveScene().FindFirst<Character::CharacterProvider>();
-    Character::CharacterObject* cat = provider ? provider->Character() : nullptr;
-    LevelStatesHandler* handler = engine.GetWorld().ActiveScene().FindFirst<LevelStatesHandler>();
+    Character::CharacterObject* cat = world.PlayerCharacter();
+    LevelStatesHandler* handler = world.Handler();
 
     if (settings.record && !recorder && cat && handler) {
         CharacterRecorder::Settings recording;

@@ -79,7 +79,6 @@ public:
 private:
     void Fail(std::string why);
 
-    engine::Engine& engine;
     const Route& route;
     Settings settings;
     LevelRouteWorld world;

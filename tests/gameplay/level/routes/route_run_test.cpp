@@ -1,5 +1,6 @@
 #include "gameplay/level/routes/route_run.h"
 #include "../level_rig.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/level/routes/route_loader.h"
 #include "gameplay/rivals/recording/recording_format.h"
 
@@ -94,6 +95,28 @@ TEST_P(RouteRunTest, TheRecorderWritesTheSameFileEveryTime) {
         SetUp();
     }
     EXPECT_EQ(texts[0], texts[1]);
+}
+
+using LevelRouteWorldTest = LevelRig;
+
+TEST_F(LevelRouteWorldTest, AnswersWhereANamedObjectOrItsMovingPartIs) {
+    LoadLevel();
+    LevelRouteWorld world(*engine);
+    EXPECT_EQ(world.ObjectPosition("spikes"), std::optional<engine::Vec2>(engine::Vec2(19.5f, 1.25f)));
+    EXPECT_FALSE(world.ObjectPosition("nothing"));
+
+    // A mover keeps its place; its body, a child, is what moves.
+    engine::Object& lift = engine->GetWorld().ActiveScene().CreateObject("lift");
+    lift.SetPosition({30.f, 2.f});
+    engine::Object& body = lift.CreateChild("Movable");
+    engine::RigidbodySettings kinematic;
+    kinematic.type = engine::BodyType::Kinematic;
+    body.Add<engine::Rigidbody>(kinematic);
+    body.SetPosition({33.f, 4.f});
+    Frame();
+    EXPECT_EQ(world.ObjectPosition("lift"), std::optional<engine::Vec2>(engine::Vec2(33.f, 4.f)));
+    lift.SetActive(false);
+    EXPECT_FALSE(world.ObjectPosition("lift"));
 }
 
 }  // namespace
