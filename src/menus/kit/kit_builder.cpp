@@ -5,11 +5,13 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "menus/controls/lumiro_button_ui.h"
 #include "menus/effects/button_press_effect.h"
+#include "menus/effects/glare_button_effect.h"
 
 namespace Lumiro::UI::Kit {
 
@@ -100,6 +102,20 @@ UiElement& Button(UiElement& parent, std::string_view name, std::string_view cap
         auto& image = icon.Add<UiImage>(look.icon, UiImage::Type::Simple);
         image.preserveAspect = true;
         image.SetRaycastTarget(false);
+    }
+    if (look.glare) {
+        // Clipped to the flat middle of the face (the rounded ends stay clean), under the caption.
+        engine::Object& window = object.CreateChild("GlareMask");
+        window.Add<engine::RectTransform>().Stretch(
+            {.left = look.size.y * 0.4f, .right = look.size.y * 0.4f, .top = 12.f, .bottom = 24.f});
+        window.Add<engine::Mask>(engine::Mask::Shape::Rect);
+        engine::Object& glint = window.CreateChild("Glare");
+        auto& rect = glint.Add<engine::RectTransform>();
+        rect.SetSizeDelta({54.f, look.size.y * 1.6f});
+        glint.SetLocalRotation(-22.f);
+        glint.Add<UiImage>(Art::Glare).SetRaycastTarget(false);
+        window.Add<GlareButtonEffect>(
+            GlareButtonEffect::Settings{.blinkImage = &rect, .delayBetweenLoops = 1.6f});
     }
     engine::Object& captionObject = object.CreateChild("Label");
     captionObject.Add<engine::RectTransform>().Stretch(

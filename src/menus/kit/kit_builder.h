@@ -48,6 +48,7 @@ struct ButtonLook {
     engine::Vec2 size{440.f, 128.f};
     std::string_view icon;  ///< Drawn left of the caption; none when empty.
     TextStyle text = TextStyles::Button;
+    bool glare = false;  ///< A glint sweeps across it now and then (the screen's main action).
 };
 
 /// The styled two-halves button: an engine::Button driven by a LumiroButtonUI, with the halves

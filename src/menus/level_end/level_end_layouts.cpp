@@ -344,10 +344,11 @@ WinPanelView& BuildRewardPanel(UiElement& root, LevelProgressView* experience, I
     parts.rouletteArrow = &roulette;
     parts.rewardsCanvas = {&cards.GetObject(), &wheel.GetObject(), &stars.GetObject()};
 
-    UiElement& multiply = Kit::Button(panel, "MultiplierButton", "GET x2",
-                                      {.color = Kit::ButtonColor::Green, .size = {540.f, 128.f}})
-                              .Anchor(Anchor::Center)
-                              .Position(0.f, -440.f);
+    UiElement& multiply =
+        Kit::Button(panel, "MultiplierButton", "GET x2",
+                    {.color = Kit::ButtonColor::Green, .size = {540.f, 128.f}, .glare = true})
+            .Anchor(Anchor::Center)
+            .Position(0.f, -440.f);
     parts.multiplierButton = &multiply.Get<LumiroButtonUI>();
     parts.getButtonText = parts.multiplierButton->ButtonText();
 
@@ -494,7 +495,7 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
                           .Anchor(Anchor::Center)
                           .Position(-470.f, -380.f);
     UiElement& next = Kit::Button(panel, "NextMatchButton", "NEXT MATCH",
-                                  {.color = Kit::ButtonColor::Green, .size = {560.f, 128.f}})
+                                  {.color = Kit::ButtonColor::Green, .size = {560.f, 128.f}, .glare = true})
                           .Anchor(Anchor::Center)
                           .Position(100.f, -380.f);
     parts.backButton = &back.Get<engine::Button>();
