@@ -167,14 +167,18 @@ void Game::Start() {
                                    .music = services->music.get(),
                                    .levelScene = race});
     });
-    world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
+    world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
                                 .developer = config.developer,
-                                .setDefaultGraffiti = [this] {
-                                    Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
-                                        *services->userRepository, *levels->Graffiti());
-                                }});
+                                .setDefaultGraffiti =
+                                    [this] {
+                                        Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                            *services->userRepository, *levels->Graffiti());
+                                    },
+                                .scenes = services->scenes.get(),
+                                .mainMenu = mainMenu});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.
