@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/desktop_devices.h"
+#include "app/game_music.h"
 #include "app/game_services.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
@@ -88,6 +89,7 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
     levels = std::make_unique<LevelContent>(engine->GetFolders().Assets());
+    music = std::make_unique<GameMusic>(engine->GetAudio());
     levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
     steering = std::make_shared<Lumiro::Character::SteeringSlot>();
 }
@@ -100,6 +102,7 @@ Game::~Game() {
     ads.reset();
     kit.reset();
     application.reset();
+    music.reset();
     engine.reset();
     levels.reset();
 }
@@ -123,10 +126,12 @@ void Game::Start() {
         c.BindInstance(*s->rewards);
     });
 
+    // The level's race tune is started by the level scene itself (LevelMusic): it depends on the theme.
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
+    Brindle::SceneData::Settings toMenu{.transition = SceneNames::FadeTransition, .music = music->Menu()};
     Brindle::GameConfig::Settings boot{
         .serviceContainer = services->container,
-        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade),
+        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu),
         .productName = "Lumiro"};
     Lumiro::LumiroConfig::Settings lumiro{
         .levelScene = std::make_shared<Brindle::SceneData>(SceneNames::Level, fade),
@@ -146,8 +151,11 @@ void Game::Start() {
         BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
     });
     world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
-        BuildLevelScene(
-            scene, {.steering = steering, .analytics = levelAnalytics.get(), .developer = config.developer});
+        BuildLevelScene(scene, {.steering = steering,
+                                .analytics = levelAnalytics.get(),
+                                .developer = config.developer,
+                                .musicService = services->music.get(),
+                                .music = music.get()});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

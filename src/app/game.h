@@ -29,6 +29,8 @@ class VantorelLevelAnalytics;
 
 namespace app {
 
+class GameMusic;
+
 /// Everything a run is started with, resolved from the options.
 struct GameConfig {
     engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
     std::unique_ptr<LevelContent> levels;  ///< Ends after the engine: the world's templates use it.
+    std::unique_ptr<GameMusic> music;
     std::unique_ptr<engine::ApplicationContext> application;
     std::unique_ptr<Lumiro::LevelManagement::VantorelLevelAnalytics> levelAnalytics;
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;

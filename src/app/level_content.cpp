@@ -1,5 +1,6 @@
 #include "app/level_content.h"
 
+#include "app/cat_sounds.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "foundation/template/skins/skeleton_data_asset.h"
@@ -39,8 +40,10 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
 LevelContent::~LevelContent() = default;
 
 void LevelContent::RegisterTemplates(engine::World& world) const {
-    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate,
-                           [this](engine::Object& root) { Character::BuildCharacter(root, character); });
+    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate, [this](engine::Object& root) {
+        Character::BuildCharacter(root, character);
+        root.Add<CatSounds>();
+    });
     world.RegisterTemplate(Bots::RivalTemplate::Name, [this](engine::Object& root) { rival.Build(root); });
     LevelManagement::LevelTemplates::RegisterPack(world, *pack, registry, levelsFolder);
 }

@@ -1,6 +1,8 @@
 #include "app/scenes/level_scene.h"
 
 #include "app/palette.h"
+#include "app/scenes/level_music.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
 
@@ -13,6 +15,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    scene.CreateObject("Music").Add<LevelMusic>(
+        LevelMusic::Settings{.musicService = links.musicService, .music = links.music});
 }
 
 }  // namespace app

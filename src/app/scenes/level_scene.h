@@ -5,6 +5,9 @@
 namespace engine {
 class Scene;
 }
+namespace Brindle {
+class MusicService;
+}
 namespace Lumiro::Character {
 class SteeringSlot;
 }
@@ -14,11 +17,15 @@ class ILevelAnalytics;
 
 namespace app {
 
+class GameMusic;
+
 /// What the game's level scene is made with.
 struct LevelSceneLinks {
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;  ///< The game's; a tool may drive it.
     Lumiro::LevelManagement::ILevelAnalytics* analytics = nullptr;
-    bool developer = false;  ///< The debug overlay (F1).
+    bool developer = false;                         ///< The debug overlay (F1).
+    Brindle::MusicService* musicService = nullptr;  ///< Plays the level theme's race tune; may be empty.
+    const GameMusic* music = nullptr;               ///< The game's tunes; may be empty.
 };
 
 /// The race: the current level (or the guided one) with the cat, its rivals, the follow camera, the

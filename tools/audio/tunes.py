@@ -1,0 +1,323 @@
+"""The game's music as note data: the menu tune and the race tunes.
+
+Each tune is a Song of whole 4/4 bars. Notes are written with synth.parse_notes (`a4:2` is an A of
+two sixteenths, `c4+e4+g4:16` a chord of a bar, `r` a rest), drums as one character a sixteenth
+(`x` hit, `o` softer, `-` ghost, `.` rest). Chord lists drive the bass lines and the arpeggios.
+"""
+
+from synth import Song, Track, midi, parse_drums, parse_notes
+
+
+def chord(names):
+    return [midi(n) for n in names.split("+")]
+
+
+def over_bars(chords, per_bar):
+    """Calls per_bar(bar index, chord) for each chord (one a bar) and joins the events."""
+    events = []
+    for bar, c in enumerate(chords):
+        events += per_bar(bar, c)
+    return events
+
+
+def drum_bars(*bars):
+    """One pattern string a bar, in order."""
+    events = []
+    for bar, text in enumerate(bars):
+        events += parse_drums(text, bar * 16)
+    return events
+
+
+def repeat(text, times):
+    return " ".join([text] * times)
+
+
+def arpeggio(chords, order, octave_shift=0, step=1, vel=0.8, accent_every=4):
+    """Sixteenth-note runs through each bar's chord notes in the given order of indices."""
+
+    def bar(i, c):
+        out = []
+        for k in range(0, 16, step):
+            note = c[order[(k // step) % len(order)] % len(c)] + 12 * octave_shift
+            v = vel if (k // step) % accent_every == 0 else vel * 0.75
+            out.append((i * 16 + k, step, [note], v))
+        return out
+
+    return over_bars(chords, bar)
+
+
+def bass_line(roots, steps, intervals, lengths=None, vel=0.9):
+    """The same rhythm in every bar: a note at each step, an interval above the bar's root."""
+    lengths = lengths or [2] * len(steps)
+
+    def bar(i, root):
+        return [
+            (i * 16 + s, length, [root + iv], vel if s % 8 == 0 else vel * 0.8)
+            for s, iv, length in zip(steps, intervals, lengths)
+        ]
+
+    return over_bars(roots, bar)
+
+
+def held_chords(chords, length=16, start=0, vel=0.7):
+    return [(start + i * 16, length, c, vel) for i, c in enumerate(chords)]
+
+
+def stabs(chords, steps, length=1, vel=0.8):
+    return over_bars(chords, lambda i, c: [(i * 16 + s, length, c, vel) for s in steps])
+
+
+def only_bars(events, bars):
+    """The events that start in the given bars (a set of bar indices)."""
+    return [e for e in events if int(e[0] // 16) in bars]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Menu: calm and warm, F major, 92 bpm, 16 bars.
+
+
+def menu():
+    pads = [
+        "f3+a3+c4+e4", "e3+g3+a3+c4", "f3+a3+bb3+d4", "g3+bb3+c4+f4",
+        "f3+a3+c4+d4", "e3+g3+a3+c4", "f3+g3+bb3+d4", "e3+g3+bb3+c4",
+    ] * 2
+    roots = ["f2", "a2", "bb2", "c3", "d2", "a2", "g2", "c3"] * 2
+    pad_chords = [chord(p) for p in pads]
+    root_notes = [midi(r) for r in roots]
+    melody = " ".join(
+        [
+            "a4:4 c5:2 a4:2 g4:4 f4:4 | e4:4 g4:4 c5:6 r:2 | d5:4 c5:2 bb4:2 a4:4 f4:4 | g4:12 r:4",
+            "f4:2 a4:2 d5:4 c5:4 a4:4 | c5:4 e5:4 d5:2 c5:2 a4:4 | bb4:4 a4:2 g4:2 f4:4 d4:4 | e4:8 g4:4 r:4",
+            "c5:4 f5:2 e5:2 c5:4 a4:4 | e5:4 d5:2 c5:2 a4:8 | d5:2 f5:2 d5:2 bb4:2 a4:4 f4:4 | g4:6 a4:2 bb4:4 c5:4",
+            "a4:4 d5:4 f5:4 e5:4 | e5:4 c5:4 a4:4 c5:4 | d5:4 bb4:4 g4:2 a4:2 bb4:4 | c5:4 bb4:2 a4:2 g4:8",
+        ]
+    )
+    # The first eight bars state the tune on the piano-like bell; the repeat adds a soft counter-line.
+    lead = parse_notes(melody)
+    counter = parse_notes(
+        "r:16 | r:16 | r:16 | r:8 e5:2 f5:2 g5:4 | r:16 | r:16 | r:16 | r:8 c5:2 d5:2 e5:4 |"
+        "c6:8 a5:8 | g5:8 e5:8 | f5:8 d5:8 | e5:8 g5:8 | f5:8 a5:8 | g5:8 e5:8 | d5:8 bb4:8 | c5:8 e5:8"
+    )
+    bass = bass_line(root_notes, [0, 6, 8, 12], [0, 0, 7, 12], [6, 2, 4, 4], vel=0.8)
+    keys = arpeggio(pad_chords, [0, 2, 1, 3, 2, 1, 3, 2], octave_shift=1, step=2, vel=0.55)
+    kick = drum_bars(*(["x.........x....."] * 16))
+    rim = drum_bars(*(["....x.......x..."] * 16))
+    shaker = drum_bars(*(["o-o-o-o-o-o-o-o-"] * 15 + ["o-o-o-o-o-o-xoxo"]))
+    return Song(
+        "menu",
+        92,
+        16,
+        [
+            Track("pad", held_chords(pad_chords, vel=0.8), -7.0, 0.0, reverb=0.35),
+            Track("epiano", keys, -1.0, 0.25, reverb=0.3, echo=0.15),
+            Track("softbass", bass, -7.0, 0.0, reverb=0.05),
+            Track("bell", lead, 1.0, -0.1, reverb=0.35, echo=0.2),
+            Track("fmlead", counter, -8.0, 0.35, reverb=0.4),
+            Track("kick", kick, -9.0, 0.0, reverb=0.05),
+            Track("rim", rim, -2.0, -0.2, reverb=0.25),
+            Track("shaker", shaker, -4.0, 0.3, reverb=0.1),
+        ],
+        swing=0.12,
+        reverb_seconds=2.2,
+        echo_steps=3,
+        seed=11,
+        rms_db=-19.0,
+    )
+
+
+# ---------------------------------------------------------------------------------------------------
+# Laboratory and shaft: A minor, 150 bpm, 24 bars; a groove, the hook, then a lifted ending on E.
+
+
+def race_lab():
+    names = ["a4+c5+e5+a5", "f4+a4+c5+f5", "g4+c5+e5+g5", "g4+b4+d5+g5"] * 4 + [
+        "f4+a4+c5+f5", "g4+b4+d5+g5", "g4+b4+e5+g5", "a4+c5+e5+a5",
+        "f4+a4+c5+f5", "g4+b4+d5+g5", "g#4+b4+e5+g#5", "g#4+b4+d5+e5",
+    ]
+    chords = [chord(n) for n in names]
+    roots = [midi(r) for r in (["a1", "f1", "c2", "g1"] * 4 + ["f1", "g1", "e1", "a1", "f1", "g1", "e1", "e1"])]
+    hook = parse_notes(
+        "r:16 | r:16 | r:16 | r:16 |"
+        "e5:3 e5:3 a5:2 g5:3 e5:3 c5:2 | f5:3 f5:3 a5:2 g5:3 f5:3 c5:2 |"
+        "e5:3 e5:3 g5:2 c6:3 g5:3 e5:2 | d5:3 d5:3 g5:2 b5:3 a5:3 g5:2"
+    )
+    lead = parse_notes(
+        "a4:2 c5:2 e5:2 a5:4! g5:2 e5:2 c5:2 | f5:3 e5:3 c5:2 a4:4 c5:4 |"
+        "g5:2 e5:2 c5:2 g4:2 c5:2 e5:2 g5:4 | b4:2 d5:2 g5:6 d5:2 b4:4 |"
+        "a4:2 c5:2 e5:2 a5:4! b5:2 c6:4 | a5:4 g5:2 f5:2 e5:4 c5:4 |"
+        "e5:2 g5:2 e5:2 c5:2 d5:4 e5:4 | d5:6 b4:2 g4:8 |"
+        "c6:4! a5:2 f5:2 c6:4 a5:4 | b5:4! g5:2 d5:2 b5:4 g5:4 |"
+        "g5:2 b5:2 e6:4 d6:2 b5:2 g5:4 | a5:6 e5:2 c5:4 e5:4 |"
+        "f5:2 a5:2 c6:2 a5:2 f5:2 a5:2 c6:4 | d6:2 b5:2 g5:2 b5:2 d6:4 b5:4 |"
+        "g#5:4 b5:4 e6:8! | d6:2 b5:2 g#5:2 e5:2 r:8",
+        start_step=8 * 16,
+    )
+    arp = arpeggio(chords, [0, 1, 2, 1, 3, 2, 1, 2], step=1, vel=0.7)
+    bass = bass_line(roots, [0, 2, 4, 6, 8, 10, 12, 14], [0, 12, 0, 12, 0, 12, 0, 12], [2] * 8)
+    stab = stabs(chords, [6, 14], 1, vel=0.75)
+    groove = "x...x...x...x..."
+    kick = drum_bars(*([groove] * 7 + ["x...x...x...x.x."] + [groove] * 7 + ["x...x...x..xx..."] + [groove] * 7 + ["x...x...x......."]))
+    snare = drum_bars(*(["....x.......x..."] * 7 + ["....x.......x.xo"] + ["....x.......x..."] * 7 + ["....x.......xxxx"] + ["....x.......x..."] * 7 + ["....x...x.x.xxxx"]))
+    hats = drum_bars(*(["o.x.o.x.o.x.o.x."] * 8 + ["oxx-oxx-oxx-oxx-"] * 16))
+    opens = drum_bars(*(["................"] * 16 + ["..x...x...x...x."] * 7 + ["................"]))
+    crash = drum_bars(*(["x..............."] + ["................"] * 7 + ["x..............."] + ["................"] * 7 + ["x..............."] + ["................"] * 7))
+    toms = drum_bars(*(["................"] * 23 + ["........x.x.o.o."]))
+    return Song(
+        "race_lab",
+        150,
+        24,
+        [
+            Track("bass", bass, -5.0, 0.0, reverb=0.02, options={"legato": 0.7}),
+            Track("arp", arp, -4.0, 0.3, reverb=0.2, echo=0.12),
+            Track("stab", only_bars(stab, set(range(0, 24))), -8.0, -0.3, reverb=0.25),
+            Track("pluck", hook, -5.0, -0.2, reverb=0.2, echo=0.15),
+            Track("square", lead, -2.0, 0.05, reverb=0.2, echo=0.2),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("clap", snare, -1.0, 0.0, reverb=0.15),
+            Track("snare", snare, -4.0, 0.0, reverb=0.1),
+            Track("hat", hats, -1.0, 0.25, reverb=0.05),
+            Track("open", opens, -6.0, -0.25, reverb=0.1),
+            Track("crash", crash, -6.0, 0.0, reverb=0.2),
+            Track("tom", toms, -6.0, -0.2, reverb=0.15),
+        ],
+        reverb_seconds=1.2,
+        echo_steps=3,
+        seed=23,
+    )
+
+
+# ---------------------------------------------------------------------------------------------------
+# City rooftops and ruins: D major, 160 bpm, 32 bars; bouncy, with a half-time break that builds up.
+
+
+def race_rooftops():
+    names = (
+        ["d4+f#4+a4+d5", "d4+f#4+b4+d5", "d4+g4+b4+d5", "c#4+e4+a4+c#5", "d4+f#4+a4+d5", "d4+f#4+b4+d5", "e4+g4+b4+e5", "c#4+e4+a4+e5"]
+        + ["d4+g4+b4+d5", "c#4+e4+a4+c#5", "c#4+f#4+a4+c#5", "d4+f#4+b4+d5", "d4+g4+b4+d5", "c#4+e4+a4+c#5", "d4+f#4+a4+d5", "c#4+e4+g4+a4"]
+    ) * 2
+    # The last eight bars break down: Em G D A, Em G A A.
+    names[24:32] = ["e4+g4+b4+e5", "d4+g4+b4+d5", "d4+f#4+a4+d5", "c#4+e4+a4+c#5", "e4+g4+b4+e5", "d4+g4+b4+d5", "c#4+e4+a4+c#5", "c#4+e4+g4+a4"]
+    chords = [chord(n) for n in names]
+    roots = ["d2", "b1", "g1", "a1", "d2", "b1", "e2", "a1", "g1", "a1", "f#1", "b1", "g1", "a1", "d2", "a1"] * 2
+    roots[24:32] = ["e2", "g1", "d2", "a1", "e2", "g1", "a1", "a1"]
+    roots = [midi(r) for r in roots]
+    part_a = (
+        "f#5:2 a5:2 r:2 f#5:2 e5:2 d5:2 e5:2 f#5:2 | d5:4 b4:4 r:2 b4:2 d5:2 f#5:2 |"
+        "g5:2 f#5:2 e5:2 d5:2 b4:4 d5:4 | e5:6 c#5:2 a4:4 r:4 |"
+        "f#5:2 a5:2 r:2 f#5:2 e5:2 d5:2 e5:2 f#5:2 | b5:4 a5:2 f#5:2 d5:4 f#5:4 |"
+        "g5:2 f#5:2 e5:2 g5:2 b5:4 a5:4 | a5:8 r:4 e5:2 f#5:2 |"
+    )
+    part_b = (
+        "g5:3 g5:3 b5:2 d6:4 b5:4 | a5:3 a5:3 c#6:2 e6:4 c#6:4 |"
+        "c#6:2 a5:2 f#5:4 a5:2 c#6:2 f#6:4 | d6:6 c#6:2 b5:8 |"
+        "b5:2 d6:2 b5:2 g5:2 a5:2 b5:2 d6:4 | c#6:2 e6:2 c#6:2 a5:2 b5:2 c#6:2 e6:4 |"
+        "f#6:4 e6:2 d6:2 a5:4 f#5:4 | e5:4 f#5:4 g5:4 a5:4 |"
+    )
+    part_c = "r:16 | r:16 | r:16 | r:16 | e5:4 g5:4 b5:4 e6:4 | d6:4 b5:4 g5:4 b5:4 | c#6:4 e6:4 a5:4 c#6:4 | e6:8! r:8"
+    lead = parse_notes(part_a + part_b + part_a + part_c)
+    double = only_bars(parse_notes(part_a + part_b + part_a + part_c), set(range(16, 24)))
+    double = [(s, length, [n + 12 for n in notes], v * 0.7) for s, length, notes, v in double]
+    arp = arpeggio(chords, [0, 2, 1, 3, 1, 2, 0, 3], step=1, vel=0.65)
+    bass = bass_line(roots, [0, 3, 4, 7, 8, 10, 12, 14], [0, 0, 12, 0, 7, 0, 12, 7], [2, 1, 2, 1, 2, 2, 2, 2])
+    stab = only_bars(stabs(chords, [2, 7, 10], 1, vel=0.7), set(range(0, 24)))
+    pads = only_bars(held_chords(chords, vel=0.6), set(range(24, 32)))
+    main_kick = ["x.....x...x.....", "x.....x.x.x....."]
+    kick = drum_bars(*([main_kick[i % 2] for i in range(24)] + ["x.........x....."] * 4 + ["x...x...x...x..."] * 3 + ["x...x...x...x.x."]))
+    clap = drum_bars(*(["....x.......x..."] * 23 + ["....x.......x.xx"] + ["........x......."] * 4 + ["....x.......x..."] * 3 + ["x.x.x.x.xxxxxxxx"]))
+    hats = drum_bars(*(["o-x-o-x-o-x-o-x-"] * 24 + ["o...o...o...o..."] * 4 + ["oxxxoxxxoxxxoxxx"] * 4))
+    opens = drum_bars(*(["..............x."] * 24 + ["................"] * 8))
+    crash = drum_bars(*["x..............." if bar in (0, 8, 16, 24) else "................" for bar in range(32)])
+    return Song(
+        "race_rooftops",
+        160,
+        32,
+        [
+            Track("bass", bass, -5.0, 0.0, reverb=0.02, options={"legato": 0.6}),
+            Track("pluck", arp, -8.0, -0.3, reverb=0.2, echo=0.1, options={"bright": 0.7}),
+            Track("stab", stab, -7.0, 0.3, reverb=0.2),
+            Track("pad", pads, -6.0, 0.0, reverb=0.4),
+            Track("fmlead", lead, -0.5, 0.0, reverb=0.2, echo=0.18),
+            Track("bell", double, -4.0, 0.2, reverb=0.3),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("clap", clap, -1.0, 0.0, reverb=0.2),
+            Track("hat", hats, -1.0, 0.3, reverb=0.05),
+            Track("open", opens, -6.0, -0.3, reverb=0.1),
+            Track("crash", crash, -6.0, 0.0, reverb=0.2),
+        ],
+        reverb_seconds=1.0,
+        echo_steps=3,
+        seed=37,
+    )
+
+
+# ---------------------------------------------------------------------------------------------------
+# Factory and prison: D minor, 144 bpm, 24 bars; machine-like clanks under a busy bass.
+
+
+def race_factory():
+    v = {
+        "Dm": "d4+f4+a4+d5", "Bb": "d4+f4+bb4+d5", "C": "e4+g4+c5+e5", "Am": "e4+a4+c5+e5",
+        "A": "e4+a4+c#5+e5", "Gm": "d4+g4+bb4+d5",
+    }
+    r = {"Dm": "d2", "Bb": "bb1", "C": "c2", "Am": "a1", "A": "a1", "Gm": "g1"}
+    progression = (
+        "Dm Bb C Am Dm Bb C A".split() + "Dm Bb C Am Gm Bb A A".split() + "Bb C Dm Dm Bb C A A".split()
+    )
+    chords = [chord(v[c]) for c in progression]
+    roots = [midi(r[c]) for c in progression]
+    hook = parse_notes(
+        "r:16 | r:16 | r:16 | r:16 |"
+        "d5:3 a4:3 d5:2 f5:3 e5:3 d5:2 | d5:3 bb4:3 d5:2 f5:3 d5:3 bb4:2 |"
+        "e5:3 c5:3 e5:2 g5:3 f5:3 e5:2 | c#5:3 a4:3 c#5:2 e5:3 g5:3 e5:2"
+    )
+    lead = parse_notes(
+        "a5:4! f5:2 d5:2 a4:2 d5:2 f5:4 | g5:2 f5:2 d5:4 bb4:4 d5:4 |"
+        "e5:2 g5:2 c6:4 bb5:2 g5:2 e5:4 | a5:6 g5:2 e5:4 c5:4 |"
+        "bb5:4 a5:2 g5:2 d5:4 g5:4 | f5:2 g5:2 a5:2 bb5:2 d6:4 bb5:4 |"
+        "c#6:4 a5:2 e5:2 g5:4 e5:4 | a5:8 r:4 c#6:2 e6:2 |"
+        "d6:4! bb5:2 f5:2 d6:4 f6:4 | e6:4 c6:2 g5:2 e6:4 g6:4 |"
+        "f6:6 e6:2 d6:4 a5:4 | d6:2 a5:2 f5:2 d5:2 f5:2 a5:2 d6:4 |"
+        "d6:2 f6:2 d6:2 bb5:2 f5:4 bb5:4 | c6:2 e6:2 c6:2 g5:2 e5:4 g5:4 |"
+        "e6:4 c#6:4 a5:4 e5:4 | g5:2 a5:2 c#6:2 e6:2 r:8",
+        start_step=8 * 16,
+    )
+    arp = arpeggio(chords, [0, 3, 1, 2, 0, 3, 2, 1], step=1, vel=0.65)
+    bass = bass_line(roots, [0, 2, 3, 6, 8, 10, 11, 14], [0, 0, 12, 0, 0, 0, 12, 7], [2, 1, 2, 2, 2, 1, 2, 2])
+    stab = stabs(chords, [3, 11], 1, vel=0.7)
+    beat = "x.....x.x.....x."
+    kick = drum_bars(*([beat] * 7 + ["x.....x.x...x.x."] + [beat] * 7 + ["x.....x.x.x.x.x."] + [beat] * 7 + ["x.......x......."]))
+    snare = drum_bars(*(["....x.......x..."] * 7 + ["....x.......x.xo"] + ["....x.......x..."] * 7 + ["....x.......xoxx"] + ["....x.......x..."] * 7 + ["....x...x.xxxxxx"]))
+    clank = drum_bars(*(["..o..o....o..o.."] * 8 + ["..o..o....o..o.o"] * 16))
+    hats = drum_bars(*(["x-o-x-o-x-o-x-o-"] * 8 + ["xoxoxoxoxoxoxoxo"] * 16))
+    rim = drum_bars(*(["...x.....x.....x"] * 24))
+    crash = drum_bars(*["x..............." if bar in (0, 8, 16) else "................" for bar in range(24)])
+    return Song(
+        "race_factory",
+        144,
+        24,
+        [
+            Track("bass", bass, -5.0, 0.0, reverb=0.02, options={"legato": 0.65}),
+            Track("arp", arp, -3.0, 0.35, reverb=0.2, echo=0.1),
+            Track("stab", stab, -7.0, -0.35, reverb=0.25),
+            Track("pluck", hook, -5.0, -0.2, reverb=0.2, echo=0.15),
+            Track("fmlead", lead, -1.0, 0.05, reverb=0.2, echo=0.2),
+            Track("square", only_bars(lead, set(range(16, 24))), -10.0, -0.1, reverb=0.2),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("snare", snare, -3.0, 0.0, reverb=0.15),
+            Track("clank", clank, -4.0, 0.3, reverb=0.25),
+            Track("hat", hats, -2.0, -0.25, reverb=0.05),
+            Track("rim", rim, -6.0, 0.2, reverb=0.2),
+            Track("crash", crash, -6.0, 0.0, reverb=0.2),
+        ],
+        reverb_seconds=1.1,
+        echo_steps=3,
+        seed=53,
+    )
+
+
+TUNES = [
+    ("menu", menu, "the main menu and the screens around it", "calm and warm: piano, pads, soft beat"),
+    ("race_lab", race_lab, "races in the laboratory and the shaft", "driving A minor groove with a square lead"),
+    ("race_rooftops", race_rooftops, "races on the city rooftops and in the ruins", "bouncy D major with a bell-like lead"),
+    ("race_factory", race_factory, "races in the factory and the prison", "busy D minor machine groove with metal clanks"),
+]
