@@ -7,6 +7,7 @@
 #include "app/desktop_devices.h"
 #include "app/game_music.h"
 #include "app/game_services.h"
+#include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
 #include "app/scenes/level_scene.h"
@@ -90,6 +91,7 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     services = MakeGameServices(*engine, config, devices->cloud);
     levels = std::make_unique<LevelContent>(engine->GetFolders().Assets());
     music = std::make_unique<GameMusic>(engine->GetAudio());
+    sounds = std::make_unique<GameSounds>(engine->GetAudio());
     levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
     steering = std::make_shared<Lumiro::Character::SteeringSlot>();
 }
@@ -102,6 +104,7 @@ Game::~Game() {
     ads.reset();
     kit.reset();
     application.reset();
+    sounds.reset();
     music.reset();
     engine.reset();
     levels.reset();
