@@ -93,7 +93,8 @@ def perc(n, attack=0.002, decay=0.2, power=1.0):
 def fade_edges(x, start=0.002, end=0.01):
     """Short fades so a one-shot starts and ends at silence."""
     n = len(x)
-    a, b = min(frames(start), n // 2), min(frames(end), n // 2)
+    a = min(frames(start), n // 2) if start > 0 else 0
+    b = min(frames(end), n // 2) if end > 0 else 0
     if a > 0:
         x[:a] *= np.linspace(0.0, 1.0, a)
     if b > 0:
@@ -593,7 +594,7 @@ def render_song(song):
             at = frames(song.step_time(step)) if step > 0 else 0
             at %= length
             if track.instrument in DRUMS:
-                place(buf, DRUMS[track.instrument](vel, rng), at)
+                place(buf, fade_edges(DRUMS[track.instrument](vel, rng), 0.0, 0.004), at)
                 continue
             held = size * song.step_seconds * track.options.get("legato", 0.92)
             voice = INSTRUMENTS[track.instrument]
@@ -602,7 +603,8 @@ def render_song(song):
                 # The pitched voices use no randomness, so a repeated note is made once.
                 key = (track.instrument, note, round(held, 6), vel, tuple(sorted(extra.items())))
                 if key not in voices:
-                    voices[key] = voice(hz(note), held, vel, rng, **extra)
+                    # Every voice ends at silence, however much of its tail is left.
+                    voices[key] = fade_edges(voice(hz(note), held, vel, rng, **extra), 0.0, 0.006)
                 place(buf, voices[key], at)
         buf *= gain
         song.levels[track.instrument] = db(math.sqrt(float(np.mean(buf[:length] ** 2))))
