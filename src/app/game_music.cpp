@@ -1,6 +1,5 @@
 #include "app/game_music.h"
 
-#include <map>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -28,27 +27,24 @@ constexpr Lumiro::LevelThemes Themes[] = {Lumiro::LevelThemes::Laboratory, Lumir
 const char* GameMusic::RaceClipName(Lumiro::LevelThemes theme) {
     switch (theme) {
         case Lumiro::LevelThemes::City:
-        case Lumiro::LevelThemes::Ruins:
             return "music/race_rooftops";
-        case Lumiro::LevelThemes::Factory:
-        case Lumiro::LevelThemes::Prison:
-            return "music/race_factory";
-        case Lumiro::LevelThemes::Laboratory:
         case Lumiro::LevelThemes::Shaft:
+            return "music/race_shaft";
+        case Lumiro::LevelThemes::Factory:
+            return "music/race_factory";
+        case Lumiro::LevelThemes::Prison:
+            return "music/race_prison";
+        case Lumiro::LevelThemes::Ruins:
+            return "music/race_ruins";
+        case Lumiro::LevelThemes::Laboratory:
             break;
     }
     return "music/race_lab";
 }
 
 GameMusic::GameMusic(engine::Audio& audio) : menu(LoadTune(audio, "music/menu")) {
-    // Themes that share a tune share its data (and its one streamed file).
-    std::map<std::string, std::shared_ptr<Brindle::AudioData>> loaded;
-    for (Lumiro::LevelThemes theme : Themes) {
-        const std::string name = RaceClipName(theme);
-        auto [it, added] = loaded.try_emplace(name);
-        if (added) it->second = LoadTune(audio, name);
-        races[static_cast<std::size_t>(theme)] = it->second;
-    }
+    for (Lumiro::LevelThemes theme : Themes)
+        races[static_cast<std::size_t>(theme)] = LoadTune(audio, RaceClipName(theme));
 }
 
 GameMusic::~GameMusic() = default;

@@ -14,10 +14,10 @@ class AudioData;
 
 namespace app {
 
-/// The game's music, streamed from the audio folder: the menu tune "music/menu" and the race tunes,
-/// one for each level theme ("music/race_lab" in the laboratory and the shaft, "music/race_rooftops"
-/// on the city rooftops and in the ruins, "music/race_factory" in the factory and the prison). A tune
-/// whose file is missing or unreadable is empty (its error is logged) and the music that plays goes on.
+/// The game's music, streamed from the audio folder: the menu tune "music/menu" and one race tune a
+/// level theme ("music/race_lab", "race_rooftops" for the city, "race_shaft", "race_factory",
+/// "race_prison", "race_ruins"). A tune whose file is missing or unreadable is empty (its error is
+/// logged) and the music that plays goes on. Streamed clips keep only their compressed file in memory.
 /// Lives as long as the game.
 class GameMusic {
 public:

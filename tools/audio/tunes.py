@@ -315,9 +315,207 @@ def race_factory():
     )
 
 
+# ---------------------------------------------------------------------------------------------------
+# Shaft: G minor, 152 bpm, 24 bars; echoing bells and rolling arpeggios going down.
+
+
+def race_shaft():
+    v = {
+        "Gm": "g4+bb4+d5+g5", "Eb": "g4+bb4+eb5+g5", "Bb": "f4+bb4+d5+f5", "F": "f4+a4+c5+f5",
+        "D": "f#4+a4+d5+f#5", "Cm": "g4+c5+eb5+g5",
+    }
+    r = {"Gm": "g1", "Eb": "eb2", "Bb": "bb1", "F": "f1", "D": "d2", "Cm": "c2"}
+    progression = (
+        "Gm Eb Bb F Gm Eb Bb D".split() + "Cm Gm Eb D Cm Gm Eb D".split() + "Eb F Gm Gm Eb F D D".split()
+    )
+    chords = [chord(v[c]) for c in progression]
+    roots = [midi(r[c]) for c in progression]
+    motif = parse_notes(
+        "g5:2 d5:2 bb4:2 d5:2 g5:4 a5:2 bb5:2 | g5:4 eb5:2 bb4:2 eb5:4 g5:4 |"
+        "f5:2 d5:2 bb4:2 d5:2 f5:4 g5:2 a5:2 | a5:4 f5:2 c5:2 f5:4 a5:4 |"
+        "bb5:2 a5:2 g5:2 d5:2 g5:4 bb5:4 | c6:4 bb5:2 g5:2 eb5:4 g5:4 |"
+        "d6:4 bb5:2 f5:2 d5:4 f5:4 | f#5:4 a5:4 d6:4 c6:4"
+    )
+    lead = parse_notes(
+        "c5:2 eb5:2 g5:4 f5:2 eb5:2 d5:4 | d5:4 bb4:4 g4:8 |"
+        "eb5:2 g5:2 bb5:4 a5:2 g5:2 f5:4 | f#5:6 a5:2 d5:8 |"
+        "c6:4! bb5:2 g5:2 eb5:4 g5:4 | bb5:4 a5:2 g5:2 d5:8 |"
+        "g5:2 bb5:2 eb6:4 d6:2 c6:2 bb5:4 | a5:8 f#5:4 d5:4 |"
+        "g5:3 g5:3 bb5:2 eb6:4! d6:4 | f5:3 f5:3 a5:2 c6:4 a5:4 |"
+        "bb5:2 d6:2 g6:4 f6:2 d6:2 bb5:4 | g5:8 d5:4 bb4:4 |"
+        "eb6:4 d6:2 c6:2 bb5:4 g5:4 | c6:4 a5:2 f5:2 a5:4 c6:4 |"
+        "d6:4 a5:4 f#5:4 a5:4 | f#5:2 g5:2 a5:2 c6:2 r:8",
+        start_step=8 * 16,
+    )
+    arp = arpeggio(chords, [0, 1, 2, 3, 2, 1, 2, 3], step=1, vel=0.65)
+    bass = bass_line(roots, [0, 3, 6, 8, 11, 14], [0, 0, 0, 0, 12, 0], [3, 3, 2, 3, 3, 2])
+    pads = held_chords(chords, vel=0.5)
+    kick = drum_bars(*(["x...x...x...x..."] * 23 + ["x...x...x......."]))
+    snare = drum_bars(*(["....x.......x..."] * 7 + ["....x.......x.xx"] + ["....x.......x..."] * 15 + ["....x...xxxxxxxx"]))
+    hats = drum_bars(*(["x-o-x-o-x-o-x-o-"] * 24))
+    opens = drum_bars(*(["..x...x...x...x."] * 8 + ["................"] * 8 + ["..x...x...x...x."] * 8))
+    toms = drum_bars(*(["................"] * 23 + ["x.x.o.o........."]))
+    crash = drum_bars(*["x..............." if bar in (0, 8, 16) else "................" for bar in range(24)])
+    return Song(
+        "race_shaft",
+        152,
+        24,
+        [
+            Track("bass", bass, -5.0, 0.0, reverb=0.02, options={"legato": 0.8}),
+            Track("arp", arp, -4.0, 0.3, reverb=0.25, echo=0.15),
+            Track("pad", pads, -11.0, 0.0, reverb=0.45),
+            Track("bell", only_bars(motif, set(range(8))), -2.0, -0.25, reverb=0.35, echo=0.3),
+            Track("fmlead", lead, -1.0, 0.05, reverb=0.25, echo=0.25),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("clap", snare, -2.0, 0.0, reverb=0.25),
+            Track("hat", hats, 0.0, 0.25, reverb=0.05),
+            Track("open", opens, -7.0, -0.25, reverb=0.1),
+            Track("tom", toms, -5.0, -0.2, reverb=0.2),
+            Track("crash", crash, -6.0, 0.0, reverb=0.2),
+        ],
+        reverb_seconds=1.8,
+        echo_steps=3,
+        seed=61,
+    )
+
+
+# ---------------------------------------------------------------------------------------------------
+# Prison: E minor, 138 bpm, 24 bars, shuffled; a sneaky staccato tune over a walking bass.
+
+
+def race_prison():
+    v = {
+        "Em": "e4+g4+b4+e5", "C": "e4+g4+c5+e5", "Am": "e4+a4+c5+e5", "B7": "d#4+f#4+a4+b4",
+        "F#dim": "f#4+a4+c5+e5",
+    }
+    r = {"Em": "e2", "C": "c2", "Am": "a1", "B7": "b1", "F#dim": "f#1"}
+    progression = (
+        "Em C Am B7 Em C Am B7".split() + "Am Em C B7 Am Em F#dim B7".split() + "Em C Am B7 Em C Am B7".split()
+    )
+    chords = [chord(v[c]) for c in progression]
+    roots = [midi(r[c]) for c in progression]
+    theme = (
+        "e5:2 r:1 e5:1 g5:2 r:2 b5:2 a5:2 g5:2 f#5:2 | e5:4 r:4 g5:2 e5:2 c5:4 |"
+        "a4:2 r:1 a4:1 c5:2 r:2 e5:2 d5:2 c5:2 b4:2 | b4:4 d#5:4 f#5:4 a5:4 |"
+        "e5:2 r:1 e5:1 g5:2 r:2 b5:2 a5:2 g5:2 b5:2 | c6:4 b5:2 a5:2 g5:4 e5:4 |"
+        "a5:2 g5:2 e5:2 c5:2 b4:2 c5:2 e5:4 |"
+    )
+    bridge = (
+        "c6:4 b5:2 a5:2 e5:4 a5:4 | b5:4 g5:2 e5:2 b4:4 e5:4 |"
+        "g5:2 a5:2 g5:2 e5:2 c5:4 e5:4 | f#5:4 d#5:4 b4:4 a5:4 |"
+        "a5:2 c6:2 e6:4 d6:2 c6:2 a5:4 | g5:2 b5:2 e6:4 d6:2 b5:2 g5:4 |"
+        "a5:4 f#5:2 c6:2 e5:4 a5:4 | b5:8 a5:4 f#5:4 |"
+    )
+    lead = parse_notes(theme + "d#5:4 f#5:4 b5:8 |" + bridge + theme + "b4:2 d#5:2 f#5:2 a5:2 r:8")
+    counter = parse_notes(
+        "e4+g4:8 r:8 | e4+g4:8 r:8 | e4+a4:8 r:8 | d#4+a4:8 r:8 |" * 2,
+        start_step=16 * 16,
+    )
+    # A walk through each bar's own chord notes, two octaves under the chord.
+    walk = over_bars(
+        list(zip(roots, chords)),
+        lambda i, rc: [
+            (i * 16 + s, length, [n], 0.85)
+            for s, length, n in zip(
+                [0, 4, 8, 10, 12], [2, 2, 1, 1, 2], [rc[0], rc[1][2] - 24, rc[0] + 12, rc[1][1] - 24, rc[1][2] - 24]
+            )
+        ],
+    )
+    stab = stabs(chords, [6, 14], 1, vel=0.6)
+    kick = drum_bars(*(["x.......x.x....."] * 7 + ["x.......x.x..x.x"] + ["x.......x.x....."] * 15 + ["x.......x......."]))
+    rim = drum_bars(*(["....x.......x..."] * 24))
+    clap = drum_bars(*(["................"] * 8 + ["............x..."] * 7 + ["........x...x.xx"] + ["....x.......x..."] * 7 + ["....x...x.x.xxxx"]))
+    shaker = drum_bars(*(["x-o-x-o-x-o-x-o-"] * 24))
+    crash = drum_bars(*["x..............." if bar in (0, 8, 16) else "................" for bar in range(24)])
+    return Song(
+        "race_prison",
+        138,
+        24,
+        [
+            Track("softbass", walk, -4.0, 0.0, reverb=0.03, options={"legato": 0.6}),
+            Track("stab", stab, -6.0, 0.3, reverb=0.25),
+            Track("square", lead, -2.0, -0.05, reverb=0.2, echo=0.15, options={"legato": 0.55}),
+            Track("epiano", counter, -3.0, 0.35, reverb=0.3),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("rim", rim, 0.0, -0.2, reverb=0.2),
+            Track("clap", clap, -2.0, 0.0, reverb=0.2),
+            Track("shaker", shaker, 0.0, 0.3, reverb=0.1),
+            Track("crash", crash, -7.0, 0.0, reverb=0.2),
+        ],
+        swing=0.22,
+        reverb_seconds=1.2,
+        echo_steps=3,
+        seed=71,
+    )
+
+
+# ---------------------------------------------------------------------------------------------------
+# Ruins: E dorian, 146 bpm, 24 bars; an adventure over drums of toms.
+
+
+def race_ruins():
+    v = {
+        "Em": "e4+g4+b4+e5", "D": "d4+f#4+a4+d5", "A": "e4+a4+c#5+e5", "G": "d4+g4+b4+d5",
+        "Bm": "d4+f#4+b4+d5", "B": "d#4+f#4+b4+d#5",
+    }
+    r = {"Em": "e2", "D": "d2", "A": "a1", "G": "g1", "Bm": "b1", "B": "b1"}
+    progression = "Em D A Em G D A A".split() + "Em D A Em G D A B".split() + "G A Bm Em G A B B".split()
+    chords = [chord(v[c]) for c in progression]
+    roots = [midi(r[c]) for c in progression]
+    hook = parse_notes(
+        "r:16 | r:16 | r:16 | r:16 |"
+        "b4:3 d5:3 g5:2 b4:3 d5:3 g5:2 | a4:3 d5:3 f#5:2 a4:3 d5:3 f#5:2 |"
+        "a4:3 c#5:3 e5:2 a4:3 c#5:3 e5:2 | c#5:3 e5:3 a5:2 g5:3 e5:3 c#5:2"
+    )
+    lead = parse_notes(
+        "e5:3 f#5:3 g5:2 b5:4 a5:2 g5:2 | f#5:4 d5:2 e5:2 f#5:4 a5:4 |"
+        "e5:2 c#5:2 a4:4 c#5:2 e5:2 a5:4 | g5:6 f#5:2 e5:8 |"
+        "d5:3 e5:3 g5:2 b5:4 d6:4! | c#6:2 d6:2 a5:4 f#5:4 a5:4 |"
+        "e6:4 c#6:2 a5:2 e5:4 c#6:4 | b5:8 a5:4 f#5:4 |"
+        "d6:2 b5:2 g5:4 b5:2 d6:2 g6:4! | c#6:2 a5:2 e5:4 a5:2 c#6:2 e6:4 |"
+        "d6:4 b5:2 f#5:2 b5:4 d6:4 | e6:6 d6:2 b5:4 g5:4 |"
+        "g5:2 a5:2 b5:2 d6:2 e6:4 d6:4 | c#6:2 b5:2 a5:2 e5:2 a5:4 c#6:4 |"
+        "d#6:4 b5:4 f#5:4 a5:4 | b5:2 a5:2 f#5:2 d#5:2 r:8",
+        start_step=8 * 16,
+    )
+    bells = arpeggio(chords, [0, 2, 3, 1], octave_shift=1, step=4, vel=0.5)
+    arp = arpeggio(chords, [0, 1, 2, 3, 1, 2, 3, 2], step=1, vel=0.6)
+    bass = bass_line(roots, [0, 3, 6, 8, 10, 12, 14], [0, 0, 0, 12, 0, 7, 0], [3, 3, 2, 2, 2, 2, 2])
+    kick = drum_bars(*(["x.....x...x....."] * 23 + ["x.....x........."]))
+    low = drum_bars(*(["x..x..x.x..x..x."] * 8 + ["x..x..x.x..x.xx."] * 16))
+    high = drum_bars(*(["..o...o...o..o.o"] * 23 + ["x.x.x.x.xxxxxxxx"]))
+    clap = drum_bars(*(["............x..."] * 8 + ["....x.......x..."] * 16))
+    shaker = drum_bars(*(["x-o-x-o-x-o-x-o-"] * 24))
+    crash = drum_bars(*["x..............." if bar in (0, 8, 16) else "................" for bar in range(24)])
+    return Song(
+        "race_ruins",
+        146,
+        24,
+        [
+            Track("bass", bass, -5.0, 0.0, reverb=0.02, options={"legato": 0.75}),
+            Track("arp", only_bars(arp, set(range(8, 24))), -2.0, 0.3, reverb=0.2, echo=0.12),
+            Track("bell", bells, -3.0, -0.3, reverb=0.4, echo=0.2),
+            Track("pluck", hook, -4.0, -0.15, reverb=0.25, echo=0.15),
+            Track("fmlead", lead, -1.0, 0.05, reverb=0.25, echo=0.2),
+            Track("kick", kick, -6.0, 0.0, reverb=0.0),
+            Track("tomlow", low, -11.0, -0.3, reverb=0.25),
+            Track("tom", high, -9.0, 0.3, reverb=0.25),
+            Track("clap", clap, -2.0, 0.0, reverb=0.25),
+            Track("shaker", shaker, -2.0, 0.25, reverb=0.1),
+            Track("crash", crash, -6.0, 0.0, reverb=0.2),
+        ],
+        reverb_seconds=1.6,
+        echo_steps=3,
+        seed=83,
+    )
+
+
 TUNES = [
     ("menu", menu, "the main menu and the screens around it", "calm and warm: piano, pads, soft beat"),
-    ("race_lab", race_lab, "races in the laboratory and the shaft", "driving A minor groove with a square lead"),
-    ("race_rooftops", race_rooftops, "races on the city rooftops and in the ruins", "bouncy D major with a bell-like lead"),
-    ("race_factory", race_factory, "races in the factory and the prison", "busy D minor machine groove with metal clanks"),
+    ("race_lab", race_lab, "races in the laboratory", "driving A minor groove with a square lead"),
+    ("race_rooftops", race_rooftops, "races on the city rooftops", "bouncy D major with a bell-like lead"),
+    ("race_factory", race_factory, "races in the factory", "busy D minor machine groove with metal clanks"),
+    ("race_shaft", race_shaft, "races down the shaft", "G minor with echoing bells and rolling arpeggios"),
+    ("race_prison", race_prison, "races in the prison", "sneaky shuffled E minor with a staccato tune and a walking bass"),
+    ("race_ruins", race_ruins, "races in the ruins", "E dorian adventure over drums of toms"),
 ]
