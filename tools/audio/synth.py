@@ -323,6 +323,17 @@ def inst_bell(freq, held, vel, rng):
     return x * perc(n, 0.002, 0.9 + held) * vel * 0.3
 
 
+def inst_flute(freq, held, vel, rng):
+    """A soft, round melody voice: nearly a sine, a breath at the start and a late, gentle vibrato."""
+    n = frames(held + 0.25)
+    t = timeline(n)
+    depth = 0.004 * np.clip((t - 0.25) / 0.3, 0.0, 1.0)
+    f = freq * (1.0 + depth * np.sin(TWO_PI * 5.0 * t))
+    tone = harmonic_voice(f, n, [1.0, 0.18, 0.08, 0.03], None)
+    breath = shaped_noise(n, rng, freq * 1.5, freq * 6.0) * np.exp(-t * 18.0) * 0.25
+    return (tone + breath) * envelope(n, 0.04, 0.3, 0.85, 0.2, gate=frames(held)) * vel * 0.35
+
+
 def inst_epiano(freq, held, vel, rng):
     n = frames(held + 0.6)
     t = timeline(n)
@@ -472,6 +483,7 @@ INSTRUMENTS = {
     "fmlead": inst_fm_lead,
     "bell": inst_bell,
     "epiano": inst_epiano,
+    "flute": inst_flute,
     "pad": inst_pad,
     "bass": inst_bass,
     "softbass": inst_soft_bass,
@@ -600,7 +612,7 @@ def render_song(song):
             voice = INSTRUMENTS[track.instrument]
             extra = {k: v for k, v in track.options.items() if k != "legato"}
             for note in notes:
-                # The pitched voices use no randomness, so a repeated note is made once.
+                # A repeated note is made once (a breath or a detune is the same each time).
                 key = (track.instrument, note, round(held, 6), vel, tuple(sorted(extra.items())))
                 if key not in voices:
                     # Every voice ends at silence, however much of its tail is left.
