@@ -606,7 +606,8 @@ def render_song(song):
             at = frames(song.step_time(step)) if step > 0 else 0
             at %= length
             if track.instrument in DRUMS:
-                place(buf, fade_edges(DRUMS[track.instrument](vel, rng), 0.0, 0.004), at)
+                # Half a millisecond of fade-in: a hit starts steeply but without a step.
+                place(buf, fade_edges(DRUMS[track.instrument](vel, rng), 0.0005, 0.004), at)
                 continue
             held = size * song.step_seconds * track.options.get("legato", 0.92)
             voice = INSTRUMENTS[track.instrument]
