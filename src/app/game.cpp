@@ -25,6 +25,8 @@
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
 #include "gameplay/character/input/steering_slot.h"
+#include "gameplay/graffiti/default_graffiti_setter.h"
+#include "gameplay/graffiti/graffiti_database.h"
 #include "gameplay/level/installers/global_levels_data_installer.h"
 #include "gameplay/level/states/level_states_behaviours.h"
 #include "publisher/core/vantorel.h"
@@ -128,6 +130,9 @@ void Game::Start() {
         c.BindInstance(*s->userRepository);
         c.BindInstance(*s->rewards);
     });
+    application->AddInstaller([graffiti = levels->Graffiti()](engine::Container& c) {
+        c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);
+    });
 
     // The level's race tune is started by the level scene itself (LevelMusic): it depends on the theme.
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
@@ -157,6 +162,11 @@ void Game::Start() {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
                                 .developer = config.developer,
+                                .setDefaultGraffiti =
+                                    [this] {
+                                        Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                            *services->userRepository, *levels->Graffiti());
+                                    },
                                 .musicService = services->music.get(),
                                 .music = music.get()});
     });

@@ -14,6 +14,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.steering = links.steering;
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
+    settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
     scene.CreateObject("Music").Add<LevelMusic>(
         LevelMusic::Settings{.musicService = links.musicService, .music = links.music});

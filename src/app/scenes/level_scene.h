@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -24,6 +25,7 @@ struct LevelSceneLinks {
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;  ///< The game's; a tool may drive it.
     Lumiro::LevelManagement::ILevelAnalytics* analytics = nullptr;
     bool developer = false;                         ///< The debug overlay (F1).
+    std::function<void()> setDefaultGraffiti;       ///< Gives a player without a tag the default one.
     Brindle::MusicService* musicService = nullptr;  ///< Plays the level theme's race tune; may be empty.
     const GameMusic* music = nullptr;               ///< The game's tunes; may be empty.
 };
