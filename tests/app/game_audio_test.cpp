@@ -99,7 +99,8 @@ TEST(GameAudioTest, EverySoundDecodesUnderTheCeilingAndLoopsCleanly) {
             ASSERT_TRUE(error.empty()) << error;
             ASSERT_GT(pcm.Frames(), 0);
             EXPECT_LE(PeakDb(pcm), -0.9) << "levelled to peak at -1 dBFS";
-            EXPECT_NEAR(double(pcm.Frames()) / pcm.sampleRate, entry["seconds"].get<double>(), 0.002);
+            EXPECT_EQ(pcm.Frames(), entry["frames"].get<std::int64_t>())
+                << "a loop must keep its exact length";
             const bool loops = file.ends_with(".ogg") || entry.value("loop", false);
             if (loops) {
                 EXPECT_LT(SeamRatio(pcm), 2.0) << "a click where the loop wraps";

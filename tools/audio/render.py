@@ -87,14 +87,17 @@ def write_catalogue():
     for name, _, _, loops, where, _ in EFFECTS:
         path = os.path.join(AUDIO, "sfx", name + ".wav")
         with wave.open(path, "rb") as w:
-            seconds = w.getnframes() / w.getframerate()
-        effects.append({"name": name, "file": f"sfx/{name}.wav", "loop": loops, "seconds": round(seconds, 3), "plays": where})
+            count = w.getnframes()
+        effects.append(
+            {"name": name, "file": f"sfx/{name}.wav", "loop": loops, "frames": count,
+             "seconds": round(count / RATE, 3), "plays": where}
+        )
     music = []
     for name, compose, where, _ in TUNES:
         song = compose()
         music.append(
             {"name": name, "file": f"music/{name}.ogg", "bpm": song.bpm, "bars": song.bars,
-             "seconds": round(song.loop_frames / RATE, 3), "plays": where}
+             "frames": song.loop_frames, "seconds": round(song.loop_frames / RATE, 3), "plays": where}
         )
     with open(os.path.join(AUDIO, "sounds.json"), "w") as out:
         json.dump({"effects": effects, "music": music}, out, indent=2)
