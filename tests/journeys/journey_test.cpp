@@ -104,4 +104,17 @@ TEST_F(JourneyTest, TheFirstStartSavesAndGoesToTheGuidedLevelALaterOneToTheMenu)
     EXPECT_NE(out.find(R"("scene":"MainMenu")"), std::string::npos) << out;
 }
 
+TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoTheRace) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    {
+        fs::create_directories(dir / "data");
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
+    EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+}
+
 }  // namespace
