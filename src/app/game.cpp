@@ -10,6 +10,7 @@
 #include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -174,6 +175,7 @@ void Game::Start() {
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),
                                    .levelScene = race});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
     world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
@@ -186,6 +188,7 @@ void Game::Start() {
                                     },
                                 .musicService = services->music.get(),
                                 .music = music.get()});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.
