@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "app/desktop_devices.h"
+#include "app/game_music.h"
 #include "app/game_services.h"
+#include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -94,6 +97,8 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
     levels = std::make_unique<LevelContent>(engine->GetFolders().Assets());
+    music = std::make_unique<GameMusic>(engine->GetAudio());
+    sounds = std::make_unique<GameSounds>(engine->GetAudio());
     levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
     steering = std::make_shared<Lumiro::Character::SteeringSlot>();
 }
@@ -106,6 +111,8 @@ Game::~Game() {
     ads.reset();
     kit.reset();
     application.reset();
+    sounds.reset();
+    music.reset();
     engine.reset();
     levels.reset();
 }
@@ -133,10 +140,12 @@ void Game::Start() {
         c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);
     });
 
+    // The level's race tune is started by the level scene itself (LevelMusic): it depends on the theme.
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
+    Brindle::SceneData::Settings toMenu{.transition = SceneNames::FadeTransition, .music = music->Menu()};
     Brindle::GameConfig::Settings boot{
         .serviceContainer = services->container,
-        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade),
+        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu),
         .productName = "Lumiro"};
     Lumiro::LumiroConfig::Settings lumiro{
         .levelScene = std::make_shared<Brindle::SceneData>(SceneNames::Level, fade),
@@ -166,6 +175,7 @@ void Game::Start() {
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),
                                    .levelScene = race});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
     auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
     world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
@@ -178,7 +188,10 @@ void Game::Start() {
                                             *services->userRepository, *levels->Graffiti());
                                     },
                                 .scenes = services->scenes.get(),
-                                .mainMenu = mainMenu});
+                                .mainMenu = mainMenu,
+                                .musicService = services->music.get(),
+                                .music = music.get()});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

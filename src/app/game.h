@@ -29,6 +29,9 @@ class VantorelLevelAnalytics;
 
 namespace app {
 
+class GameMusic;
+class GameSounds;
+
 /// Everything a run is started with, resolved from the options.
 struct GameConfig {
     engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
@@ -76,6 +79,10 @@ public:
     [[nodiscard]] engine::Engine& GetEngine() { return *engine; }
     [[nodiscard]] const GameConfig& Config() const { return config; }
     [[nodiscard]] GameServices& Services() { return *services; }
+    /// The menu and race tunes.
+    [[nodiscard]] const GameMusic& Music() const { return *music; }
+    /// The interface's sounds ("click", "popup_open", ...), for the menus' buttons and views.
+    [[nodiscard]] GameSounds& Sounds() { return *sounds; }
     /// The levels, the cat and the rivals every level scene shares.
     [[nodiscard]] const LevelContent& Levels() const { return *levels; }
 
@@ -95,6 +102,8 @@ private:
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
     std::unique_ptr<LevelContent> levels;  ///< Ends after the engine: the world's templates use it.
+    std::unique_ptr<GameMusic> music;
+    std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<engine::ApplicationContext> application;
     std::unique_ptr<Lumiro::LevelManagement::VantorelLevelAnalytics> levelAnalytics;
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;

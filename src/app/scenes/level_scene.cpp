@@ -1,6 +1,8 @@
 #include "app/scenes/level_scene.h"
 
 #include "app/palette.h"
+#include "app/scenes/level_music.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
 #include "menus/level_interface/level_interface.h"
@@ -19,6 +21,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
         Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
     };
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    scene.CreateObject("Music").Add<LevelMusic>(
+        LevelMusic::Settings{.musicService = links.musicService, .music = links.music});
 }
 
 }  // namespace app
