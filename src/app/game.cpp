@@ -20,6 +20,7 @@
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
 #include "publisher/core/vantorel_kit.h"
+#include "publisher/cross_promo/cross_promo_features.h"
 #include "publisher/features/vantorel_features.h"
 
 namespace app {
@@ -59,7 +60,7 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
     engine::Folders folders(config.folders);
-    devices = std::make_unique<DesktopDevices>(folders.Data(), !config.offline);
+    devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline);
     engine = std::make_unique<engine::Engine>(clock, settings);
 
     VantorelSpace::VantorelSettings publisher =
@@ -75,6 +76,14 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
         VantorelSpace::VantorelAdsDevices{devices->mediation, devices->headerBidding, devices->adQuality},
         VantorelSpace::VantorelAdsSettings::FromSettingsJson(config.settings.document));
     features = std::make_unique<VantorelSpace::VantorelFeatures>(*kit, *ads, devices->notifications);
+    crossPromo = std::make_unique<VantorelSpace::CrossPromoFeatures>(
+        *kit, *ads,
+        VantorelSpace::CrossPromoDevices{devices->webViews, devices->videos, devices->packages,
+                                         devices->platform},
+        VantorelSpace::CrossPromoSettings{.adsContent = folders.Assets() / "data" / "cross_promo_ads.json",
+                                          .assetFolder = folders.Assets() / "web",
+                                          .cacheFolder = folders.Cache(),
+                                          .developer = config.developer});
 
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
@@ -84,6 +93,7 @@ Game::~Game() {
     // The world's boot still holds the services; they end with its objects, inside the engine.
     services.reset();
     playerPrefs.reset();
+    crossPromo.reset();
     features.reset();
     ads.reset();
     kit.reset();

@@ -12,6 +12,7 @@ namespace VantorelSpace {
 class VantorelKit;
 class VantorelAds;
 class VantorelFeatures;
+class CrossPromoFeatures;
 }  // namespace VantorelSpace
 namespace Corvel {
 class PlayerPrefsStorage;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<VantorelSpace::VantorelKit> kit;
     std::unique_ptr<VantorelSpace::VantorelAds> ads;
     std::unique_ptr<VantorelSpace::VantorelFeatures> features;
+    std::unique_ptr<VantorelSpace::CrossPromoFeatures> crossPromo;
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
 };

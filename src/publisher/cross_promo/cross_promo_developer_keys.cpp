@@ -1,0 +1,29 @@
+#include "publisher/cross_promo/cross_promo_developer_keys.h"
+
+#include "engine/core/log.h"
+#include "engine/host/engine.h"
+#include "engine/input/input.h"
+#include "publisher/core/vantorel.h"
+
+namespace VantorelSpace {
+
+void CrossPromoDeveloperKeys::OnUpdate() {
+    engine::Input& input = GetEngine().GetInput();
+    if (input.GetKeyDown("F7")) {
+        Vantorel::ShowRewarded("rew_level_reward_multiplier", [this, alive = Watch()](bool earned) {
+            engine::Log::Info("[CrossPromoDeveloperKeys] rewarded ad closed: {}",
+                              earned ? "earned" : "not earned");
+            if (alive.Alive() && earned) ++rewardsEarned;
+        });
+    }
+    if (input.GetKeyDown("F8")) Vantorel::ShowInterstitial("int_finish_level");
+    if (input.GetKeyDown("F9")) {
+        bannerOn = !bannerOn;
+        if (bannerOn)
+            Vantorel::ShowBanner();
+        else
+            Vantorel::HideBanner();
+    }
+}
+
+}  // namespace VantorelSpace
