@@ -61,13 +61,18 @@ TEST(DesktopWebViews, LocalPageDrawsTalksAndReachesNoServer) {
     std::ofstream(folder.path / "pages" / "page.html")
         << "<body style='background:#ff0000'><script>"
            "const send = (m) => window.webkit.messageHandlers.lumiro.postMessage(m);"
-           "fetch('http://127.0.0.1:" << port << "/x').then(() => send('reached')).catch(() => send('blocked'));"
-           "new Image().src = 'http://127.0.0.1:" << port << "/pixel.png';"
+           "fetch('http://127.0.0.1:"
+        << port
+        << "/x').then(() => send('reached')).catch(() => send('blocked'));"
+           "new Image().src = 'http://127.0.0.1:"
+        << port
+        << "/pixel.png';"
            "document.addEventListener('mousedown', (e) => send('down ' + e.clientX + ' ' + e.clientY));"
            "</script></body>";
     std::ofstream(folder.path / "outside.html") << "<body>outside</body>";
 
-    device::DesktopWebViews views({.pageFolder = folder.path / "pages", .storageFolder = folder.path / "store"});
+    device::DesktopWebViews views(
+        {.pageFolder = folder.path / "pages", .storageFolder = folder.path / "store"});
     std::vector<std::string> messages, failures;
     int finished = 0;
     device::WebPage::Events events;
@@ -108,7 +113,8 @@ TEST(DesktopWebViews, LocalPageDrawsTalksAndReachesNoServer) {
 
 TEST(DesktopWebViews, MissingPluginIsReportedOnceAndAnsweredWithNull) {
     Folder folder;
-    device::DesktopWebViews views({.pluginFolder = folder.path, .pageFolder = folder.path, .storageFolder = folder.path});
+    device::DesktopWebViews views(
+        {.pluginFolder = folder.path, .pageFolder = folder.path, .storageFolder = folder.path});
     std::string error;
     EXPECT_FALSE(views.Create(10, 10, {}, &error));
     EXPECT_FALSE(error.empty());
@@ -121,7 +127,8 @@ TEST(DesktopVideos, DecodesPicturesByTimeAndLoops) {
     if (!Built("liblumiro-video.so")) GTEST_SKIP() << "the video plugin was not built";
     device::DesktopVideos videos;
     std::string error;
-    auto video = videos.Open(fs::path(LUMIRO_SOURCE_DIR) / "assets/web/CrossPromoAds/pebble_garden_video.mp4", &error);
+    auto video =
+        videos.Open(fs::path(LUMIRO_SOURCE_DIR) / "assets/web/CrossPromoAds/pebble_garden_video.mp4", &error);
     ASSERT_TRUE(video) << error;
     EXPECT_NEAR(video->Duration(), 4.0, 0.2);
     int w = 0, h = 0;
@@ -130,7 +137,7 @@ TEST(DesktopVideos, DecodesPicturesByTimeAndLoops) {
     EXPECT_EQ(w, 480);
     EXPECT_EQ(h, 270);
     ASSERT_TRUE(video->PictureAt(2.0, w, h, later));
-    EXPECT_GT(later, first + 40);  // 25 pictures a second
+    EXPECT_GT(later, first + 40);                     // 25 pictures a second
     ASSERT_TRUE(video->PictureAt(0.5, w, h, again));  // back in time: starts over
     EXPECT_GT(again, later);
     EXPECT_FALSE(videos.Open("/nonexistent.mp4", &error));

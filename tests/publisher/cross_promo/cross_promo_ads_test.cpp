@@ -32,8 +32,10 @@ TEST(CrossPromoAdsRecords, TextFormsAndClickAddress) {
         EXPECT_EQ(ext::ConvertToUnderscoreFormat(c.in), c.underscore) << c.in;
         EXPECT_EQ(ext::GetShortTitle(c.in), c.shortTitle) << c.in;
     }
-    EXPECT_EQ(ext::ConstructClickUrl("https://example.com/s?a=1", "Lumiro: Cat Run", "dir/pebble_video.mp4", "_fullscreen"),
-              "https://example.com/s?a=1&adj_campaign=CrossPromoAds_Lumiro&adj_creative=pebble_video_fullscreen");
+    EXPECT_EQ(
+        ext::ConstructClickUrl("https://example.com/s?a=1", "Lumiro: Cat Run", "dir/pebble_video.mp4",
+                               "_fullscreen"),
+        "https://example.com/s?a=1&adj_campaign=CrossPromoAds_Lumiro&adj_creative=pebble_video_fullscreen");
 }
 
 TEST(CrossPromoAdsRecords, RandomUniqueAlternatesAndEndsWhenAllAreEqual) {
@@ -76,7 +78,8 @@ TEST(CrossPromoAdsRecords, RemoteRecordAndShippedContent) {
     EXPECT_FALSE(cp::CrossPromoAdsData::FromJson("[1]", &error));
 
     auto item = [](const char* video) {
-        return std::string(R"({"items": [{"videos": [")") + video + R"("], "banners": ["b.png"], "playables": ["p.html"]}]})";
+        return std::string(R"({"items": [{"videos": [")") + video +
+               R"("], "banners": ["b.png"], "playables": ["p.html"]}]})";
     };
     EXPECT_NO_THROW(cp::CrossPromoAdsContent::Parse(item("v.mp4"), "ads.json"));
     EXPECT_THROW(cp::CrossPromoAdsContent::Parse(item("../../secret"), "ads.json"), std::runtime_error);
@@ -106,7 +109,8 @@ TEST(CrossPromoAdsRecords, ResourceLoaderCopiesOnlyGoodFilesOfItsFolder) {
     EXPECT_TRUE(loader.LoadResource("missing.mp4", true, count));
 
     WriteText(temp.path / "assets" / "secret.txt", "keep");
-    for (const char* bad : {"../secret.txt", "a/b", "..", ""}) EXPECT_FALSE(loader.LoadResource(bad, false, count)) << bad;
+    for (const char* bad : {"../secret.txt", "a/b", "..", ""})
+        EXPECT_FALSE(loader.LoadResource(bad, false, count)) << bad;
     EXPECT_FALSE(fs::exists(temp.path / "cache" / "secret.txt"));
     EXPECT_EQ(callbacks, 9);
 }
@@ -119,7 +123,8 @@ TEST(CrossPromoAdsRecords, WebViewAddressAndMargin) {
     EXPECT_EQ(cp::WebViewPlayer::TopMargin(0.14f, 1080), 928);
 }
 
-// --- the ads in a running kit ---------------------------------------------------------------------------------
+// --- the ads in a running kit
+// ---------------------------------------------------------------------------------
 
 class CrossPromoAdsTest : public CrossPromoFixture {
 protected:

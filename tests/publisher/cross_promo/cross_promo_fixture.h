@@ -65,7 +65,8 @@ public:
     bool available = true;
     std::vector<std::shared_ptr<PageLog>> pages;
 
-    std::unique_ptr<device::WebPage> Create(int w, int h, device::WebPage::Events events, std::string* error) override {
+    std::unique_ptr<device::WebPage> Create(int w, int h, device::WebPage::Events events,
+                                            std::string* error) override {
         if (!available) {
             if (error) *error = "no web view here";
             return nullptr;
