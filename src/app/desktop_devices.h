@@ -18,9 +18,9 @@ namespace app {
 /// and videos through plugins loaded on first use (pages read the cache's "CrossPromoAds" folder only).
 struct DesktopDevices {
     DesktopDevices(const std::filesystem::path& dataFolder, const std::filesystem::path& cacheFolder,
-                   bool online)
+                   bool online, bool openAddresses = true)
         : native({.dataFolder = dataFolder}),
-          platform({.dataFolder = dataFolder, .online = online}),
+          platform({.dataFolder = dataFolder, .online = online, .openAddresses = openAddresses}),
           cloud({.file = dataFolder / "remote_config.json"}),
           notifications(dataFolder / "notifications.json"),
           webViews({.pageFolder = cacheFolder / "CrossPromoAds", .storageFolder = cacheFolder / "web-view"}) {

@@ -60,8 +60,10 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
     engine::Folders folders(config.folders);
-    devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline);
+    devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline,
+                                               config.openAddresses);
     engine = std::make_unique<engine::Engine>(clock, settings);
+    devices->platform.Attach(*engine);
 
     VantorelSpace::VantorelSettings publisher =
         VantorelSpace::VantorelSettings::FromSettingsJson(config.settings.document);

@@ -25,7 +25,8 @@ struct GameConfig {
     engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
     AppSettings settings;
     bool developer = false;
-    bool offline = false;  ///< The network reads as unreachable (a tool's option).
+    bool offline = false;       ///< The network reads as unreachable (a tool's option).
+    bool openAddresses = true;  ///< False: addresses are recorded and logged, never opened (tools).
     std::uint64_t seed = 1;
     engine::AudioOutput audio = engine::AudioOutput::Device;
 };

@@ -29,6 +29,8 @@ std::string ProgramFolder() {
 Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^ 0x6d6f6e6b6579ull) {
     app::GameConfig config = app::ResolveConfig(options.game);
     config.offline = options.offline;
+    // Addresses are recorded, never opened: a script must not start a browser.
+    config.openAddresses = false;
     config.seed = options.seed;
     // Sounds still start and end on simulated time; nothing is mixed.
     config.audio = engine::AudioOutput::Silent;
