@@ -16,6 +16,8 @@
 #include "foundation/kit/boot/lumiro_config.h"
 #include "foundation/kit/scenes/scene_data.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "foundation/template/repository/currency_accessor.h"
+#include "foundation/template/repository/user_repository.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
@@ -78,17 +80,28 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
         VantorelSpace::VantorelAdsDevices{devices->mediation, devices->headerBidding, devices->adQuality},
         VantorelSpace::VantorelAdsSettings::FromSettingsJson(config.settings.document));
     features = std::make_unique<VantorelSpace::VantorelFeatures>(*kit, *ads, devices->notifications);
+
+    playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
+    services = MakeGameServices(*engine, config, devices->cloud);
+
+    // The offers credit their gems to the player's data once it has loaded.
+    std::shared_ptr<Corvel::Repository::UserRepository> user = services->userRepository;
     crossPromo = std::make_unique<VantorelSpace::CrossPromoFeatures>(
         *kit, *ads,
         VantorelSpace::CrossPromoDevices{devices->webViews, devices->videos, devices->packages,
                                          devices->platform},
-        VantorelSpace::CrossPromoSettings{.adsContent = folders.Assets() / "data" / "cross_promo_ads.json",
-                                          .assetFolder = folders.Assets() / "web",
-                                          .cacheFolder = folders.Cache(),
-                                          .developer = config.developer});
-
-    playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
-    services = MakeGameServices(*engine, config, devices->cloud);
+        VantorelSpace::CrossPromoSettings{
+            .adsContent = folders.Assets() / "data" / "cross_promo_ads.json",
+            .windowContent = folders.Assets() / "data" / "cross_promo_window.json",
+            .assetFolder = folders.Assets() / "web",
+            .cacheFolder = folders.Cache(),
+            .dataFolder = folders.Data(),
+            .playerDataReady = [user] { return user->HasData(); },
+            .creditGems =
+                [user](int gems) {
+                    user->Currency().Add(gems, Corvel::Repository::CurrencyAccessor::Category::Hard);
+                },
+            .developer = config.developer});
 }
 
 Game::~Game() {

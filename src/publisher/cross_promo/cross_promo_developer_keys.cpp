@@ -4,12 +4,17 @@
 #include "engine/host/engine.h"
 #include "engine/input/input.h"
 #include "publisher/core/vantorel.h"
+#include "publisher/cross_promo/ads/cross_promo_ads.h"
 
 namespace VantorelSpace {
 
 void CrossPromoDeveloperKeys::OnUpdate() {
     engine::Input& input = GetEngine().GetInput();
     if (input.GetKeyDown("F7")) {
+        engine::Log::Info(
+            "[CrossPromoDeveloperKeys] rewarded ad available: {}, cross-promotion ads ready: {}",
+            Vantorel::RewardedAvailable("rew_level_reward_multiplier"),
+            Korrin::VantorelExternals::CrossPromoAds::CrossPromoAds::Initialized());
         Vantorel::ShowRewarded("rew_level_reward_multiplier", [this, alive = Watch()](bool earned) {
             engine::Log::Info("[CrossPromoDeveloperKeys] rewarded ad closed: {}",
                               earned ? "earned" : "not earned");

@@ -12,6 +12,11 @@
 #include "publisher/core/vantorel_kit.h"
 #include "publisher/cross_promo/ads/cross_promo_ads_manager.h"
 #include "publisher/cross_promo/cross_promo_developer_keys.h"
+#include "publisher/cross_promo/window/cross_promo_events.h"
+#include "publisher/cross_promo/window/cross_promo_manager.h"
+#include "publisher/cross_promo/window/cross_promo_ui.h"
+#include "publisher/discord/discord_manager.h"
+#include "publisher/discord/discord_ui.h"
 
 namespace VantorelSpace {
 
@@ -82,7 +87,13 @@ void End(engine::Handle<T>& handle) {
 
 CrossPromoFeatures::CrossPromoFeatures(VantorelKit& k, VantorelAds& a, CrossPromoDevices d,
                                        CrossPromoSettings s)
-    : kit(k), ads(a), devices(d), settings(std::move(s)), port(std::make_unique<CrossPromoPort>(*this)) {
+    : kit(k),
+      ads(a),
+      devices(d),
+      settings(std::move(s)),
+      port(std::make_unique<CrossPromoPort>(*this)),
+      crossPromoEvents(std::make_unique<Korrin::VantorelExternals::CrossPromo::CrossPromoEvents>()),
+      discordEvents(std::make_unique<Korrin::VantorelExternals::Discord::DiscordEvents>()) {
     LiveFeatures().push_back(this);
     ads.SetCrossPromoAds(port.get());
     sceneLoaded = kit.GetEngine().GetWorld().SceneLoaded.Connect(
@@ -94,6 +105,48 @@ CrossPromoFeatures::~CrossPromoFeatures() {
     ads.SetCrossPromoAds(nullptr);
     End(adsManager);
     End(developerKeys);
+    End(windowManager);
+    End(discordManager);
+}
+
+void CrossPromoFeatures::StartWindow() {
+    namespace cp = Korrin::VantorelExternals::CrossPromo;
+    if (settings.windowContent.empty()) return;
+    try {
+        cp::CrossPromoManager::Settings window{
+            .crossPromoDatabase = cp::CrossPromoItemsDatabase::Load(settings.windowContent),
+            .dataFolder = settings.dataFolder,
+            .productName = settings.productName,
+            .playerDataReady = settings.playerDataReady,
+            .developer = settings.developer};
+        engine::World& world = kit.GetEngine().GetWorld();
+        engine::World::BuildScope scope(world);
+        auto& manager =
+            cp::CrossPromoManager::Init(world, std::move(window), devices.packages, devices.platform);
+        engine::Object& o = manager.GetObject();
+        o.Add<cp::CrossPromoResourcesSetter>(settings.assetFolder);
+        o.Add<cp::CrossPromoRewardHandler>(settings.creditGems);
+        cp::CrossPromoUI::Build(o, settings.assetFolder, settings.assetFolder / "offer_window",
+                                devices.videos);
+        windowManager = &manager;
+    } catch (const std::exception& e) {
+        engine::Log::Error("[CrossPromo] the window stays off: {}", e.what());
+    }
+}
+
+void CrossPromoFeatures::StartDiscord() {
+    namespace dc = Korrin::VantorelExternals::Discord;
+    engine::World& world = kit.GetEngine().GetWorld();
+    engine::World::BuildScope scope(world);
+    auto& manager =
+        dc::DiscordManager::Init(world,
+                                 dc::DiscordManager::Settings{.dataFolder = settings.dataFolder,
+                                                              .playerDataReady = settings.playerDataReady,
+                                                              .developer = settings.developer},
+                                 devices.platform);
+    manager.GetObject().Add<dc::DiscordRewardHandler>(settings.creditGems);
+    dc::DiscordUI::Build(manager.GetObject(), settings.assetFolder / "offer_window", devices.videos);
+    discordManager = &manager;
 }
 
 CrossPromoFeatures* CrossPromoFeatures::Current() {
@@ -114,6 +167,8 @@ void CrossPromoFeatures::OnFirstSceneLoaded() {
     } catch (const std::exception& e) {
         engine::Log::Error("[CrossPromoAds] the ads stay off: {}", e.what());
     }
+    StartWindow();
+    StartDiscord();
     if (settings.developer) {
         engine::World& world = kit.GetEngine().GetWorld();
         developerKeys = &world.PersistentScene()

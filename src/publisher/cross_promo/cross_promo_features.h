@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,14 @@ class WebViews;
 namespace Korrin::VantorelExternals::CrossPromoAds {
 class CrossPromoAdsManager;
 }
+namespace Korrin::VantorelExternals::CrossPromo {
+class CrossPromoEvents;
+class CrossPromoManager;
+}  // namespace Korrin::VantorelExternals::CrossPromo
+namespace Korrin::VantorelExternals::Discord {
+class DiscordEvents;
+class DiscordManager;
+}  // namespace Korrin::VantorelExternals::Discord
 
 namespace VantorelSpace {
 
@@ -34,16 +43,23 @@ struct CrossPromoDevices {
 };
 
 struct CrossPromoSettings {
-    std::filesystem::path adsContent;   ///< The ads' configuration and promoted apps (JSON).
-    std::filesystem::path assetFolder;  ///< Holds the packaged "CrossPromoAds" folder.
-    std::filesystem::path cacheFolder;  ///< Receives the pages and creatives the web view reads.
+    std::filesystem::path adsContent;     ///< The ads' configuration and promoted apps (JSON).
+    std::filesystem::path windowContent;  ///< The window's promoted apps (JSON); empty: no window.
+    std::filesystem::path assetFolder;    ///< Holds the packaged "CrossPromoAds", "CrossPromo" and art.
+    std::filesystem::path cacheFolder;    ///< Receives the pages and creatives the web view reads.
+    std::filesystem::path dataFolder;     ///< Holds the offers' save files.
     std::string productName = "Lumiro";
+    /// Whether the player's saved data has loaded (a reward credited earlier would be lost).
+    std::function<bool()> playerDataReady = [] { return true; };
+    /// Credits gems to the player (the offers' rewards).
+    std::function<void(int gems)> creditGems;
     bool developer = false;  ///< Adds the developer keys (CrossPromoDeveloperKeys).
 };
 
 /// The publisher kit's cross-promotion: the ads in a web view (the ads wrapper's fallback, plugged into
-/// it for the features' life). It holds their state, which the static facades reach as the newest live
-/// one, and starts them once the first scene has loaded.
+/// it for the features' life), the remotely switched cross-promotion window with its menu tile, and the
+/// community-server offer with its window. It holds their state, which the static facades reach as the newest
+/// live one, and starts them once the first scene has loaded.
 ///
 /// The app makes it after the kit and the ads wrapper and ends it before them; ending it unplugs the
 /// ads and destroys the features' objects.
@@ -66,12 +82,21 @@ public:
     [[nodiscard]] Korrin::VantorelExternals::CrossPromoAds::CrossPromoAdsManager* AdsManager() const {
         return adsManager.Get();
     }
+    [[nodiscard]] Korrin::VantorelExternals::CrossPromo::CrossPromoManager* WindowManager() const {
+        return windowManager.Get();
+    }
+    [[nodiscard]] Korrin::VantorelExternals::Discord::DiscordManager* CommunityOffer() const {
+        return discordManager.Get();
+    }
     [[nodiscard]] VantorelKit& Kit() const { return kit; }
     [[nodiscard]] const CrossPromoDevices& Devices() const { return devices; }
     [[nodiscard]] const CrossPromoSettings& Settings() const { return settings; }
     [[nodiscard]] engine::LifeWatch Watch() const { return life.Watch(); }
 
 private:
+    void StartWindow();
+    void StartDiscord();
+
     VantorelKit& kit;
     VantorelAds& ads;
     CrossPromoDevices devices;
@@ -79,6 +104,10 @@ private:
     std::unique_ptr<CrossPromoAdsPort> port;
     engine::Handle<Korrin::VantorelExternals::CrossPromoAds::CrossPromoAdsManager> adsManager;
     engine::Handle<CrossPromoDeveloperKeys> developerKeys;
+    std::unique_ptr<Korrin::VantorelExternals::CrossPromo::CrossPromoEvents> crossPromoEvents;
+    engine::Handle<Korrin::VantorelExternals::CrossPromo::CrossPromoManager> windowManager;
+    std::unique_ptr<Korrin::VantorelExternals::Discord::DiscordEvents> discordEvents;
+    engine::Handle<Korrin::VantorelExternals::Discord::DiscordManager> discordManager;
     bool hooksRun = false;
     engine::LifeToken life;
     engine::ScopedConnection sceneLoaded;

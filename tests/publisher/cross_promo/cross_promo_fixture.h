@@ -132,6 +132,10 @@ protected:
         s.adsContent = engine->GetFolders().Assets() / "data" / "cross_promo_ads.json";
         s.assetFolder = engine->GetFolders().Assets() / "web";
         s.cacheFolder = data.path / "cache";
+        s.dataFolder = data.path;
+        s.windowContent = windowContent;
+        s.creditGems = [this](int gems) { credited += gems; };
+        s.playerDataReady = [this] { return playerDataReady; };
         features = std::make_unique<VantorelSpace::CrossPromoFeatures>(
             *kit, *ads, VantorelSpace::CrossPromoDevices{webViews, videos, packages, device}, s);
         features->OnFirstSceneLoaded();
@@ -149,6 +153,9 @@ protected:
     FakePackages packages;
     OpenerPlatform device;
     std::unique_ptr<VantorelSpace::CrossPromoFeatures> features;
+    std::filesystem::path windowContent;  ///< Empty: no cross-promotion window.
+    int credited = 0;                     ///< Gems the offers credited.
+    bool playerDataReady = true;
 };
 
 }  // namespace cross_promo_test
