@@ -223,7 +223,7 @@ engine::Task<> DiscordManager::UpdateRoutine() {
 }
 
 void DiscordManager::OnUpdate() {
-    if (settings.developer && discordData && GetEngine().GetInput().GetKeyDown("S")) Show(true);
+    if (settings.developer && discordData && GetEngine().GetInput().GetKeyDown("D")) Show(true);
 }
 
 void DiscordManager::Show(bool showImmediately) {

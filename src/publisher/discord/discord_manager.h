@@ -84,7 +84,7 @@ public:
     struct Settings {
         std::filesystem::path dataFolder;
         std::function<bool()> playerDataReady = [] { return true; };
-        bool developer = false;  ///< The S key shows the window (a developer shortcut only).
+        bool developer = false;  ///< The D key shows the window (a developer shortcut only).
     };
 
     DiscordManager(Settings settings, device::Platform& platform);

@@ -126,7 +126,7 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, OfferWindowLook look, de
     SetPicture(burst, look.artFolder / "burst.png");
     burst.SetAlpha(0.55f);
     burst.GetObject().Add<Rotator>();
-    w.logo = &Picture(header, "Logo", 520, 130);
+    w.logo = &Picture(header, "Logo", 576, 128);
     w.logo->GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 20.f});
     auto& title = header.Label("", "Title")
                       .Anchor(Anchor::Bottom)
@@ -138,7 +138,7 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, OfferWindowLook look, de
 
     // Body: the video (or the picture), the description and the reward line.
     auto& frame =
-        panel.Panel("VideoFrame").Anchor(Anchor::Center).Size(700, 400).Position(-190, 10).Color(Outline);
+        panel.Panel("VideoFrame").Anchor(Anchor::Center).Size(700, 400).Position(-190, -25).Color(Outline);
     if (look.video) {
         engine::RawImage& screen = Picture(frame, "Video", 672, 378);
         screen.SetAlpha(0.f);
@@ -147,7 +147,7 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, OfferWindowLook look, de
         engine::RawImage& art = Picture(frame, "Art", 672, 378);
         SetPicture(art, look.art);
     }
-    auto& side = panel.Empty("Side").Anchor(Anchor::Center).Size(420, 400).Position(390, 10);
+    auto& side = panel.Empty("Side").Anchor(Anchor::Center).Size(420, 400).Position(390, -25);
     w.icon = &Picture(side, "Icon", 150, 150);
     w.icon->GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 120.f});
     auto& description = side.Label("", "Description")
