@@ -25,9 +25,9 @@ void CrossPromoDeveloperKeys::OnUpdate() {
     if (input.GetKeyDown("F9")) {
         bannerOn = !bannerOn;
         if (bannerOn)
-            Vantorel::ShowBanner();
+            Korrin::VantorelExternals::CrossPromoAds::CrossPromoAds::ShowBanner();
         else
-            Vantorel::HideBanner();
+            Korrin::VantorelExternals::CrossPromoAds::CrossPromoAds::HideBanner();
     }
 }
 
