@@ -261,9 +261,11 @@ void DiscordManager::OnJoin() {
 }
 
 void DiscordManager::OnResumed() {
-    if (!Initialized || !isEnabled || !canBeClosed) return;
+    if (!canBeClosed) return;
     canBeClosed = false;
-    if (discordSaveData.clicked && !discordSaveData.rewardReceived) ReceiveReward();
+    if (Initialized && isEnabled && discordSaveData.clicked && !discordSaveData.rewardReceived)
+        ReceiveReward();
+    // Whatever the offer's state, the window that waited for the return closes.
     DiscordEvents::HideDiscordWindow();
 }
 

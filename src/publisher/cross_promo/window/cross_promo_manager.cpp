@@ -280,7 +280,13 @@ void CrossPromoManager::OnDownloadButtonClicked() {
 }
 
 void CrossPromoManager::OnApplicationResumed() {
-    if (!initialized || !isEnabled || !canBeClosed || !currentItem) return;
+    if (!canBeClosed) return;
+    if (!initialized || !isEnabled || !currentItem) {
+        // The window that waited for the return must not stay frozen.
+        canBeClosed = false;
+        CrossPromoEvents::HideWindow();
+        return;
+    }
     canBeClosed = false;
     if (CheckInstalledApp(*currentItem))
         StartRoutine(NextAfterInstall(), "cross-promotion next app");
