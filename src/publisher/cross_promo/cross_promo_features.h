@@ -89,6 +89,7 @@ public:
         return discordManager.Get();
     }
     [[nodiscard]] VantorelKit& Kit() const { return kit; }
+    [[nodiscard]] VantorelAds& Ads() const { return ads; }
     [[nodiscard]] const CrossPromoDevices& Devices() const { return devices; }
     [[nodiscard]] const CrossPromoSettings& Settings() const { return settings; }
     [[nodiscard]] engine::LifeWatch Watch() const { return life.Watch(); }

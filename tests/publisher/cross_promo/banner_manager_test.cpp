@@ -15,9 +15,9 @@ protected:
     void StartMenu() {
         StartCrossPromo();
         engine::World& world = engine->GetWorld();
-        world.RegisterScene("MainMenu", [this](engine::Scene& scene) {
-            scene.CreateObject("BannerManager")
-                .Add<Lumiro::BannerManager>(mediation, device, Lumiro::BannerManager::Settings{});
+        world.RegisterScene("MainMenu", [](engine::Scene& scene) {
+            // As a menu adds it: with the running kit's devices.
+            EXPECT_NE(Lumiro::BannerManager::AddTo(scene.CreateObject("BannerManager")), nullptr);
         });
         world.RegisterScene("Level", [](engine::Scene& scene) { scene.CreateObject("Race"); });
         world.LoadScene("MainMenu");

@@ -5,12 +5,15 @@
 #include "device/ad_mediation_sdk.h"
 #include "device/platform.h"
 #include "engine/host/engine.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/waits.h"
 #include "foundation/template/flags/app_runtime_data.h"
 #include "publisher/core/vantorel.h"
+#include "publisher/core/vantorel_ads.h"
 #include "publisher/cross_promo/ads/cross_promo_ads.h"
+#include "publisher/cross_promo/cross_promo_features.h"
 
 namespace Lumiro {
 
@@ -18,6 +21,17 @@ using Korrin::VantorelExternals::CrossPromoAds::CrossPromoAds;
 
 BannerManager::BannerManager(device::AdMediationSdk& m, device::Platform& p, Settings s)
     : checkInterval(s.checkInterval), mediation(m), platform(p), settings(std::move(s)) {}
+
+BannerManager* BannerManager::AddTo(engine::Object& object, Settings settings) {
+    auto* features = VantorelSpace::CrossPromoFeatures::Current();
+    if (!features) return nullptr;
+    return &object.Add<BannerManager>(features->Ads().Devices().mediation, features->Devices().platform,
+                                      std::move(settings));
+}
+
+BannerManager* BannerManager::AddTo(engine::Object& object) {
+    return AddTo(object, Settings{});
+}
 
 void BannerManager::OnCreate() {
     PersistentSingleton::OnCreate();

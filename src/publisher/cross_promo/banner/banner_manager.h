@@ -31,6 +31,11 @@ public:
 
     BannerManager(device::AdMediationSdk& mediation, device::Platform& platform, Settings settings);
 
+    /// Adds the manager to `object` (a menu scene's), with the running kit's devices; null when no kit
+    /// and ads run.
+    static BannerManager* AddTo(engine::Object& object, Settings settings);
+    static BannerManager* AddTo(engine::Object& object);
+
     [[nodiscard]] bool IsShowBanners() const { return isShowBanners; }
     void SetShowBanners(bool show);
     void UpdateBannerVisibility();
