@@ -6,10 +6,14 @@
 
 #include "app/desktop_devices.h"
 #include "app/game_services.h"
+#include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/level_scene.h"
 #include "app/scenes/placeholder_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/scene_templates.h"
+#include "engine/inject/application_context.h"
+#include "engine/inject/container.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -18,6 +22,12 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/currency_accessor.h"
 #include "foundation/template/repository/user_repository.h"
+#include "foundation/template/rewards/reward_service.h"
+#include "gameplay/character/input/steering_slot.h"
+#include "gameplay/graffiti/default_graffiti_setter.h"
+#include "gameplay/graffiti/graffiti_database.h"
+#include "gameplay/level/installers/global_levels_data_installer.h"
+#include "gameplay/level/states/level_states_behaviours.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
@@ -83,6 +93,9 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
 
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
+    levels = std::make_unique<LevelContent>(engine->GetFolders().Assets());
+    levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
+    steering = std::make_shared<Lumiro::Character::SteeringSlot>();
 
     // The offers credit their gems to the player's data once it has loaded.
     std::shared_ptr<Corvel::Repository::UserRepository> user = services->userRepository;
@@ -112,13 +125,32 @@ Game::~Game() {
     features.reset();
     ads.reset();
     kit.reset();
+    application.reset();
     engine.reset();
+    levels.reset();
+}
+
+void Game::SetInputOverride(Lumiro::Character::ICharacterInputProvider* driver) {
+    steering->SetDriver(driver);
 }
 
 void Game::Start() {
     engine::World& world = engine->GetWorld();
     world.RegisterTemplate(SceneNames::FadeTransition, BuildFadeTransition);
     world.RegisterTemplate(SceneNames::GameUI, BuildGameUI);
+    levels->RegisterTemplates(world);
+
+    // What every scene's context inherits: the level catalogue's progress, the player and the tally.
+    application = std::make_unique<engine::ApplicationContext>(*engine);
+    application->AddInstaller<Lumiro::Installers::GlobalLevelsDataInstaller>(services->userRepository,
+                                                                             levels->Pack());
+    application->AddInstaller([s = services.get()](engine::Container& c) {
+        c.BindInstance(*s->userRepository);
+        c.BindInstance(*s->rewards);
+    });
+    application->AddInstaller([graffiti = levels->Graffiti()](engine::Container& c) {
+        c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);
+    });
 
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
     Brindle::GameConfig::Settings boot{
@@ -142,8 +174,14 @@ void Game::Start() {
     world.RegisterScene(SceneNames::MainMenu, [](engine::Scene& scene) {
         BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
     });
-    world.RegisterScene(SceneNames::Level, [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Level", "The guided first race starts here");
+    world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
+        BuildLevelScene(scene, {.steering = steering,
+                                .analytics = levelAnalytics.get(),
+                                .developer = config.developer,
+                                .setDefaultGraffiti = [this] {
+                                    Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                        *services->userRepository, *levels->Graffiti());
+                                }});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

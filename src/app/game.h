@@ -17,6 +17,16 @@ class CrossPromoFeatures;
 namespace Corvel {
 class PlayerPrefsStorage;
 }
+namespace engine {
+class ApplicationContext;
+}
+namespace Lumiro::Character {
+class ICharacterInputProvider;
+class SteeringSlot;
+}  // namespace Lumiro::Character
+namespace Lumiro::LevelManagement {
+class VantorelLevelAnalytics;
+}
 
 namespace app {
 
@@ -37,6 +47,7 @@ GameConfig ResolveConfig(const Options& options);
 
 struct GameServices;
 struct DesktopDevices;
+class LevelContent;
 
 /// The game: one engine with the game's scenes, services and publisher kit. The player's program and
 /// the playtest tool start it the same way; only the clock, the window and where input comes from
@@ -67,6 +78,13 @@ public:
     [[nodiscard]] engine::Engine& GetEngine() { return *engine; }
     [[nodiscard]] const GameConfig& Config() const { return config; }
     [[nodiscard]] GameServices& Services() { return *services; }
+    /// The levels, the cat and the rivals every level scene shares.
+    [[nodiscard]] const LevelContent& Levels() const { return *levels; }
+
+    /// Steers the player's cat from `driver` as well as from the keys and the on-screen controls (a
+    /// route, the rivals' recorder), in this level and the next ones; nullptr ends it. The driver must
+    /// outlive its use.
+    void SetInputOverride(Lumiro::Character::ICharacterInputProvider* driver);
 
 private:
     GameConfig config;
@@ -79,6 +97,10 @@ private:
     std::unique_ptr<VantorelSpace::CrossPromoFeatures> crossPromo;
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
+    std::unique_ptr<LevelContent> levels;  ///< Ends after the engine: the world's templates use it.
+    std::unique_ptr<engine::ApplicationContext> application;
+    std::unique_ptr<Lumiro::LevelManagement::VantorelLevelAnalytics> levelAnalytics;
+    std::shared_ptr<Lumiro::Character::SteeringSlot> steering;
 };
 
 }  // namespace app

@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
+#include "level_hooks.h"
+#include "route_hooks.h"
 
 namespace playtest {
 namespace {
@@ -143,6 +145,8 @@ void ConnectHooks(app::Game& game, PlaytestHooks& hooks) {
         return centres;
     };
     // The scene and the time scale are in every state line already; the level's fields come with it.
+    ConnectLevelHooks(game, hooks);
+    ConnectRouteHooks(game, hooks);
 }
 
 }  // namespace playtest

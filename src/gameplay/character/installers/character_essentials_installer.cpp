@@ -24,6 +24,7 @@ void CharacterEssentialsInstaller::InstallBindings(engine::Container& container)
         // The scene owns the on-screen controls: a handle that does not own.
         providers.push_back(std::shared_ptr<Character::ICharacterInputProvider>(
             std::shared_ptr<void>(), static_cast<Character::ICharacterInputProvider*>(mobileInputProvider)));
+    if (steering) providers.push_back(steering);
     container
         .BindInterfacesAndSelfTo<Character::CharacterLocalInputsProvider,
                                  Character::ICharacterInputProvider>()
