@@ -206,7 +206,8 @@ TEST_F(CrossPromoAdsTest, AnAdThatCannotGoOnEndsWithoutRewardAndRestoresTime) {
         }
         EXPECT_EQ(webViews.Live(), 0) << c.name;
     }
-    EXPECT_TRUE(AdsManager().IsRewardedAdAvailable("any"));
+    // Without a web view, no more ads are offered.
+    EXPECT_FALSE(AdsManager().IsRewardedAdAvailable("any"));
 }
 
 TEST_F(CrossPromoAdsTest, PageThatNeverExitsGetsTheGamesCloseAfterAMinute) {

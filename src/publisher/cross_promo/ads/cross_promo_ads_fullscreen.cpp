@@ -34,11 +34,13 @@ void CrossPromoAdsFullscreen::Initialize(const CrossPromoAdsItemsDatabase& datab
 }
 
 bool CrossPromoAdsFullscreen::IsRewardedAdAvailable(const std::string&) const {
-    return _crossPromoAdsConfig && !_isShowing && _crossPromoAdsConfig->remoteData.rewardedEnabled;
+    return _crossPromoAdsConfig && !_isShowing && !_webViewPlayer.Unavailable() &&
+           _crossPromoAdsConfig->remoteData.rewardedEnabled;
 }
 
 bool CrossPromoAdsFullscreen::IsInterstitialAdAvailable(const std::string&) const {
-    return _crossPromoAdsConfig && !_isShowing && _crossPromoAdsConfig->remoteData.interstitialEnabled;
+    return _crossPromoAdsConfig && !_isShowing && !_webViewPlayer.Unavailable() &&
+           _crossPromoAdsConfig->remoteData.interstitialEnabled;
 }
 
 void CrossPromoAdsFullscreen::ShowRewardedAd(const std::string&, std::function<void(bool)> callback) {

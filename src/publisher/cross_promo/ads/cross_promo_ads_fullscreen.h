@@ -26,7 +26,8 @@ class WebViewPlayer;
 /// counts as earned, and time and volume come back.
 ///
 /// An ad that cannot go on (no web view, a draw from an empty list, a page that fails to load or whose
-/// process dies) ends at once the same way, except that a rewarded ad then reports no reward. A page
+/// process dies) ends at once the same way, except that a rewarded ad then reports no reward; without a
+/// web view at all, no more ads are offered. A page
 /// that never sends its exit gets a close button of the game's own after `hostCloseAfter` real seconds.
 /// A component of the ads' manager; `player`, `loader` and `platform` must outlive it.
 class CrossPromoAdsFullscreen final : public engine::Component {

@@ -85,6 +85,7 @@ void WebViewPlayer::MakeView() {
     std::string error;
     page = webViews.Create(width, height, std::move(events), &error);
     if (!page) {
+        unavailable = true;
         OnFailed.Raise(error.empty() ? std::string("no web view") : error);
         return;
     }

@@ -44,6 +44,8 @@ public:
     void Close();
 
     [[nodiscard]] bool IsOpen() const { return page != nullptr; }
+    /// No web view could be made (the platform has none): the owner stops offering its ads.
+    [[nodiscard]] bool Unavailable() const { return unavailable; }
     /// Puts a close button of the game's own over the open view ("WebViewClose"): for a page that never
     /// closes itself. A tap closes the view as the page's exit would.
     void ShowHostCloseButton();
@@ -89,6 +91,7 @@ private:
     std::uint64_t shownSerial = 0;
     int pageWidth = 0, pageHeight = 0;
     bool failing = false;
+    bool unavailable = false;
 };
 
 /// The view's rectangle: hands presses, drags and releases on it to the page.
