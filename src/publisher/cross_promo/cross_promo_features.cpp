@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "publisher/core/cross_promo_ads_port.h"
+#include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_kit.h"
 #include "publisher/cross_promo/ads/cross_promo_ads_manager.h"
@@ -64,7 +65,8 @@ public:
         }
     }
     void ShowBanner() override {
-        if (auto* m = features.AdsManager()) m->ShowBanner();
+        auto* m = features.AdsManager();
+        if (m && features.BannerAllowed()) m->ShowBanner();
     }
     void HideBanner() override {
         if (auto* m = features.AdsManager()) m->HideBanner();
@@ -98,6 +100,9 @@ CrossPromoFeatures::CrossPromoFeatures(VantorelKit& k, VantorelAds& a, CrossProm
     ads.SetCrossPromoAds(port.get());
     sceneLoaded = kit.GetEngine().GetWorld().SceneLoaded.Connect(
         life, [this](engine::Scene&) { OnFirstSceneLoaded(); });
+    bannerScene = kit.GetEngine().GetWorld().SceneLoaded.Connect(life, [this](engine::Scene&) {
+        if (auto* m = AdsManager(); m && !BannerAllowed()) m->HideBanner();
+    });
 }
 
 CrossPromoFeatures::~CrossPromoFeatures() {
@@ -147,6 +152,13 @@ void CrossPromoFeatures::StartDiscord() {
     manager.GetObject().Add<dc::DiscordRewardHandler>(settings.creditGems);
     dc::DiscordUI::Build(manager.GetObject(), settings.assetFolder / "offer_window", devices.videos);
     discordManager = &manager;
+}
+
+bool CrossPromoFeatures::BannerAllowed() const {
+    if (Vantorel::noAds()) return false;
+    const std::string& scene = kit.GetEngine().GetWorld().ActiveScene().Name();
+    return std::find(settings.bannerScenes.begin(), settings.bannerScenes.end(), scene) !=
+           settings.bannerScenes.end();
 }
 
 CrossPromoFeatures* CrossPromoFeatures::Current() {

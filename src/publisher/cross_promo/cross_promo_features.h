@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/lifetime.h"
 #include "engine/core/signal.h"
@@ -54,6 +55,8 @@ struct CrossPromoSettings {
     /// Credits gems to the player (the offers' rewards).
     std::function<void(int gems)> creditGems;
     bool developer = false;  ///< Adds the developer keys (CrossPromoDeveloperKeys).
+    /// Scenes in which the cross-promotion banner may show: never in a race, whoever asks.
+    std::vector<std::string> bannerScenes{"MainMenu"};
 };
 
 /// The publisher kit's cross-promotion: the ads in a web view (the ads wrapper's fallback, plugged into
@@ -88,6 +91,8 @@ public:
     [[nodiscard]] Korrin::VantorelExternals::Discord::DiscordManager* CommunityOffer() const {
         return discordManager.Get();
     }
+    /// Whether the cross-promotion banner may show now: a banner scene is active and no-ads is off.
+    [[nodiscard]] bool BannerAllowed() const;
     [[nodiscard]] VantorelKit& Kit() const { return kit; }
     [[nodiscard]] VantorelAds& Ads() const { return ads; }
     [[nodiscard]] const CrossPromoDevices& Devices() const { return devices; }
@@ -111,7 +116,7 @@ private:
     engine::Handle<Korrin::VantorelExternals::Discord::DiscordManager> discordManager;
     bool hooksRun = false;
     engine::LifeToken life;
-    engine::ScopedConnection sceneLoaded;
+    engine::ScopedConnection sceneLoaded, bannerScene;
 };
 
 }  // namespace VantorelSpace

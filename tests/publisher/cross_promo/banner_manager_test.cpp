@@ -52,6 +52,10 @@ TEST_F(BannerManagerTest, FillsTheSlotOnlyInTheMenuAndFollowsTheNetwork) {
     EXPECT_FALSE(AdsManager().Banner()._isShowing);
     RunFor(3.0);
     EXPECT_FALSE(AdsManager().Banner()._isShowing);
+    // Not even when the ads wrapper falls back to it there.
+    Vantorel::ShowBanner();
+    RunFor(0.5);
+    EXPECT_FALSE(AdsManager().Banner()._isShowing);
 
     // Nor does the menu after no-ads.
     engine->GetWorld().LoadScene("MainMenu");
