@@ -88,8 +88,9 @@ WebKitUserContentFilter* CompileFilter(const char* storageFolder, std::string& e
 bool StartShared(const char* storageFolder, std::string& error) {
     Shared& s = State();
     if (!s.backendReady) {
-        // The page processes look for a desktop's accessibility bus otherwise, and complain.
-        g_setenv("NO_AT_BRIDGE", "1", TRUE);
+        // An empty bus address keeps the page processes from looking for a desktop's accessibility
+        // bus (and complaining on the terminal when there is none).
+        g_setenv("WEBKIT_A11Y_BUS_ADDRESS", "", FALSE);
         if (!wpe_loader_init("libWPEBackend-fdo-1.0.so.1")) {
             error = "the view backend library cannot be loaded";
             return false;
