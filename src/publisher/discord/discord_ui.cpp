@@ -22,7 +22,7 @@ DiscordUI& DiscordUI::Build(engine::Object& parent, const std::filesystem::path&
                                                        .artFolder = artFolder,
                                                        .showDelay = 0.1f,
                                                        .closeDuringFadeIn = false,
-                                                       .sortingOrder = 710},
+                                                       .sortingOrder = 860},
                            videos);
     if (window.logo) window.logo->GetObject().SetActive(false);
     if (window.icon) window.icon->GetObject().SetActive(false);

@@ -53,7 +53,7 @@ struct OfferWindowLook {
     std::filesystem::path artFolder;  ///< Holds gem.png and burst.png.
     float showDelay = 0.5f;           ///< Real seconds from Show to the first tween.
     bool closeDuringFadeIn = true;    ///< The close button shows while the window fades in.
-    int sortingOrder = 700;
+    int sortingOrder = 850;           ///< Over the banner (800), under a full-screen ad (1000).
 };
 
 /// A full-screen offer over the game: while it is open the game's time and sound stand still. It has a

@@ -57,7 +57,8 @@ CrossPromoUI& CrossPromoUI::Build(engine::Object& parent, const std::filesystem:
                                                              .playText = "PLAY NOW",
                                                              .artFolder = artFolder,
                                                              .showDelay = 0.5f,
-                                                             .closeDuringFadeIn = true},
+                                                             .closeDuringFadeIn = true,
+                                                             .sortingOrder = 850},
                                              videos);
     return window.GetObject().Add<CrossPromoUI>(window, assetFolder);
 }
@@ -106,30 +107,40 @@ engine::Task<> CrossPromoUI::HideNextFrame() {
 CrossPromoWindowed& CrossPromoWindowed::Build(engine::UiElement& parent,
                                               const std::filesystem::path& assetFolder,
                                               device::Videos& videos) {
+    constexpr engine::Color Outline = engine::Color::Hex(0x2b1d3aff);
     auto& tile = parent.Empty("CrossPromoTile").Size(420, 300);
     auto& component = tile.GetObject().Add<CrossPromoWindowed>(assetFolder);
-    auto& content = tile.Panel("Content").Stretch().Color(engine::Color::Hex(0x6c4fd6ff));
+    auto& content = tile.Panel("Content")
+                        .Anchor(engine::Anchor::Center)
+                        .Size(420, 300)
+                        .Color(engine::Color::Hex(0x6c4fd6ff));
     component.content = content.GetObject().GetHandle();
-    auto& video = content.Button("Video")
+    auto& frame = content.Panel("VideoFrame")
                       .Anchor(engine::Anchor::Top)
-                      .Size(384, 216)
-                      .Position(0, -16)
-                      .Color(engine::Color::Hex(0x2b1d3aff));
-    auto& picture = video.GetObject().Add<engine::RawImage>();
-    picture.SetAlpha(0.f);
-    component.videoPlayer = &video.GetObject().Add<VideoSurface>(videos);
-    video.OnClick([&component] { component.OnPlayNowButtonClicked(); });
+                      .Size(392, 224)
+                      .Position(0, -14)
+                      .Color(Outline);
+    auto& picture = frame.Empty("Video").Anchor(engine::Anchor::Center).Size(380, 214);
+    auto& image = picture.GetObject().Add<engine::RawImage>();
+    image.SetAlpha(0.f);
+    component.videoPlayer = &picture.GetObject().Add<VideoSurface>(videos);
+    // The whole video is a button too.
+    frame.Button("VideoButton")
+        .Anchor(engine::Anchor::Center)
+        .Size(392, 224)
+        .Color(engine::Color::White.WithAlpha(0.01f))
+        .OnClick([&component] { component.OnPlayNowButtonClicked(); });
     auto& title = content.Label("", "Title")
                       .Anchor(engine::Anchor::Bottom)
-                      .Size(250, 60)
-                      .Position(-60, 8)
-                      .FontSize(30)
-                      .Outline(engine::Color::Hex(0x2b1d3aff), 4.f);
+                      .Size(400, 56)
+                      .Position(0, 32)
+                      .FontSize(32)
+                      .Outline(Outline, 4.f);
     component.videoTitle = &title.Get<engine::Label>();
-    content.Button("PlayButton", "PLAY")
+    frame.Button("PlayButton", "PLAY")
         .Anchor(engine::Anchor::BottomRight)
-        .Size(130, 60)
-        .Position(-10, 8)
+        .Size(130, 56)
+        .Position(-80, 40)
         .FontSize(30)
         .OnClick([&component] { component.OnPlayNowButtonClicked(); });
     content.GetObject().SetActive(false);
