@@ -91,12 +91,14 @@ TEST(DesktopWebViews, LocalPageDrawsTalksAndReachesNoServer) {
 
     int w = 0, h = 0;
     std::uint64_t serial = 0;
-    ASSERT_TRUE(PumpUntil(*page, [&] { return page->Picture(w, h, serial) != nullptr; }));
-    const std::uint8_t* pixels = page->Picture(w, h, serial);
+    // The first pictures may come before the page has painted: wait for the red one (RGBA order).
+    auto red = [&] {
+        const std::uint8_t* p = page->Picture(w, h, serial);
+        return p && p[0] == 255 && p[1] == 0 && p[2] == 0 && p[3] == 255;
+    };
+    EXPECT_TRUE(PumpUntil(*page, red)) << "no red picture";
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 200);
-    EXPECT_EQ(pixels[0], 255);  // RGBA: the red page
-    EXPECT_EQ(pixels[2], 0);
 
     page->Pointer(device::WebPage::PointerKind::Down, 40, 30);
     page->Pointer(device::WebPage::PointerKind::Up, 40, 30);
