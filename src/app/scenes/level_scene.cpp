@@ -3,6 +3,7 @@
 #include "app/palette.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
+#include "menus/level_interface/level_interface.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
+    settings.addInterface = [scenes = links.scenes, mainMenu = links.mainMenu](
+                                engine::Scene& s, engine::SceneContext& context) {
+        Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
+    };
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
 }
 
