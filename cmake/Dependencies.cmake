@@ -17,5 +17,7 @@ pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 # Tests only: a real HTTP server on the loopback address.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The window test reads the virtual screen back.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

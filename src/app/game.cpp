@@ -23,6 +23,8 @@
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
 #include "gameplay/character/input/steering_slot.h"
+#include "gameplay/graffiti/default_graffiti_setter.h"
+#include "gameplay/graffiti/graffiti_database.h"
 #include "gameplay/level/installers/global_levels_data_installer.h"
 #include "gameplay/level/states/level_states_behaviours.h"
 #include "publisher/core/vantorel.h"
@@ -122,6 +124,9 @@ void Game::Start() {
         c.BindInstance(*s->userRepository);
         c.BindInstance(*s->rewards);
     });
+    application->AddInstaller([graffiti = levels->Graffiti()](engine::Container& c) {
+        c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);
+    });
 
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
     Brindle::GameConfig::Settings boot{
@@ -146,8 +151,13 @@ void Game::Start() {
         BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
     });
     world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
-        BuildLevelScene(
-            scene, {.steering = steering, .analytics = levelAnalytics.get(), .developer = config.developer});
+        BuildLevelScene(scene, {.steering = steering,
+                                .analytics = levelAnalytics.get(),
+                                .developer = config.developer,
+                                .setDefaultGraffiti = [this] {
+                                    Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                        *services->userRepository, *levels->Graffiti());
+                                }});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

@@ -1,10 +1,14 @@
 #include "app/level_content.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/skeleton/skeleton_json.h"
 #include "foundation/template/skins/skeleton_data_asset.h"
 #include "foundation/template/skins/skin_database.h"
 #include "gameplay/character/character_spawner.h"
+#include "gameplay/graffiti/graffiti.h"
+#include "gameplay/graffiti/graffiti_database.h"
 #include "gameplay/level/data/level_map_types.h"
 #include "gameplay/level/data/level_templates.h"
 #include "gameplay/level/data/levels_pack_loader.h"
@@ -28,6 +32,8 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
         std::make_shared<Skins::SkinDatabase>(Skins::SkinDatabase::Load(assets / "data" / "skins.json"));
     database->SkeletonDataAsset = std::make_shared<const Skins::SkeletonDataAsset>(figure.skeleton);
     skins = std::move(database);
+    graffiti = std::make_shared<Graffiti::GraffitiDatabase>(
+        Graffiti::GraffitiDatabase::Load(assets / "data" / "graffiti.json"));
 
     character.buildView = [this](engine::Object& root) -> Character::ICharacterView* {
         return &Character::BuildCharacterView(root, figure);
@@ -42,6 +48,12 @@ void LevelContent::RegisterTemplates(engine::World& world) const {
     world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate,
                            [this](engine::Object& root) { Character::BuildCharacter(root, character); });
     world.RegisterTemplate(Bots::RivalTemplate::Name, [this](engine::Object& root) { rival.Build(root); });
+    // A tag sprayed on the wall behind the cat, over the room's back wall.
+    world.RegisterTemplate("Graffiti", [](engine::Object& root) {
+        engine::Object& art = root.CreateChild("Art");
+        art.Add<engine::SpriteRenderer>();
+        root.Add<Graffiti::Graffiti>();
+    });
     LevelManagement::LevelTemplates::RegisterPack(world, *pack, registry, levelsFolder);
 }
 

@@ -18,12 +18,16 @@ class LevelsPack;
 namespace Lumiro::Skins {
 class SkinDatabase;
 }
+namespace Lumiro::Graffiti {
+class GraffitiDatabase;
+}
 
 namespace app {
 
 /// What every level scene of the run shares, read once at start: the map types, the level catalogue
 /// with every map (loaded and checked now, so a bad map stops the game at once with its name), the
-/// cat's skeleton and skin catalogue, and the templates of the player's cat and of the rivals.
+/// cat's skeleton, the skin and graffiti catalogues, and the templates of the player's cat, the rivals
+/// and the graffiti tags.
 class LevelContent {
 public:
     /// Reads assets/data/levels.json, the maps of assets/levels, the cat's skeleton and skins.json
@@ -33,12 +37,15 @@ public:
     LevelContent(const LevelContent&) = delete;
     LevelContent& operator=(const LevelContent&) = delete;
 
-    /// Registers the cat's template ("Character"), the rivals' (Bots::RivalTemplate::Name) and one
-    /// template a level with `world`, which must not outlive this.
+    /// Registers the cat's template ("Character"), the rivals' (Bots::RivalTemplate::Name), the graffiti
+    /// tag's ("Graffiti") and one template a level with `world`, which must not outlive this.
     void RegisterTemplates(engine::World& world) const;
 
     [[nodiscard]] const std::shared_ptr<Lumiro::LevelManagement::LevelsPack>& Pack() const { return pack; }
     [[nodiscard]] const std::shared_ptr<const Lumiro::Skins::SkinDatabase>& Skins() const { return skins; }
+    [[nodiscard]] const std::shared_ptr<Lumiro::Graffiti::GraffitiDatabase>& Graffiti() const {
+        return graffiti;
+    }
     [[nodiscard]] const engine::SkeletonDataRef& CatSkeleton() const { return figure.skeleton; }
 
 private:
@@ -46,6 +53,7 @@ private:
     std::filesystem::path levelsFolder;
     std::shared_ptr<Lumiro::LevelManagement::LevelsPack> pack;
     std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
+    std::shared_ptr<Lumiro::Graffiti::GraffitiDatabase> graffiti;
     Lumiro::Character::CatFigureSettings figure;
     Lumiro::Character::CharacterSettings character;
     Lumiro::Bots::RivalTemplate rival;

@@ -12,6 +12,7 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.steering = links.steering;
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
+    settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -18,7 +19,8 @@ namespace app {
 struct LevelSceneLinks {
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;  ///< The game's; a tool may drive it.
     Lumiro::LevelManagement::ILevelAnalytics* analytics = nullptr;
-    bool developer = false;  ///< The debug overlay (F1).
+    bool developer = false;                    ///< The debug overlay (F1).
+    std::function<void()> setDefaultGraffiti;  ///< Gives a player without a tag the default one.
 };
 
 /// The race: the current level (or the guided one) with the cat, its rivals, the follow camera, the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/graffiti/graffiti_view.h"
 #include "gameplay/level/guide/guide_rooms_tracker.h"
 #include "gameplay/level/installers/instance_installer.h"
 #include "gameplay/level/progress/level_progress_tracker.h"
@@ -20,12 +21,14 @@ using GuideRoomsInstaller = InstanceInstaller<GuideRoomsTracker>;
 using RoomInfoInstaller = InstanceInstaller<Room::RoomInfo>;
 
 /// The level scene's interface: the reward panel (the menus' view, bound under the interface the level
-/// calls) and the run time view.
+/// calls), the run time view and the graffiti button (also as the cat's IGraffitiButton). Each that is
+/// given is bound.
 template <class WinPanel>
 class UIsInstaller final : public engine::Installer {
 public:
-    UIsInstaller(WinPanel* winPanelView, UI::LevelStopwatchView* levelStopwatchView)
-        : winPanelView(winPanelView), levelStopwatchView(levelStopwatchView) {}
+    UIsInstaller(WinPanel* winPanelView, UI::LevelStopwatchView* levelStopwatchView,
+                 UI::GraffitiView* graffitiView = nullptr)
+        : winPanelView(winPanelView), levelStopwatchView(levelStopwatchView), graffitiView(graffitiView) {}
     void InstallBindings(engine::Container& container) override {
         if (winPanelView) {
             container.Bind<WinPanel>().FromInstance(*winPanelView);
@@ -33,11 +36,16 @@ public:
                 container.Bind<UI::IWinPanelView>().FromInstance(*winPanelView);
         }
         if (levelStopwatchView) container.Bind<UI::LevelStopwatchView>().FromInstance(*levelStopwatchView);
+        if (graffitiView) {
+            container.Bind<UI::GraffitiView>().FromInstance(*graffitiView);
+            container.Bind<Character::FSM::IGraffitiButton>().FromInstance(*graffitiView);
+        }
     }
 
 private:
     WinPanel* winPanelView;
     UI::LevelStopwatchView* levelStopwatchView;
+    UI::GraffitiView* graffitiView;
 };
 
 }  // namespace Lumiro::Installers

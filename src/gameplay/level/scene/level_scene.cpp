@@ -8,6 +8,10 @@
 #include "engine/scene/world.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/character/installers/character_essentials_installer.h"
+#include "gameplay/graffiti/character_actions_installer.h"
+#include "gameplay/graffiti/graffiti_button.h"
+#include "gameplay/graffiti/graffiti_factory.h"
+#include "gameplay/graffiti/graffiti_view.h"
 #include "gameplay/level/guide/guide_rooms_tracker.h"
 #include "gameplay/level/installers/effects_essentials_installer.h"
 #include "gameplay/level/installers/level_essentials_installer.h"
@@ -66,6 +70,12 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
         parts.controls = Character::BuildMobileControls(scene, settings.controls);
         touch = parts.controls.provider;
     }
+    if (settings.graffiti) {
+        engine::Object& tags = scene.CreateObject("Tags");
+        parts.graffiti = &tags.Add<Graffiti::GraffitiFactory>(Graffiti::GraffitiFactory::Settings{
+            .graffitiTemplate = settings.graffitiTemplate, .graffitiSpawnPointOffset = {0.f, 1.1f, 0.f}});
+        if (parts.controls.canvas) parts.graffitiButton = &UI::BuildGraffitiButton(*parts.controls.canvas);
+    }
 
     auto& sceneContext = context.Add<engine::SceneContext>();
     parts.context = &sceneContext;
@@ -79,6 +89,11 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
         scene.GetWorld().GetEngine().GetInput(), settings.essentials, touch, settings.steering);
     sceneContext.AddInstaller<Installers::ObjectPoolManagerInstaller>(*parts.pools);
     sceneContext.AddInstaller<Installers::EffectsEssentialsInstaller>(camera);
+    if (parts.graffiti && parts.graffitiButton) {
+        sceneContext.AddInstaller<Installers::CharacterActionsInstaller>(*parts.graffiti);
+        sceneContext.AddInstaller<Installers::UIsInstaller<UI::IWinPanelView>>(nullptr, nullptr,
+                                                                               parts.graffitiButton);
+    }
     sceneContext.AddInstaller(
         [&speed, camera = parts.camera, analytics = settings.analytics](engine::Container& c) {
             c.Bind<Room::IRoomCamera>().FromInstance(*camera);

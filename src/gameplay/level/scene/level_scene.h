@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/math.h"
 #include "gameplay/character/character_spawner.h"
@@ -29,6 +30,12 @@ class SteeringSlot;
 namespace Objects {
 class ObjectPoolProvider;
 }
+namespace Graffiti {
+class GraffitiFactory;
+}
+namespace UI {
+class GraffitiView;
+}
 namespace Statistics {
 class LevelStopwatch;
 }
@@ -55,6 +62,9 @@ struct LevelSceneSettings {
     Bots::BotPlaybackSpeedController::Settings rivalSpeed;
     bool onScreenControls = true;
     Character::MobileControlsSettings controls;
+    /// The graffiti button (on the controls' canvas) and the factory of tags.
+    bool graffiti = true;
+    std::string graffitiTemplate = "Graffiti";
     /// Added after the keys and the on-screen controls (a route, the recorder); none: left out.
     std::shared_ptr<Character::SteeringSlot> steering;
     /// The publisher's analytics of the level; none: nothing is reported.
@@ -81,6 +91,8 @@ struct LevelSceneParts {
     MainCamera* camera = nullptr;
     ParallaxController* parallax = nullptr;
     Character::MobileControls controls;
+    Graffiti::GraffitiFactory* graffiti = nullptr;
+    UI::GraffitiView* graffitiButton = nullptr;
 };
 
 /// Composes the level scene: the start-up first (it builds the current level, or the guided one), then
