@@ -5,7 +5,7 @@ that fling it across. The start room shows a pad safely (it only leads to coins)
 spring ledges; the route then turns back over the start, climbs a ladder tube, runs down a slanted
 gallery between sparking barriers, and forks: the high road hops spring ledges over spikes, the low
 road runs a belt under a saw. Both drop into a well, and the last room twists the idea: only a
-springboard crosses the pit, and the landing is a spring ledge over a barrier.
+springboard crosses the pit, and the pad from the start is the only way up to the finish.
 """
 
 from tmx_writer import Plan
@@ -27,7 +27,7 @@ def build() -> Plan:
     p.room("low road", 40, 14, 17, 9)
     p.room("spring well", 57, 14, 11, 16)
     p.room("springboard hall", 68, 14, 25, 8)
-    p.room("finish lab", 93, 14, 11, 8)
+    p.room("finish lab", 93, 18, 21, 7)
 
     p.on("Gates")
     p.gate("into the shaft", (19, 0.8), (22, 0.8))
@@ -41,7 +41,7 @@ def build() -> Plan:
     p.gate("off the high road", (56, 25.8), (59, 25.8))
     p.gate("off the low road", (56, 14.8), (59, 14.8))
     p.gate("into the springboard hall", (67, 14.8), (70, 14.8))
-    p.gate("into the finish lab", (92, 14.8), (95, 14.8), kind="push")
+    p.gate("into the finish lab", (92, 18.8), (95, 18.8), kind="push")
 
     p.on("Course")
     p.point("start", "Start", 2, 0.05)
@@ -49,7 +49,7 @@ def build() -> Plan:
     p.point("gallery checkpoint", "Checkpoint", 7, 24.05)
     p.point("fork checkpoint", "Checkpoint", 27, 21.05)
     p.point("well checkpoint", "Checkpoint", 62, 14.05)
-    p.rect("finish", "Finish", 100, 14, 2.5, 4)
+    p.rect("finish", "Finish", 110, 18, 2.5, 4)
 
     # The charging bay: the finger presses behind the start; a pad lifts to a shelf of coins.
     p.on("Charging bay")
@@ -81,8 +81,8 @@ def build() -> Plan:
 
     # The slanted gallery: down the slope between two sparking barriers.
     p.on("Slanted gallery")
-    p.line("first spark gap", "EnergyBarrier", (14, 23.2), (14, 29.2), activationInterval=1.5, duration=0.5)
-    p.line("second spark gap", "EnergyBarrier", (20, 22.0), (20, 28.0), activationInterval=1.5, duration=0.5)
+    p.line("first spark gap", "EnergyBarrier", (14, 23.2), (14, 29.2), activationInterval=2.0, duration=0.5)
+    p.line("second spark gap", "EnergyBarrier", (20, 22.0), (20, 28.0), activationInterval=2.0, duration=0.5)
     p.coins("gallery coins", (12, 24.1), (17, 23.1), (22.5, 22.0))
 
     # The fork: spring steps up to the high road's door; the floor runs on to the low road's.
@@ -101,7 +101,7 @@ def build() -> Plan:
     # The low road: a belt speeds the cat under a sliding saw.
     p.on("Low road")
     p.rect("low road belt", "Conveyor", 44, 13.7, 5, 0.3)
-    p.line("low road saw", "Mover", (51, 14.6), (54, 14.6), kind="saw", width=0.8, speed=2.0)
+    p.line("low road saw", "Mover", (51.5, 14.6), (53.5, 14.6), kind="saw", width=0.8, speed=2.0)
     p.coins("low road coins", (45, 14.6), (46.5, 14.6), (48, 14.6), (52.5, 16.6))
 
     # The spring well: both roads drop in; a pad softens nothing, coins mark the fall.
@@ -113,9 +113,11 @@ def build() -> Plan:
     p.rect("pit spikes", "Spikes", 75.6, 14, 6.4, 0.5)
     p.rect("springboard", "Springboard", 73.4, 14, 1.2, 0.3, throwAngle=45.0, throwForce=24.0)
     p.coin_arc("flight coins", 75, 85, 15.5, 3.0, 6)
-    p.coins("hall coins", (89, 14.6), (90.5, 14.6))
+    # The pad met safely in the bay is now the only way up to the finish.
+    p.rect("last pad", "Bouncer", 90.5, 14, 1, 0.4, bounceForce=24.0)
+    p.coins("pad coins", (91, 16), (91.5, 17.5), (92.3, 18.8))
 
     p.on("Finish lab")
-    p.coins("finish coins", (97, 14.6), (98.5, 14.6))
+    p.coins("finish coins", *[(x, 18.6) for x in (97, 99, 101, 103, 105, 107)])
     del bay
     return p

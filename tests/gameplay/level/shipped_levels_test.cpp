@@ -101,6 +101,10 @@ public:
     /// dies when `deathsAllowed` is used up.
     bool Play(const std::vector<Leg>& legs, int deathsAllowed = 0) {
         int* deaths = CountDeaths();
+        engine::ScopedConnection killers = Cat().GetDeath()->Died.Connect([this](engine::Object& killer) {
+            log += fmt::format("\nkilled by '{}' at {:.2f},{:.2f}", killer.Name(), CatPosition().x,
+                               CatPosition().y);
+        });
         for (const Leg& leg : legs) {
             int frames = 0;
             while (!leg.until()) {
@@ -172,44 +176,85 @@ TEST_F(GuideLevelTest, TheGuidedLevelIsPlayedFromStartToFinish) {
 class CoilRunTest : public ShippedLevelTest {
 public:
     CoilRunTest() : ShippedLevelTest("lab_1.tmx", "lab-1") {}
+
+    /// From the start to the fork: the shaft, the corridor, the tube and the gallery.
+    std::vector<Leg> ToTheFork() {
+        return {
+            RunTo("to the pad", 9.8f),
+            Hold(
+                "bounce onto the shelf", 1.f, 0.1, [this] { return CatPosition().x > 17.6f; }, 3.0),
+            RunTo("into the shaft", 23.3f),
+            JumpTo("shaft step 1", 26.3f, 3.4f),
+            JumpTo("shaft step 2", 30.5f, 5.8f),
+            JumpTo("shaft step 3", 26.3f, 8.2f),
+            JumpTo("shaft step 4", 30.5f, 10.6f),
+            JumpTo("exit ledge", 24.5f, 13.f),
+            RunTo("along the corridor", 15.3f),
+            JumpTo("over the spikes", 10.5f, 13.f),
+            RunTo("into the tube", 4.5f),
+            Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
+            RunTo("to the first barrier", 12.5f),
+            WaitForBarrier("its spark", "first spark gap"),
+            RunTo("to the second barrier", 19.f),
+            WaitForBarrier("its spark", "second spark gap"),
+            RunTo("into the fork hall", 30.f),
+        };
+    }
+    /// From the well to the finish, over the springboard.
+    std::vector<Leg> FromTheWell() {
+        return {
+            Hold("drop into the well and on", 1.f, 0.0, [this] { return CatPosition().x > 71.f; }),
+            RunTo("to the springboard", 73.f),
+            Leg{"hop onto the springboard and fly", 75.f, 0.f, 0.1,
+                [this] { return CatPosition().x > 84.f && Movement().CharacterOnGround(); }},
+            RunTo("to the last pad", 90.f),
+            Leg{"bounce up to the finish lab", 93.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
+            Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
+        };
+    }
+    static std::vector<Leg> Join(std::vector<std::vector<Leg>> parts) {
+        std::vector<Leg> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
 };
 
-TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoad) {
+TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
     LoadLevel();
     ASSERT_TRUE(errors.empty()) << FirstError();
     ASSERT_TRUE(warnings.empty()) << warnings.front();
-    const std::vector<Leg> route = {
-        RunTo("to the pad", 9.8f),
-        Hold(
-            "bounce onto the shelf", 1.f, 0.1, [this] { return CatPosition().x > 17.6f; }, 3.0),
-        RunTo("into the shaft", 23.3f),
-        JumpTo("shaft step 1", 26.3f, 3.4f),
-        JumpTo("shaft step 2", 30.5f, 5.8f),
-        JumpTo("shaft step 3", 26.3f, 8.2f),
-        JumpTo("shaft step 4", 30.5f, 10.6f),
-        JumpTo("exit ledge", 24.5f, 13.f),
-        RunTo("along the corridor", 15.3f),
-        JumpTo("over the spikes", 10.5f, 13.f),
-        RunTo("into the tube", 4.5f),
-        Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
-        RunTo("to the first barrier", 12.5f),
-        WaitForBarrier("its spark", "first spark gap"),
-        RunTo("to the second barrier", 19.f),
-        WaitForBarrier("its spark", "second spark gap"),
-        RunTo("into the fork hall", 30.f),
+    const double start = engine->GetTime().time;
+    const std::vector<Leg> highRoad = {
+        JumpTo("fork step", 33.f, 24.4f),      JumpTo("fork ledge", 38.f, 26.f),
+        RunTo("onto the high road", 43.8f),    JumpTo("first spring", 47.5f, 27.2f),
+        JumpTo("second spring", 51.5f, 27.2f), JumpTo("off the springs", 56.f, 26.f),
+    };
+    EXPECT_TRUE(Play(Join({ToTheFork(), highRoad, FromTheWell()}))) << log;
+    const double seconds = engine->GetTime().time - start;
+    EXPECT_GT(seconds, 30.0);
+    EXPECT_LT(seconds, 60.0);
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+// A fall on the high road's spikes comes back at the fork, where the low road also leads to the well.
+TEST_F(CoilRunTest, AFallOnTheHighRoadComesBackAtTheForkAndTheLowRoadLeadsOn) {
+    LoadLevel();
+    const std::vector<Leg> fall = {
         JumpTo("fork step", 33.f, 24.4f),
         JumpTo("fork ledge", 38.f, 26.f),
-        RunTo("onto the high road", 43.8f),
-        JumpTo("first spring", 47.5f, 27.2f),
-        JumpTo("second spring", 51.5f, 27.2f),
-        JumpTo("off the springs", 56.f, 26.f),
-        Hold("drop into the well", 1.f, 0.0, [this] { return CatPosition().x > 71.f; }),
-        RunTo("to the springboard", 73.f),
-        Leg{"hop onto the springboard and fly", 75.f, 0.f, 0.1,
-            [this] { return CatPosition().x > 84.f && Movement().CharacterOnGround(); }},
-        Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
+        Hold("walk into the spikes", 1.f, 0.0, [this] { return CatDead(); }),
+        Wait("the respawn", 1.5),
     };
-    EXPECT_TRUE(Play(route)) << log;
+    ASSERT_TRUE(Play(Join({ToTheFork(), fall}), 1)) << log;
+    const Vec2 fork = Named("fork checkpoint").Position2();
+    EXPECT_NEAR(CatPosition().x, fork.x, 0.3f);
+    EXPECT_NEAR(CatPosition().y, fork.y, 0.3f);
+    const std::vector<Leg> lowRoad = {
+        Hold("drop onto the low road", 1.f, 0.0, [this] { return CatPosition().x > 44.f; }),
+        RunTo("ride the belt", 50.3f),
+        JumpTo("over the saw", 57.5f, 15.f),
+    };
+    EXPECT_TRUE(Play(Join({lowRoad, FromTheWell()}), 1)) << log;
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
 
