@@ -45,7 +45,8 @@ def build() -> Plan:
 
     # 1. Run: nothing to jump, coins lead to the door.
     p.on("Wake-up room")
-    p.coins("run coins", *[(x, 0.5) for x in (5, 6.5, 8, 9.5, 11)])
+    # They hold still: the first screen is calm until the cat moves.
+    p.coins("run coins", *[(x, 0.5) for x in (5, 6.5, 8, 9.5, 11)], floatAmplitude=0.0)
 
     # 2. Jump: a bench to hop, then the step up to the next room's floor (1.8).
     p.on("Jump room")
