@@ -11,6 +11,7 @@
 #include "engine/storage/preferences.h"
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/objects/activatable/energy_barrier.h"
 #include "gameplay/rooms/graph/room_info.h"
 
@@ -97,6 +98,42 @@ public:
     }
     [[nodiscard]] bool Finished() const { return Handler().IsLevelFinished(); }
 
+    [[nodiscard]] LevelManagement::LevelInfo& Level() const {
+        auto* level = sceneContainer->Resolve<LevelManagement::LevelSwitcher>().CurrentLevelInstance();
+        if (!level) throw std::logic_error("no level built");
+        return *level;
+    }
+
+    /// The rooms the cat enters from now on, by name.
+    std::shared_ptr<std::vector<std::string>> FollowRooms() {
+        auto names = std::make_shared<std::vector<std::string>>();
+        roomChanges =
+            sceneContainer->Resolve<Character::CharactersRoomTracker>().OnCharacterChangeRoom().Connect(
+                [names](Room::RoomInfo* room) {
+                    if (room) names->push_back(room->GetObject().Name());
+                });
+        return names;
+    }
+
+    /// Brings the cat back at every checkpoint in turn and lets it stand there: nothing may kill it.
+    void ExpectEveryCheckpointSafe() {
+        int* deaths = CountDeaths();
+        auto& loader = Checkpoints();
+        std::vector<LevelManagement::Checkpoint*> all = Level().Checkpoints();
+        all.push_back(loader.StartCheckpoint());
+        for (LevelManagement::Checkpoint* checkpoint : all) {
+            loader.SetCurrentCheckpoint(checkpoint);
+            loader.LoadFromCheckpoint();
+            input = {};
+            Run(4.0);
+            const Vec2 at = checkpoint->GetObject().Position2();
+            EXPECT_EQ(*deaths, 0) << checkpoint->GetObject().Name();
+            EXPECT_NEAR(CatPosition().x, at.x, 0.5f) << checkpoint->GetObject().Name();
+            EXPECT_NEAR(CatPosition().y, at.y, 0.5f) << checkpoint->GetObject().Name();
+            *deaths = 0;
+        }
+    }
+
     /// Plays the legs in order; false (with the trace in `log`) as soon as one times out or the cat
     /// dies when `deathsAllowed` is used up.
     bool Play(const std::vector<Leg>& legs, int deathsAllowed = 0) {
@@ -133,6 +170,7 @@ public:
 
     std::string log;
     std::vector<std::string> warnings;
+    engine::ScopedConnection roomChanges;
 };
 
 class GuideLevelTest : public ShippedLevelTest {
@@ -144,6 +182,7 @@ TEST_F(GuideLevelTest, TheGuidedLevelIsPlayedFromStartToFinish) {
     LoadGuided();
     ASSERT_TRUE(errors.empty()) << FirstError();
     ASSERT_TRUE(warnings.empty()) << warnings.front();
+    auto rooms = FollowRooms();
     const std::vector<Leg> route = {
         RunTo("run to the bench", 20.3f),
         JumpTo("over the bench", 27.f, 1.f),
@@ -170,7 +209,27 @@ TEST_F(GuideLevelTest, TheGuidedLevelIsPlayedFromStartToFinish) {
         Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
     };
     EXPECT_TRUE(Play(route)) << log;
-    EXPECT_TRUE(errors.empty()) << FirstError();
+    EXPECT_TRUE(errors.empty()) << FirstError();  // Each lesson has a room of its own, met in the order the
+                                                  // lessons build on each other.
+    const std::vector<std::string> expected = {"jump room",     "crate room", "spike room",   "crumble room",
+                                               "rockfall room", "tag room",   "blast tunnel", "exit room"};
+    EXPECT_EQ(*rooms, expected);
+    LevelManagement::LevelInfo& level = Level();
+    const std::pair<Room::RoomInfo*, const char*> lessons[] = {
+        {level.JumpUnlockRoom(), "jump room"},          {level.PushBoxRoom(), "crate room"},
+        {level.DangerObstacleRoom(), "spike room"},     {level.BreakingPlatformRoom(), "crumble room"},
+        {level.FallingObstacleRoom(), "rockfall room"}, {level.GraffitiUnlockRoom(), "tag room"},
+        {level.ExplosiveBoxRoom(), "blast tunnel"},
+    };
+    for (const auto& [room, name] : lessons) {
+        ASSERT_NE(room, nullptr) << name;
+        EXPECT_EQ(room->GetObject().Name(), name);
+    }
+}
+
+TEST_F(GuideLevelTest, NoCheckpointOfTheGuidedLevelStandsInHarmsWay) {
+    LoadGuided();
+    ExpectEveryCheckpointSafe();
 }
 
 class CoilRunTest : public ShippedLevelTest {
@@ -234,6 +293,11 @@ TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
     EXPECT_GT(seconds, 30.0);
     EXPECT_LT(seconds, 60.0);
     EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+TEST_F(CoilRunTest, NoCheckpointOfCoilRunStandsInHarmsWay) {
+    LoadLevel();
+    ExpectEveryCheckpointSafe();
 }
 
 // A fall on the high road's spikes comes back at the fork, where the low road also leads to the well.
