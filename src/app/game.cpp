@@ -27,6 +27,7 @@
 #include "gameplay/graffiti/graffiti_database.h"
 #include "gameplay/level/installers/global_levels_data_installer.h"
 #include "gameplay/level/states/level_states_behaviours.h"
+#include "gameplay/rooms/themes/room_theme_library.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
@@ -120,9 +121,10 @@ void Game::Start() {
     application = std::make_unique<engine::ApplicationContext>(*engine);
     application->AddInstaller<Lumiro::Installers::GlobalLevelsDataInstaller>(services->userRepository,
                                                                              levels->Pack());
-    application->AddInstaller([s = services.get()](engine::Container& c) {
+    application->AddInstaller([s = services.get(), content = levels.get()](engine::Container& c) {
         c.BindInstance(*s->userRepository);
         c.BindInstance(*s->rewards);
+        c.BindInstance(content->Themes());
     });
     application->AddInstaller([graffiti = levels->Graffiti()](engine::Container& c) {
         c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);

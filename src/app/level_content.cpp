@@ -15,6 +15,7 @@
 #include "gameplay/level/map/standard_map_types.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
+#include "gameplay/rooms/themes/room_theme_library.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
     skins = std::move(database);
     graffiti = std::make_shared<Graffiti::GraffitiDatabase>(
         Graffiti::GraffitiDatabase::Load(assets / "data" / "graffiti.json"));
+    themes = std::make_shared<RoomThemeLibrary>(LoadRoomThemes(assets / "data"));
 
     character.buildView = [this](engine::Object& root) -> Character::ICharacterView* {
         return &Character::BuildCharacterView(root, figure);

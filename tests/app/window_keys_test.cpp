@@ -31,7 +31,9 @@ constexpr int Height = 720;
 struct Child {
     pid_t pid = -1;
     Child() = default;
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {}) {
+    /// Starts `argv` with standard output and errors thrown away; `fd3`, when given, becomes its
+    /// descriptor 3.
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {}, int fd3 = -1) {
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -45,6 +47,7 @@ struct Child {
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        if (fd3 >= 0) posix_spawn_file_actions_adddup2(&files, fd3, 3);
         if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), env.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&files);
     }
@@ -98,14 +101,6 @@ size_t JumpButtonPixels(const std::vector<std::uint32_t>& pixels) {
     return count;
 }
 
-int FreeDisplay() {
-    for (int n = 90; n < 140; ++n)
-        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-            !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-            return n;
-    return -1;
-}
-
 std::string Output(const std::string& command) {
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -120,14 +115,23 @@ std::string Output(const std::string& command) {
 TEST(WindowKeysTest, TheGamesWindowUnderAVirtualScreenRunsTheCatOnRealKeyPresses) {
     fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "lumiro";
     ASSERT_TRUE(fs::exists(game)) << "build lumiro first";
-    const int number = FreeDisplay();
-    ASSERT_GE(number, 0) << "no free X display number";
-    const std::string name = ":" + std::to_string(number);
     fs::path dir = fs::temp_directory_path() / ("lumiro-window-" + std::to_string(::getpid()));
     fs::create_directories(dir);
 
-    Child server({"Xvfb", name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+    // The server picks a free display itself and writes its number to descriptor 3, so that tests
+    // running at once never share one.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    Child server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {},
+                 pipeEnds[1]);
+    ::close(pipeEnds[1]);
     ASSERT_GT(server.pid, 0) << "Xvfb did not start";
+    std::string number;
+    char c = 0;
+    while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipeEnds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+    const std::string name = ":" + number;
     std::unique_ptr<window_testing::VirtualScreen> display;
     for (int i = 0; i < 100 && !(display && display->Open()); ++i) {
         std::this_thread::sleep_for(50ms);

@@ -71,8 +71,8 @@ TEST_F(JourneyTest, TheToolSaysWhichLineFailedAndExitsOneOrTwo) {
 
     EXPECT_EQ(Play(Script("until object Nothing 0.2\n")), 1);
     EXPECT_NE(err.find("no visible object Nothing"), std::string::npos) << err;
-    EXPECT_EQ(Play(Script("route\n")), 1) << "a line this build cannot answer fails, saying so";
-    EXPECT_NE(err.find("not available"), std::string::npos) << err;
+    EXPECT_EQ(Play(Script("route\n")), 1) << "a route needs a level being played";
+    EXPECT_NE(err.find("no level is being played"), std::string::npos) << err;
     EXPECT_EQ(Play(Script("tap \"No such button\"\n")), 1);
     EXPECT_NE(err.find("no visible text \"No such button\""), std::string::npos) << err;
 

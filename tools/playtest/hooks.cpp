@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "level_hooks.h"
+#include "route_hooks.h"
 
 namespace playtest {
 namespace {
@@ -145,6 +146,7 @@ void ConnectHooks(app::Game& game, PlaytestHooks& hooks) {
     };
     // The scene and the time scale are in every state line already; the level's fields come with it.
     ConnectLevelHooks(game, hooks);
+    ConnectRouteHooks(game, hooks);
 }
 
 }  // namespace playtest

@@ -17,6 +17,7 @@
 #include "app/app_settings.h"
 #include "commands.h"
 #include "playtest.h"
+#include "rival_recordings.h"
 
 namespace {
 
@@ -61,12 +62,26 @@ int main(int argc, char** argv) {
     cli.add_option("--failure-screenshot", options.failureScreenshot,
                    "Where to save the screen when a line fails (beside the program)")
         ->option_text("FILE");
-    cli.add_option("SCRIPT", options.script, "The script file, or - for standard input")->required();
+    std::vector<std::string> recordLevels;
+    cli.add_option(
+           "--record-rivals", recordLevels,
+           "Remake the rivals' recordings of the level with this id by playing the routes beside its map "
+           "(repeatable), and list them in the catalogue")
+        ->option_text("LEVEL");
+    bool checkRivals = false;
+    cli.add_flag("--check-rivals", checkRivals,
+                 "Play every route of every level and check that each reaches the finish and that the stored "
+                 "recordings are what the routes record");
+    cli.add_option("SCRIPT", options.script, "The script file, or - for standard input");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return cli.exit(e);
         fmt::print(stderr, "lumiro-playtest: {} (see lumiro-playtest --help)\n", OneLine(e.what()));
+        return Usage;
+    }
+    if (options.script.empty() && recordLevels.empty() && !checkRivals) {
+        fmt::print(stderr, "lumiro-playtest: a SCRIPT is required (see lumiro-playtest --help)\n");
         return Usage;
     }
     if (!size.empty()) {
@@ -75,6 +90,18 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "lumiro-playtest: --size: expected WIDTHxHEIGHT such as 1280x720, not '{}'\n",
                        size);
             return Usage;
+        }
+    }
+
+    if (!recordLevels.empty() || checkRivals) {
+        try {
+            int status = 0;
+            if (!recordLevels.empty()) status = playtest::RecordRivals(options, recordLevels);
+            if (checkRivals && status == 0) status = playtest::CheckRivals(options);
+            return status;
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "lumiro-playtest: {}\n", e.what());
+            return 1;
         }
     }
 

@@ -1,4 +1,4 @@
-#include "engine/skeleton/data_reader.h"
+#include "engine/core/data_reader.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
