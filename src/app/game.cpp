@@ -9,7 +9,7 @@
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
 #include "app/scenes/level_scene.h"
-#include "app/scenes/placeholder_scene.h"
+#include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
 #include "app/scenes/scene_templates.h"
 #include "engine/inject/application_context.h"
@@ -17,8 +17,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "foundation/kit/audio/music_service.h"
 #include "foundation/kit/boot/lumiro_config.h"
 #include "foundation/kit/scenes/scene_data.h"
+#include "foundation/kit/scenes/scene_service.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
@@ -27,6 +29,7 @@
 #include "gameplay/graffiti/graffiti_database.h"
 #include "gameplay/level/installers/global_levels_data_installer.h"
 #include "gameplay/level/states/level_states_behaviours.h"
+#include "gameplay/rivals/profiles/nickname_database.h"
 #include "gameplay/rooms/themes/room_theme_library.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
@@ -149,8 +152,20 @@ void Game::Start() {
         scene.CreateObject("MainCamera")
             .Add<engine::Camera>(engine::Camera::Settings{.clearColor = ClearColor});
     });
-    world.RegisterScene(SceneNames::MainMenu, [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene, "Main Menu", "Shops, skins and the season pass come here");
+    auto nicknames = std::make_shared<const Lumiro::Data::NicknameDatabase>(
+        Lumiro::Data::NicknameDatabase::Load(engine->GetFolders().Assets() / "data" / "nicknames.json"));
+    // The menu's own fade covers the way into the race, so the level's scene data has none.
+    auto race = std::make_shared<Brindle::SceneData>(SceneNames::Level);
+    world.RegisterTemplate(MenuTransitionTemplate, BuildMenuTransition);
+    world.RegisterTemplate("RateUsPopup",
+                           [this](engine::Object& root) { BuildRateUsPopup(root, levels->CatSkeleton()); });
+    world.RegisterScene(SceneNames::MainMenu, [this, nicknames, race](engine::Scene& scene) {
+        BuildMainMenuScene(scene, {.catSkeleton = levels->CatSkeleton(),
+                                   .skins = levels->Skins(),
+                                   .nicknames = nicknames,
+                                   .scenes = services->scenes.get(),
+                                   .music = services->music.get(),
+                                   .levelScene = race});
     });
     world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
