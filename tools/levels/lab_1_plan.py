@@ -4,7 +4,7 @@ The idea is the spring: spring platforms that give under the cat, pads that thro
 that fling it across. The start room shows a pad safely (it only leads to coins); the shaft climbs on
 spring ledges; the route then turns back over the start, climbs a ladder tube, runs down a slanted
 gallery under rising saws, and forks: the high road hops spring ledges over spikes, the low
-road runs a belt under a saw. Both drop into a well, and the last room twists the idea: only a
+road rides a belt and jumps a saw. Both drop into a well, and the last room twists the idea: only a
 springboard crosses the pit, and the pad from the start is the only way up to the finish.
 """
 

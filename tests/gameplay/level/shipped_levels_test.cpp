@@ -250,9 +250,9 @@ public:
             JumpTo("over the spikes", 10.5f, 13.f),
             RunTo("into the tube", 4.5f),
             Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
-            RunTo("to the first barrier", 12.5f),
+            RunTo("to the first saw", 12.5f),
             WaitForSawUp("the saw up", "first gallery saw", 27.2f),
-            RunTo("to the second barrier", 19.f),
+            RunTo("to the second saw", 19.f),
             WaitForSawUp("the saw up", "second gallery saw", 26.f),
             RunTo("into the fork hall", 30.f),
         };
