@@ -51,6 +51,24 @@ struct JourneyTest : testing::Test {
     std::string out, err;
 };
 
+/// The fields of the last state line of a run's output.
+nlohmann::json LastState(const std::string& out) {
+    nlohmann::json last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
+    return last;
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
     int count = 0;
@@ -117,24 +135,8 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
-}
-
-/// The fields of the last state line of a run's output.
-nlohmann::json LastState(const std::string& out) {
-    nlohmann::json last;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
-    return last;
-}
-
-/// Every state line of a run's output, in order.
-std::vector<nlohmann::json> States(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
-    return states;
+    ASSERT_EQ(Play(journeys / "returning" / "race_settings.play"), 0) << err;
+    EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "the race's settings lead home";
 }
 
 // From the menu through the search, the race by the clean route, the podium, the claim and the

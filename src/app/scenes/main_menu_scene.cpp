@@ -42,6 +42,7 @@
 #include "menus/players_search/search_player_card.h"
 #include "menus/popups/choose_nickname_popup.h"
 #include "menus/popups/menu_settings_popup.h"
+#include "menus/popups/popup_frame.h"
 #include "menus/popups/rate_star.h"
 #include "menus/popups/rate_us_popup.h"
 #include "menus/transitions/scene_transition.h"
@@ -566,42 +567,9 @@ SearchScreen BuildPlayersSearch(UiElement& canvas, const MainMenuSceneLinks& lin
 
 // --- popups ---------------------------------------------------------------------------------------------
 
-struct PopupFrame {
-    UiElement* root = nullptr;
-    UiElement* panel = nullptr;
-    Lumiro::MenuPopup::Frame frame;
-};
-
-/// The shared frame of a popup: the dimmed background that closes it, the panel with its title and
-/// the close button. Hidden until shown.
-PopupFrame BuildPopupFrame(UiElement& canvas, std::string_view name, std::string_view title, Vec2 size) {
-    PopupFrame made;
-    UiElement& root = canvas.Empty(name).Stretch();
-    auto& group = root.GetObject().Add<engine::CanvasGroup>();
-    UiElement& veil = Kit::Dimmer(root, "PopupBackground");
-    auto& veilButton = veil.GetObject().Add<engine::Button>();
-    veilButton.tints = {};
-    UiElement& panel = Kit::Panel(root, std::string(name) + "Panel", size);
-    Anchored(Kit::Ribbon(panel, std::string(name) + "Title", title, std::min(size.x - 100.f, 900.f)),
-             Anchor::Top)
-        .Position(0, 70);
-    UiElement& close =
-        Anchored(Kit::IconButton(panel, "CloseButton", KitArt::IconClose, Kit::ButtonColor::Coral, 116.f),
-                 Anchor::TopRight)
-            .Position(36, 36);
-    made.root = &root;
-    made.panel = &panel;
-    made.frame = {.canvasGroup = &group,
-                  .panel = &panel.GetObject(),
-                  .exitButton = close.GetObject().Get<engine::Button>(),
-                  .exitBackgroundZone = &veilButton};
-    return made;
-}
-
-void StyleToggleLabel(UiElement& toggle) {
-    if (engine::Object* label = Kit::FindPart(toggle.GetObject(), "Label"))
-        Lumiro::UI::Kit::ApplyStyle(*label->Get<engine::Label>(), Styles::Body);
-}
+using Kit::BuildPopupFrame;
+using Kit::PopupFrame;
+using Kit::StyleToggleLabel;
 
 UiElement& NicknameField(UiElement& parent, std::string_view name) {
     UiElement& field = parent.TextField(name, "Your nickname");
