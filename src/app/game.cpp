@@ -10,7 +10,6 @@
 #include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
-#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -175,9 +174,10 @@ void Game::Start() {
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),
                                    .levelScene = race});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
-    world.RegisterScene(SceneNames::Level, [this](engine::Scene& scene) {
+    // Back to the menu with its tune.
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu);
+    world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
                                 .developer = config.developer,
@@ -186,9 +186,10 @@ void Game::Start() {
                                         Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
                                             *services->userRepository, *levels->Graffiti());
                                     },
+                                .scenes = services->scenes.get(),
+                                .mainMenu = mainMenu,
                                 .musicService = services->music.get(),
                                 .music = music.get()});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.
