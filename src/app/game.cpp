@@ -24,6 +24,7 @@
 #include "foundation/kit/scenes/scene_data.h"
 #include "foundation/kit/scenes/scene_service.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "foundation/template/repository/currency_accessor.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
 #include "gameplay/character/input/steering_slot.h"
@@ -37,6 +38,7 @@
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
 #include "publisher/core/vantorel_kit.h"
+#include "publisher/cross_promo/cross_promo_features.h"
 #include "publisher/features/vantorel_features.h"
 
 namespace app {
@@ -76,8 +78,10 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
     engine::Folders folders(config.folders);
-    devices = std::make_unique<DesktopDevices>(folders.Data(), !config.offline);
+    devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline,
+                                               config.openAddresses);
     engine = std::make_unique<engine::Engine>(clock, settings);
+    devices->platform.Attach(*engine);
 
     VantorelSpace::VantorelSettings publisher =
         VantorelSpace::VantorelSettings::FromSettingsJson(config.settings.document);
@@ -100,12 +104,32 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     sounds = std::make_unique<GameSounds>(engine->GetAudio());
     levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
     steering = std::make_shared<Lumiro::Character::SteeringSlot>();
+
+    // The offers credit their gems to the player's data once it has loaded.
+    std::shared_ptr<Corvel::Repository::UserRepository> user = services->userRepository;
+    crossPromo = std::make_unique<VantorelSpace::CrossPromoFeatures>(
+        *kit, *ads,
+        VantorelSpace::CrossPromoDevices{devices->webViews, devices->videos, devices->packages,
+                                         devices->platform},
+        VantorelSpace::CrossPromoSettings{
+            .adsContent = folders.Assets() / "data" / "cross_promo_ads.json",
+            .windowContent = folders.Assets() / "data" / "cross_promo_window.json",
+            .assetFolder = folders.Assets() / "web",
+            .cacheFolder = folders.Cache(),
+            .dataFolder = folders.Data(),
+            .playerDataReady = [user] { return user->HasData(); },
+            .creditGems =
+                [user](int gems) {
+                    user->Currency().Add(gems, Corvel::Repository::CurrencyAccessor::Category::Hard);
+                },
+            .developer = config.developer});
 }
 
 Game::~Game() {
     // The world's boot still holds the services; they end with its objects, inside the engine.
     services.reset();
     playerPrefs.reset();
+    crossPromo.reset();
     features.reset();
     ads.reset();
     kit.reset();

@@ -12,6 +12,7 @@ namespace VantorelSpace {
 class VantorelKit;
 class VantorelAds;
 class VantorelFeatures;
+class CrossPromoFeatures;
 }  // namespace VantorelSpace
 namespace Corvel {
 class PlayerPrefsStorage;
@@ -37,7 +38,8 @@ struct GameConfig {
     engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
     AppSettings settings;
     bool developer = false;
-    bool offline = false;  ///< The network reads as unreachable (a tool's option).
+    bool offline = false;       ///< The network reads as unreachable (a tool's option).
+    bool openAddresses = true;  ///< False: addresses are recorded and logged, never opened (tools).
     std::uint64_t seed = 1;
     engine::AudioOutput audio = engine::AudioOutput::Device;
 };
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<VantorelSpace::VantorelKit> kit;
     std::unique_ptr<VantorelSpace::VantorelAds> ads;
     std::unique_ptr<VantorelSpace::VantorelFeatures> features;
+    std::unique_ptr<VantorelSpace::CrossPromoFeatures> crossPromo;
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
     std::unique_ptr<LevelContent> levels;  ///< Ends after the engine: the world's templates use it.

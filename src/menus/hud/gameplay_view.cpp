@@ -50,10 +50,14 @@ void GameplayView::OnCreate() {
             *this, [this](LevelManagement::LevelInfo& level) { LevelFinished(level); });
     }
     if (links.guideRoomsTracker && !Corvel::PlayerPrefsStorage::IsGuideLevelComplete()) {
-        jumpRoom =
-            links.guideRoomsTracker->JumpEnable.Connect(*this, [this] { Show(parts.jumpButtonRect, true); });
-        graffitiRoom = links.guideRoomsTracker->GraffitiEnable.Connect(
-            *this, [this] { Show(parts.graffitiButton, true); });
+        jumpRoom = links.guideRoomsTracker->JumpEnable.Connect(*this, [this] {
+            jumpTaught = true;
+            Show(parts.jumpButtonRect, true);
+        });
+        graffitiRoom = links.guideRoomsTracker->GraffitiEnable.Connect(*this, [this] {
+            graffitiTaught = true;
+            Show(parts.graffitiButton, true);
+        });
     }
 }
 
@@ -82,8 +86,9 @@ void GameplayView::LevelStarted(LevelManagement::LevelInfo& level) {
     if (GuideLessonsRunning(level)) {
         Show(parts.levelStopwatchView, false);
         Show(parts.settingsButton, false);
-        Show(parts.graffitiButton, false);
-        Show(parts.jumpButtonRect, false);
+        // A lesson room reached before the start (the cat may start in it) keeps its button.
+        Show(parts.graffitiButton, graffitiTaught);
+        Show(parts.jumpButtonRect, jumpTaught);
         return;
     }
     Show(parts.levelStopwatchView, true);

@@ -77,6 +77,7 @@ private:
     Links links;
     Settings settings;
     float initialMoneyRectWidth = 240.f;
+    bool jumpTaught = false, graffitiTaught = false;  ///< Their lesson rooms were reached.
     engine::ScopedConnection moneyCollected, started, finishedLevel, jumpRoom, graffitiRoom;
 };
 

@@ -18,6 +18,7 @@
 #include "gameplay/level/states/level_states_handler.h"
 #include "gameplay/level/states/level_stopwatch.h"
 #include "gameplay/level/ui/win_panel_view.h"
+#include "menus/kit/ui_sound.h"
 #include "menus/kit/ui_tweens.h"
 #include "menus/level_end/finisher_animation_controller.h"
 #include "menus/level_end/finisher_panel.h"
@@ -145,6 +146,7 @@ void RunResultView::LandPlace(size_t index, float delay, float duration, bool bo
         .SetOwner(*this)
         .OnComplete([this, handle] {
             if (!handle) return;
+            if (GetObject().ActiveInHierarchy()) Kit::PlayUiSound(GetEngine(), "podium_land");
             handle->SetIdleAnimation();
             GetEngine().GetTweens().DelayedCall(
                 0.25f,

@@ -117,6 +117,7 @@ void BuildHud(engine::Scene& scene, LevelInterface& made) {
     parts.levelStopwatchView = &timer.GetObject();
     parts.settingsButton = &settings.GetObject();
     parts.jumpButtonRect = scene.Find("MobileControls/JumpZone");
+    parts.graffitiButton = scene.Find("MobileControls/GraffitiButton");
     made.hud =
         &hud.GetObject().Add<GameplayView>(std::move(parts), GameplayView::Links{}, GameplayView::Settings{});
 }
