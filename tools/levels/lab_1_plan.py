@@ -3,8 +3,8 @@
 The idea is the spring: spring platforms that give under the cat, pads that throw it up and boards
 that fling it across. The start room shows a pad safely (it only leads to coins); the shaft climbs on
 spring ledges; the route then turns back over the start, climbs a ladder tube, runs down a slanted
-gallery between sparking barriers, and forks: the high road hops spring ledges over spikes, the low
-road runs a belt under a saw. Both drop into a well, and the last room twists the idea: only a
+gallery under rising saws, and forks: the high road hops spring ledges over spikes, the low
+road rides a belt and jumps a saw. Both drop into a well, and the last room twists the idea: only a
 springboard crosses the pit, and the pad from the start is the only way up to the finish.
 """
 
@@ -27,7 +27,7 @@ def build() -> Plan:
     p.room("low road", 40, 14, 17, 9)
     p.room("spring well", 57, 14, 11, 16)
     p.room("springboard hall", 68, 14, 25, 8)
-    p.room("finish lab", 93, 18, 21, 7)
+    p.room("finish lab", 93, 18, 21, 9)
 
     p.on("Gates")
     p.gate("into the shaft", (19, 0.8), (22, 0.8))
@@ -49,7 +49,8 @@ def build() -> Plan:
     p.point("gallery checkpoint", "Checkpoint", 7, 24.05)
     p.point("fork checkpoint", "Checkpoint", 27, 21.05)
     p.point("well checkpoint", "Checkpoint", 62, 14.05)
-    p.rect("finish", "Finish", 110, 18, 2.5, 4)
+    p.point("finish lab checkpoint", "Checkpoint", 95, 18.05)
+    p.rect("finish", "Finish", 111, 22.8, 2.5, 4)
 
     # The charging bay: the finger presses behind the start; a pad lifts to a shelf of coins.
     p.on("Charging bay")
@@ -79,10 +80,13 @@ def build() -> Plan:
     p.rect("tube ladder", "Ladder", 2, 12, 3, 12.4)
     p.coins("tube coins", *[(3.5, y) for y in (15, 17, 19, 21, 23)])
 
-    # The slanted gallery: down the slope between two sparking barriers.
+    # The slanted gallery: down the slope.
     p.on("Slanted gallery")
-    p.line("first spark gap", "EnergyBarrier", (14, 23.2), (14, 29.2), activationInterval=2.0, duration=0.5)
-    p.line("second spark gap", "EnergyBarrier", (20, 22.0), (20, 28.0), activationInterval=2.0, duration=0.5)
+    # Two saws rise and fall across the slope: run under each while it is up.
+    p.line("first gallery saw", "Mover", (14, 23.7), (14, 26.5), kind="saw", width=0.8, speed=2.0,
+           useDelayBetweenMoves=True, delayBetweenMoves=0.8)
+    p.line("second gallery saw", "Mover", (20, 22.5), (20, 25.3), kind="saw", width=0.8, speed=2.0,
+           useDelayBetweenMoves=True, delayBetweenMoves=0.8, inverseStartDirection=True)
     p.coins("gallery coins", (12, 24.1), (17, 23.1), (22.5, 22.0))
 
     # The fork: spring steps up to the high road's door; the floor runs on to the low road's.
@@ -117,7 +121,13 @@ def build() -> Plan:
     p.rect("last pad", "Bouncer", 90.5, 14, 1, 0.4, bounceForce=24.0)
     p.coins("pad coins", (91, 16), (91.5, 17.5), (92.3, 18.8))
 
+    # The finish lab: up three spring ledges over spikes to the finish.
     p.on("Finish lab")
-    p.coins("finish coins", *[(x, 18.6) for x in (97, 99, 101, 103, 105, 107)])
+    p.rect("finish lab spikes", "Spikes", 101, 18, 13, 0.5)
+    p.rect("podium step 1", "CompressingPlatform", 101.5, 20.0, 2, 0.4)
+    p.rect("podium step 2", "CompressingPlatform", 105.5, 22.4, 2, 0.4)
+    p.rect("podium", "CompressingPlatform", 109.5, 22.4, 4.5, 0.4, compressAmount=0.0)
+    p.coins("podium coins", (102.5, 21.2), (106.5, 23.6))
+    p.coins("finish coins", *[(x, 18.6) for x in (96, 97.5, 99)])
     del bay
     return p

@@ -12,7 +12,6 @@
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/states/level_states_handler.h"
 #include "gameplay/level/switching/checkpoint.h"
-#include "gameplay/objects/activatable/energy_barrier.h"
 #include "gameplay/rooms/graph/room_info.h"
 
 namespace Lumiro::Objects::testing {
@@ -85,16 +84,15 @@ public:
         return Hold(
             what, 0.f, 0.0, [this, left] { return (*left -= 1.0 / fps) <= 0.0; }, seconds + 1.0);
     }
-    /// Waits until the energy barrier of that name has just stopped sparking.
-    Leg WaitForBarrier(const std::string& what, const std::string& barrier) {
-        auto& b = Part<Obstacles::ActivatableObstacles::EnergyBarrier>(barrier);
-        auto wasLethal = std::make_shared<bool>(false);
-        return Hold(what, 0.f, 0.0, [&b, wasLethal] {
-            const bool lethal = b.IsLethal();
-            const bool justOff = *wasLethal && !lethal;
-            *wasLethal = lethal;
-            return justOff;
-        });
+    /// The moving part of the map object of that name (a mover's saw or platform), or the object.
+    [[nodiscard]] Vec2 ObjectPosition(const std::string& name) const {
+        engine::Object& o = Named(name);
+        if (auto* body = o.GetInChildren<engine::Rigidbody>()) return body->GetObject().Position2();
+        return o.Position2();
+    }
+    /// Stands still until the saw of that name is high above the floor at its foot.
+    Leg WaitForSawUp(const std::string& what, const std::string& saw, float above) {
+        return Hold(what, 0.f, 0.0, [this, saw, above] { return ObjectPosition(saw).y > above; });
     }
     [[nodiscard]] bool Finished() const { return Handler().IsLevelFinished(); }
 
@@ -252,10 +250,10 @@ public:
             JumpTo("over the spikes", 10.5f, 13.f),
             RunTo("into the tube", 4.5f),
             Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
-            RunTo("to the first barrier", 12.5f),
-            WaitForBarrier("its spark", "first spark gap"),
-            RunTo("to the second barrier", 19.f),
-            WaitForBarrier("its spark", "second spark gap"),
+            RunTo("to the first saw", 12.5f),
+            WaitForSawUp("the saw up", "first gallery saw", 27.2f),
+            RunTo("to the second saw", 19.f),
+            WaitForSawUp("the saw up", "second gallery saw", 26.f),
             RunTo("into the fork hall", 30.f),
         };
     }
@@ -268,7 +266,10 @@ public:
                 [this] { return CatPosition().x > 84.f && Movement().CharacterOnGround(); }},
             RunTo("to the last pad", 90.f),
             Leg{"bounce up to the finish lab", 93.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
-            Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
+            RunTo("to the podium", 101.f),
+            JumpTo("podium step 1", 103.5f, 21.f),
+            JumpTo("podium step 2", 107.5f, 23.4f),
+            Hold("onto the podium and the finish", 1.f, 0.4, [this] { return Finished(); }),
         };
     }
     static std::vector<Leg> Join(std::vector<std::vector<Leg>> parts) {
@@ -290,7 +291,7 @@ TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
     };
     EXPECT_TRUE(Play(Join({ToTheFork(), highRoad, FromTheWell()}))) << log;
     const double seconds = engine->GetTime().time - start;
-    EXPECT_GT(seconds, 30.0);
+    EXPECT_GT(seconds, 25.0);  // the script has no reaction time: a player's clean run is some seconds longer
     EXPECT_LT(seconds, 60.0);
     EXPECT_TRUE(errors.empty()) << FirstError();
 }
