@@ -17,12 +17,14 @@ import guide_plan  # noqa: E402
 import lab_1_plan  # noqa: E402
 import city_1_plan  # noqa: E402
 import city_2_plan  # noqa: E402
+import shaft_1_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
     "lab_1": lab_1_plan,
     "city_1": city_1_plan,
     "city_2": city_2_plan,
+    "shaft_1": shaft_1_plan,
 }
 
 
