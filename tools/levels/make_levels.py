@@ -18,6 +18,7 @@ import lab_1_plan  # noqa: E402
 import city_1_plan  # noqa: E402
 import city_2_plan  # noqa: E402
 import shaft_1_plan  # noqa: E402
+import shaft_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -25,6 +26,7 @@ MAPS = {
     "city_1": city_1_plan,
     "city_2": city_2_plan,
     "shaft_1": shaft_1_plan,
+    "shaft_2": shaft_2_plan,
 }
 
 
