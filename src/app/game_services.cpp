@@ -15,10 +15,10 @@
 #include "foundation/kit/scenes/scene_service.h"
 #include "foundation/kit/service_container.h"
 #include "foundation/kit/ui/game_ui_service.h"
-#include "foundation/template/battle_pass/battle_pass_config.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/repository/user_storage_service.h"
 #include "foundation/template/rewards/reward_service.h"
+#include "gameplay/catalogues/shop_catalogues.h"
 #include "publisher/core/vantorel.h"
 
 namespace app {
@@ -39,8 +39,9 @@ std::unique_ptr<GameServices> MakeGameServices(engine::Engine& engine, const Gam
 
     Corvel::Repository::UserRepository::Settings user;
     user.applicationVersion = std::string(Version());
-    user.battlePassConfig = std::make_shared<const Corvel::BattlePassConfig>(
-        Corvel::BattlePassConfig::Load(folders.Assets() / "data" / "battle_pass.json"));
+    s->catalogues = std::make_shared<const Lumiro::Shop::ShopCatalogues>(
+        Lumiro::Shop::ShopCatalogues::Load(folders.Assets() / "data"));
+    user.battlePassConfig = s->catalogues->battlePass;
     user.utcNow = [&engine] { return engine.GetTime().UtcNow(); };
     s->userRepository = std::make_shared<Corvel::Repository::UserRepository>(std::move(user));
     s->userRepository->OnAnalyticsEvent.Connect(

@@ -29,6 +29,10 @@ class UserRepository;
 }
 }  // namespace Corvel
 
+namespace Lumiro::Shop {
+struct ShopCatalogues;
+}
+
 namespace app {
 
 struct GameConfig;
@@ -40,6 +44,8 @@ struct GameServices {
     std::shared_ptr<Brindle::SceneService> scenes;
     std::shared_ptr<Brindle::MusicService> music;
     std::shared_ptr<Brindle::SoundService> sound;
+    /// The skins, graffiti, season pass and offers, checked against each other at start.
+    std::shared_ptr<const Lumiro::Shop::ShopCatalogues> catalogues;
     std::shared_ptr<Corvel::Repository::UserRepository> userRepository;
     std::shared_ptr<Corvel::UserStorageService> userStorage;  ///< Loads storage.json into the repository.
     std::shared_ptr<Corvel::RewardService> rewards;

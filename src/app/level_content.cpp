@@ -1,5 +1,6 @@
 #include "app/level_content.h"
 
+#include "app/cat_sounds.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,7 @@
 #include "gameplay/level/map/standard_map_types.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
+#include "gameplay/rooms/themes/room_theme_library.h"
 
 namespace app {
 
@@ -34,6 +36,7 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
     skins = std::move(database);
     graffiti = std::make_shared<Graffiti::GraffitiDatabase>(
         Graffiti::GraffitiDatabase::Load(assets / "data" / "graffiti.json"));
+    themes = std::make_shared<RoomThemeLibrary>(LoadRoomThemes(assets / "data"));
 
     character.buildView = [this](engine::Object& root) -> Character::ICharacterView* {
         return &Character::BuildCharacterView(root, figure);
@@ -45,8 +48,10 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
 LevelContent::~LevelContent() = default;
 
 void LevelContent::RegisterTemplates(engine::World& world) const {
-    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate,
-                           [this](engine::Object& root) { Character::BuildCharacter(root, character); });
+    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate, [this](engine::Object& root) {
+        Character::BuildCharacter(root, character);
+        root.Add<CatSounds>();
+    });
     world.RegisterTemplate(Bots::RivalTemplate::Name, [this](engine::Object& root) { rival.Build(root); });
     // A tag sprayed on the wall behind the cat, over the room's back wall.
     world.RegisterTemplate("Graffiti", [](engine::Object& root) {

@@ -21,13 +21,16 @@ class SkinDatabase;
 namespace Lumiro::Graffiti {
 class GraffitiDatabase;
 }
+namespace Lumiro {
+class RoomThemeLibrary;
+}
 
 namespace app {
 
 /// What every level scene of the run shares, read once at start: the map types, the level catalogue
 /// with every map (loaded and checked now, so a bad map stops the game at once with its name), the
-/// cat's skeleton, the skin and graffiti catalogues, and the templates of the player's cat, the rivals
-/// and the graffiti tags.
+/// cat's skeleton, the skin and graffiti catalogues, the themes, and the templates of the player's cat,
+/// the rivals and the graffiti tags.
 class LevelContent {
 public:
     /// Reads assets/data/levels.json, the maps of assets/levels, the cat's skeleton and skins.json
@@ -47,6 +50,8 @@ public:
         return graffiti;
     }
     [[nodiscard]] const engine::SkeletonDataRef& CatSkeleton() const { return figure.skeleton; }
+    /// The levels' looks (assets/data/themes.json and parallax.json).
+    [[nodiscard]] Lumiro::RoomThemeLibrary& Themes() const { return *themes; }
 
 private:
     Lumiro::LevelManagement::MapTypeRegistry registry;
@@ -54,6 +59,7 @@ private:
     std::shared_ptr<Lumiro::LevelManagement::LevelsPack> pack;
     std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
     std::shared_ptr<Lumiro::Graffiti::GraffitiDatabase> graffiti;
+    std::shared_ptr<Lumiro::RoomThemeLibrary> themes;
     Lumiro::Character::CatFigureSettings figure;
     Lumiro::Character::CharacterSettings character;
     Lumiro::Bots::RivalTemplate rival;

@@ -31,7 +31,9 @@ constexpr int Height = 720;
 struct Child {
     pid_t pid = -1;
     Child() = default;
-    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {}) {
+    /// Starts `argv` with standard output and errors thrown away; `fd3`, when given, becomes its
+    /// descriptor 3.
+    Child(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {}, int fd3 = -1) {
         std::vector<char*> args;
         for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -45,6 +47,7 @@ struct Child {
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        if (fd3 >= 0) posix_spawn_file_actions_adddup2(&files, fd3, 3);
         if (posix_spawnp(&pid, args[0], &files, nullptr, args.data(), env.data()) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&files);
     }
@@ -88,22 +91,14 @@ double Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint3
     return static_cast<double>(changed) / static_cast<double>(a.size());
 }
 
-/// Pixels of the jump button's yellow: the race's controls are on screen.
-size_t JumpButtonPixels(const std::vector<std::uint32_t>& pixels) {
+/// Pixels of the arrow buttons' cream: the race's controls are on screen.
+size_t ArrowButtonPixels(const std::vector<std::uint32_t>& pixels) {
     size_t count = 0;
     for (std::uint32_t p : pixels) {
         int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (r > 220 && g > 170 && g < 215 && b < 90) ++count;
+        if (r > 230 && g > 220 && b > 190 && b < 228 && r - b > 15) ++count;
     }
     return count;
-}
-
-int FreeDisplay() {
-    for (int n = 90; n < 140; ++n)
-        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-            !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-            return n;
-    return -1;
 }
 
 std::string Output(const std::string& command) {
@@ -120,14 +115,23 @@ std::string Output(const std::string& command) {
 TEST(WindowKeysTest, TheGamesWindowUnderAVirtualScreenRunsTheCatOnRealKeyPresses) {
     fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "lumiro";
     ASSERT_TRUE(fs::exists(game)) << "build lumiro first";
-    const int number = FreeDisplay();
-    ASSERT_GE(number, 0) << "no free X display number";
-    const std::string name = ":" + std::to_string(number);
     fs::path dir = fs::temp_directory_path() / ("lumiro-window-" + std::to_string(::getpid()));
     fs::create_directories(dir);
 
-    Child server({"Xvfb", name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+    // The server picks a free display itself and writes its number to descriptor 3, so that tests
+    // running at once never share one.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    Child server({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {},
+                 pipeEnds[1]);
+    ::close(pipeEnds[1]);
     ASSERT_GT(server.pid, 0) << "Xvfb did not start";
+    std::string number;
+    char c = 0;
+    while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipeEnds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display number";
+    const std::string name = ":" + number;
     std::unique_ptr<window_testing::VirtualScreen> display;
     for (int i = 0; i < 100 && !(display && display->Open()); ++i) {
         std::this_thread::sleep_for(50ms);
@@ -145,9 +149,9 @@ TEST(WindowKeysTest, TheGamesWindowUnderAVirtualScreenRunsTheCatOnRealKeyPresses
 
     // The first start plays the guided level: wait for its controls, then for the cat to be free.
     auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (JumpButtonPixels(Grab(*display)) < 2000 && std::chrono::steady_clock::now() < deadline)
+    while (ArrowButtonPixels(Grab(*display)) < 2000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(250ms);
-    ASSERT_GE(JumpButtonPixels(Grab(*display)), 2000u) << "the race never came on screen";
+    ASSERT_GE(ArrowButtonPixels(Grab(*display)), 2000u) << "the race never came on screen";
     std::this_thread::sleep_for(4s);
 
     auto before = Grab(*display);

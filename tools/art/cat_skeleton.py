@@ -15,7 +15,7 @@ import json
 import math
 import os
 
-from cat_art import SIZES
+from cat_art import LOOKS, SIZES
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "assets", "data", "skeletons", "cat.skeleton.json")
@@ -63,6 +63,7 @@ LEGS = ["leg_front_near", "leg_front_far", "leg_back_near", "leg_back_far"]
 FAR = "c6bcd8ff"  # far legs and ear sit in the body's shade
 SLOTS = [
     dict(name="shadow", bone="root", attachment="shadow"),
+    dict(name="cape", bone="body", attachment="cape"),  # worn behind the whole cat: capes, wings
     dict(name="tail", bone="tail1", attachment="tail"),
     dict(name="leg_back_far", bone="leg_back_far", attachment="leg", color=FAR),
     dict(name="leg_front_far", bone="leg_front_far", attachment="leg", color=FAR),
@@ -72,18 +73,20 @@ SLOTS = [
     dict(name="backpack", bone="body", attachment="backpack"),
     dict(name="leg_back_near", bone="leg_back_near", attachment="leg"),
     dict(name="leg_front_near", bone="leg_front_near", attachment="leg"),
-    dict(name="scarf", bone="body", attachment="scarf"),
     dict(name="head", bone="head", attachment="head"),
+    # Worn round the neck: the big head hides the shoulders, so it sits over the chin's lower edge.
+    dict(name="scarf", bone="body", attachment="scarf"),
     dict(name="blush", bone="head", attachment="blush"),
     dict(name="eyes", bone="head", attachment="eyes"),
     dict(name="mouth", bone="head", attachment="mouth"),
+    dict(name="mustache", bone="head", attachment="mustache"),
     dict(name="glasses", bone="head", attachment="glasses"),
     dict(name="hat", bone="hat", attachment="hat"),
 ]
 
 # The draw order with the near front paw in front of the face (waving, washing).
 PAW_IN_FRONT = [x["name"] for x in SLOTS if x["name"] != "leg_front_near"]
-PAW_IN_FRONT.insert(PAW_IN_FRONT.index("mouth") + 1, "leg_front_near")
+PAW_IN_FRONT.insert(PAW_IN_FRONT.index("mustache") + 1, "leg_front_near")
 
 # Head picture point (x, y from its top left, SVG units) to the head bone's space.
 HEAD_OFFSET = (0.0, 0.03)
@@ -161,27 +164,44 @@ def skins():
     default.update(mouth_of(lambda n: f"cat/face/{n}"))
     result = [dict(name="default", attachments=default)]
 
-    for look, name in (("fox", "Skins/Skins_Fox"), ("tabby", "Skins/Skins_Tabby"), ("snow", "Skins/Skins_Snow"),
-                       ("night", "Skins/Skins_Night")):
+    # Looks whose fur would swallow plain dark eyes get eyes of a colour of their own.
+    own_eyes = {"night": "night_eyes", "tuxedo": "green_eyes", "siamese": "blue_eyes"}
+    for look in (x for x in LOOKS if x != "dead"):
         a = body_look(look)
         a["blush"] = {"blush": region("cat/face/blush", "blush", bx, by)}
-        if look == "night":
-            a.update(eyes_of(lambda n: "cat/face/night_eyes" if n == "eyes" else f"cat/face/{n}"))
-        result.append(dict(name=name, attachments=a))
+        if look in own_eyes:
+            light = "_light" if look == "tuxedo" else ""
+            a.update(eyes_of(lambda n, e=own_eyes[look], light=light:
+                             f"cat/face/{e}" if n == "eyes" else f"cat/face/{n}{light}"))
+        result.append(dict(name=f"Skins/Skins_{look.capitalize()}", attachments=a))
 
     ex, ey = on_head(49, 33)
     hx, hy = 0.0, 0.0
     result += [
         dict(name="Hat/Hat_Empty"),
-        dict(name="Hat/Cap", attachments={"hat": {"hat": region("cat/hat/cap", "cap", hx + 0.07, hy + 0.06, rotation=-4)}}),
+        dict(name="Hat/Cap", attachments={"hat": {"hat": region("cat/hat/cap", "cap", hx + 0.07, hy + 0.09, rotation=-4)}}),
         dict(name="Hat/Crown", attachments={"hat": {"hat": region("cat/hat/crown", "crown", hx, hy + 0.1, rotation=6)}}),
-        dict(name="Hat/Beanie", attachments={"hat": {"hat": region("cat/hat/beanie", "beanie", hx, hy + 0.04)}}),
+        dict(name="Hat/Beanie", attachments={"hat": {"hat": region("cat/hat/beanie", "beanie", hx, hy + 0.11)}}),
+        dict(name="Hat/TopHat", attachments={"hat": {"hat": region("cat/hat/tophat", "tophat", hx + 0.02, hy + 0.22, rotation=-6)}}),
+        dict(name="Hat/Wizard", attachments={"hat": {"hat": region("cat/hat/wizard", "wizard", hx + 0.02, hy + 0.3, rotation=4)}}),
+        dict(name="Hat/Party", attachments={"hat": {"hat": region("cat/hat/party", "party", hx + 0.05, hy + 0.22, rotation=-12)}}),
+        dict(name="Hat/Flowers", attachments={"hat": {"hat": region("cat/hat/flowers", "flowers", hx, hy + 0.12, rotation=-4)}}),
+        dict(name="Hat/Viking", attachments={"hat": {"hat": region("cat/hat/viking", "viking", hx, hy + 0.18)}}),
         dict(name="Face/Face_Empty"),
         dict(name="Face/Smile", attachments=mouth_of(lambda n: "cat/face/smile" if n == "mouth" else "cat/face/smile_open")),
         dict(name="Face/Glasses", attachments={"glasses": {"glasses": region("cat/face/glasses", "glasses", ex, ey + 0.01)}}),
+        dict(name="Face/Sunglasses", attachments={"glasses": {"glasses": region("cat/face/sunglasses", "sunglasses", ex, ey + 0.02)}}),
+        dict(name="Face/Mustache", attachments={"mustache": {"mustache": region("cat/face/mustache", "mustache", *on_head(52, 50))}}),
+        dict(name="Face/Star_Eyes", attachments={"eyes": {n: region("cat/face/star_eyes", "eyes", ex, ey) for n in ("eyes", "eyes_happy")}}),
+        dict(name="Face/Tongue", attachments=mouth_of(lambda n: "cat/face/tongue" if n == "mouth" else "cat/face/tongue_open")),
         dict(name="Body/Empty"),
-        dict(name="Body/Scarf", attachments={"scarf": {"scarf": region("cat/body/scarf", "scarf", 0.1, 0.1)}}),
-        dict(name="Body/Backpack", attachments={"backpack": {"backpack": region("cat/body/backpack", "backpack", -0.1, 0.1, rotation=8)}}),
+        dict(name="Body/Scarf", attachments={"scarf": {"scarf": region("cat/body/scarf", "scarf", 0.12, -0.09)}}),
+        dict(name="Body/Backpack", attachments={"backpack": {"backpack": region("cat/body/backpack", "backpack", -0.25, -0.01, rotation=8)}}),
+        dict(name="Body/Bowtie", attachments={"scarf": {"scarf": region("cat/body/bowtie", "bowtie", 0.18, -0.07, rotation=-8)}}),
+        dict(name="Body/Collar", attachments={"scarf": {"scarf": region("cat/body/collar", "collar", 0.12, -0.08)}}),
+        dict(name="Body/Cape", attachments={"cape": {"cape": region("cat/body/cape", "cape", -0.28, 0.06, rotation=-6)},
+                                            "scarf": {"scarf": region("cat/body/clasp", "clasp", 0.16, -0.06)}}),
+        dict(name="Body/Wings", attachments={"cape": {"cape": region("cat/body/wings", "wings", -0.3, 0.25, rotation=10)}}),
     ]
 
     dead = body_look("dead")

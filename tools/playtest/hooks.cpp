@@ -38,6 +38,17 @@ bool OnScreen(engine::Engine& e, const engine::Rect& r) {
            r.max.x > r.min.x && r.max.y > r.min.y;
 }
 
+/// Whether a child of `o` (active, enabled) draws with some opacity.
+bool DrawsChild(const engine::Object& o) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        const engine::Object& child = o.Child(i);
+        if (!child.ActiveSelf()) continue;
+        if (auto* g = child.Get<engine::Graphic>(); g && g->Enabled() && g->DrawColor().a >= Invisible)
+            return true;
+    }
+    return false;
+}
+
 /// An interface element is shown when it is active, on an enabled canvas, not faded out by its canvas
 /// groups or its own colour, and at least partly on the screen. Anything else is shown when active and,
 /// with a main camera, inside its view.
@@ -47,8 +58,11 @@ bool Shown(engine::Engine& e, const engine::Object& o) {
         engine::Canvas* canvas = rect->GetCanvas();
         if (!canvas || !canvas->IsActiveAndEnabled()) return false;
         if (engine::GroupAlpha(o) < Invisible) return false;
-        if (auto* g = o.Get<engine::Graphic>(); g && (!g->Enabled() || g->DrawColor().a < Invisible))
-            return false;
+        if (auto* g = o.Get<engine::Graphic>(); g && (!g->Enabled() || g->DrawColor().a < Invisible)) {
+            // A clear hit area over art of its own (a button whose picture is in its children) shows
+            // as that art does.
+            if (!g->Enabled() || !g->RaycastTarget() || !DrawsChild(o)) return false;
+        }
         return OnScreen(e, rect->ScreenRect());
     }
     engine::Camera* camera = e.GetRenderer().MainCamera();

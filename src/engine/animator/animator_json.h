@@ -33,7 +33,7 @@
 #include <string_view>
 
 #include "engine/animator/animator_controller.h"
-#include "engine/skeleton/data_reader.h"
+#include "engine/core/data_reader.h"
 
 namespace engine {
 

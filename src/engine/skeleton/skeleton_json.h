@@ -54,7 +54,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/skeleton/data_reader.h"
+#include "engine/core/data_reader.h"
 #include "engine/skeleton/skeleton_data.h"
 
 namespace engine {

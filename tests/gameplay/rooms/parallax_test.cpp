@@ -214,10 +214,10 @@ TEST(ParallaxThemeTest, TheShippedThemesReadAndBadOnesAreRefusedByPlace) {
     auto shipped = engine::ParseJson(text.str());
     ASSERT_TRUE(shipped);
     auto themes = ParseParallaxThemes(*shipped, "parallax.json");
-    ASSERT_EQ(themes.size(), 1u);
+    ASSERT_EQ(themes.size(), 6u);
     ParallaxTheme lab = FindParallaxTheme(themes, "Laboratory");
     EXPECT_FLOAT_EQ(lab.secondPlanFactor, 0.8f);
-    EXPECT_EQ(lab.secondPlan.sprite, "backdrops/laboratory_far");
+    EXPECT_EQ(lab.secondPlan.sprite, "themes/laboratory/far");
     EXPECT_TRUE(lab.secondPlan.tileVertically);
     EXPECT_EQ(lab.firstPlan.order, -10);
 

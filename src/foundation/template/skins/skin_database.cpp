@@ -200,4 +200,9 @@ std::shared_ptr<SkinData> SkinDatabase::GetSkinByGuid(std::string_view guid) con
     return nullptr;
 }
 
+std::shared_ptr<SkinData> SkinDatabase::FindSkin(std::string_view guidOrName) const {
+    if (auto byGuid = GetSkinByGuid(guidOrName)) return byGuid;
+    return GetSkinByName(guidOrName);
+}
+
 }  // namespace Lumiro::Skins

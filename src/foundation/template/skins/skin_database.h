@@ -61,6 +61,9 @@ public:
     [[nodiscard]] std::shared_ptr<SkinData> GetSkinByName(std::string_view name) const;
     /// The first item of that GUID, ignoring ASCII case; nullptr when none.
     [[nodiscard]] std::shared_ptr<SkinData> GetSkinByGuid(std::string_view guid) const;
+    /// The item a reward or offer names: by GUID first, then by SkinName (both ignoring ASCII case);
+    /// nullptr when neither matches. Whatever the reward names, the item's own GUID is what unlocks it.
+    [[nodiscard]] std::shared_ptr<SkinData> FindSkin(std::string_view guidOrName) const;
 };
 
 }  // namespace Lumiro::Skins

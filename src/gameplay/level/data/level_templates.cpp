@@ -16,6 +16,7 @@
 #include "gameplay/level/map/tiled_map_loader.h"
 #include "gameplay/level/switching/checkpoint.h"
 #include "gameplay/rooms/graph/room_info.h"
+#include "gameplay/rooms/themes/level_dresser.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -66,6 +67,11 @@ void LevelTemplates::Build(engine::Object& root, const std::shared_ptr<const Lev
     LevelMapBuildSettings settings;
     settings.buildWalls = false;  // the level switch builds them
     LevelMapBuilder(registry, settings).Build(map, root);
+    // Dressed in its theme at its first frame, once the switch has built the walls.
+    LevelDresser::Settings look;
+    look.theme = LevelThemeEnumName(level->levelThemeManager.LevelTheme());
+    look.dressing.seed = LevelDresser::SeedOf(level->levelId);
+    root.Add<LevelDresser>(std::move(look));
 
     for (Checkpoint* checkpoint : root.GetAllInChildren<Checkpoint>(true))
         if (checkpoint->GetObject().CompareTag("StartCheckpoint")) info.SetStartCheckpoint(checkpoint);

@@ -12,7 +12,7 @@ namespace Lumiro {
 /// One background layer of a theme: a picture repeated sideways along a room (and upwards, for a wall
 /// that fills the room), drawn in the renderer's "Background" sorting layer.
 struct ParallaxLayer {
-    std::string sprite;           ///< Art name, e.g. "backdrops/laboratory_far".
+    std::string sprite;           ///< Art name, e.g. "themes/laboratory/far".
     float bottom = 0.f;           ///< Units from the room's floor to the layer's bottom edge.
     float height = 8.f;           ///< Units: the picture's height (one row of it, unless tiled upwards).
     bool tileVertically = false;  ///< Repeat upwards over the room's height.

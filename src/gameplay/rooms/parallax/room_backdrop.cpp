@@ -11,7 +11,7 @@ namespace Lumiro {
 namespace {
 
 engine::Object& BuildLayer(engine::Object& parent, const std::string& name, const ParallaxLayer& layer,
-                           const Objects::Bounds& room, float factor, float halfViewWidth) {
+                           const Objects::Bounds& room, float factor, float halfViewWidth, bool clip) {
     engine::Object& o = parent.CreateChild(name);
     float width = room.extents.x * 2.f;
     // The camera travels over the room and a view beyond; the layer slides by its share of that.
@@ -23,6 +23,7 @@ engine::Object& BuildLayer(engine::Object& parent, const std::string& name, cons
     renderer.SetSortingLayer("Background");
     renderer.SetOrderInLayer(layer.order);
     renderer.SetColor(layer.tint);
+    if (clip) renderer.SetClipRect(room.ToRect());
     float height = layer.tileVertically ? room.extents.y * 2.f + 2.f * halfViewWidth : layer.height;
     renderer.SetSize({drawnWidth, height});
     // The pivot of a tiled sprite is its picture's; place the strip's bottom centre on the room's floor.
@@ -36,14 +37,18 @@ engine::Object& BuildLayer(engine::Object& parent, const std::string& name, cons
 
 void BuildRoomBackdrop(Room::RoomCameraData& cameraData, engine::Object& parent, const ParallaxTheme& theme,
                        float halfViewWidth) {
-    const Objects::Bounds& room = cameraData.RoomBounds();
+    BuildRoomBackdrop(cameraData, cameraData.RoomBounds(), parent, theme, halfViewWidth, false);
+}
+
+void BuildRoomBackdrop(Room::RoomCameraData& cameraData, const Objects::Bounds& room, engine::Object& parent,
+                       const ParallaxTheme& theme, float halfViewWidth, bool clip) {
     std::string prefix = cameraData.GetObject().Name() + " ";
     engine::Object& first =
-        BuildLayer(parent, prefix + "FirstPlan", theme.firstPlan, room, 0.f, halfViewWidth);
+        BuildLayer(parent, prefix + "FirstPlan", theme.firstPlan, room, 0.f, halfViewWidth, clip);
     engine::Object& second = BuildLayer(parent, prefix + "SecondPlan", theme.secondPlan, room,
-                                        theme.secondPlanFactor, halfViewWidth);
-    engine::Object& third =
-        BuildLayer(parent, prefix + "ThirdPlan", theme.thirdPlan, room, theme.thirdPlanFactor, halfViewWidth);
+                                        theme.secondPlanFactor, halfViewWidth, clip);
+    engine::Object& third = BuildLayer(parent, prefix + "ThirdPlan", theme.thirdPlan, room,
+                                       theme.thirdPlanFactor, halfViewWidth, clip);
     cameraData.SetPlans(&first, &second, &third);
 }
 

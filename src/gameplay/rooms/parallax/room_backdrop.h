@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/rooms/geometry/bounds.h"
 #include "gameplay/rooms/parallax/parallax_theme.h"
 
 namespace engine {
@@ -18,5 +19,9 @@ namespace Lumiro {
 /// half the widest view the camera takes (zoomed out), in units.
 void BuildRoomBackdrop(Room::RoomCameraData& cameraData, engine::Object& parent, const ParallaxTheme& theme,
                        float halfViewWidth = 12.5f);
+/// The same for a room of these bounds (before its camera data has measured it); `clip` keeps every
+/// layer inside the room's box, so that a layer slid by the parallax never shows in a neighbour.
+void BuildRoomBackdrop(Room::RoomCameraData& cameraData, const Objects::Bounds& room, engine::Object& parent,
+                       const ParallaxTheme& theme, float halfViewWidth, bool clip);
 
 }  // namespace Lumiro

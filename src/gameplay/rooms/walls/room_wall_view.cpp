@@ -1,8 +1,15 @@
 #include "gameplay/rooms/walls/room_wall_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/host/engine.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/art_library.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/walls/room_constructor.h"
@@ -10,6 +17,46 @@
 namespace Lumiro::Room {
 
 using engine::Vec2;
+
+namespace {
+
+/// What one refresh draws with: the pictures, fetched once.
+struct Pictures {
+    engine::TextureRef wall, floor, trim;
+};
+
+engine::TextureRef Repeating(engine::Component& owner, const std::string& name) {
+    if (name.empty()) return nullptr;
+    engine::TextureSettings s;
+    s.repeat = true;
+    return owner.GetEngine().GetRenderer().Art().GetTexture(name, s);
+}
+
+/// A quad of the wall object's frame (corners in order round it) whose picture is laid in world space:
+/// u along world x, v down world y, `size` units a repeat.
+void WorldTexturedQuad(engine::MeshRenderer& mesh, const engine::Object& frame, const Vec2 (&corners)[4],
+                       float size, engine::Color color) {
+    std::vector<engine::MeshVertex> vertices;
+    for (Vec2 c : corners) {
+        Vec2 w = frame.TransformPoint(c);
+        vertices.push_back({c, Vec2(w.x / size, -w.y / size), color});
+    }
+    mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
+}
+
+engine::LineRenderer& Line(engine::Object& parent, const char* name, Vec2 a, Vec2 b, float width,
+                           engine::Color color, const RoomWallView::Settings& s, int order) {
+    engine::Object& o = parent.CreateChild(name);
+    auto& line = o.Add<engine::LineRenderer>();
+    line.SetPoints({a, b});
+    line.SetWidth(width, width);
+    line.SetColor(color);
+    line.SetSortingLayer(s.sortingLayer);
+    line.SetOrderInLayer(s.orderInLayer + order);
+    return line;
+}
+
+}  // namespace
 
 void RoomWallView::Clear() {
     for (auto& handle : art) {
@@ -24,9 +71,15 @@ void RoomWallView::Clear() {
 void RoomWallView::Refresh(RoomConstructor& constructor) {
     Clear();
     const RoomInfo* room = constructor.GetObject().Get<RoomInfo>();
+    if (!room) return;
+    Pictures pictures{
+        Repeating(*this, settings.wallTexture),
+        Repeating(*this, settings.floorTexture.empty() ? settings.wallTexture : settings.floorTexture),
+        Repeating(*this, settings.trimTexture)};
+    const Settings& s = settings;
     for (auto [data, direction] : constructor.GetWallsGenerationData()) {
         engine::Object* wall = data->Transform();
-        if (!wall || !room) continue;
+        if (!wall) continue;
         bool floor = direction == Objects::Direction::Down;
         float length = room->Area().GetEdge(direction).Length();
         for (engine::BoxCollider* box : wall->GetAll<engine::BoxCollider>()) {
@@ -35,36 +88,76 @@ void RoomWallView::Refresh(RoomConstructor& constructor) {
             engine::Object& piece = wall->CreateChild("WallArt");
             art.emplace_back(&piece);
 
-            auto& fill = piece.Add<engine::MeshRenderer>();
             // Boxes that reach a corner run on by the thickness, so the corners are closed.
             float low = c.y - half.y, high = c.y + half.y;
-            if (low <= 1e-4f) low -= box->Size().x;
-            if (high >= length - 1e-4f) high += box->Size().x;
-            Vec2 corners[] = {
-                {c.x - half.x, low}, {c.x + half.x, low}, {c.x + half.x, high}, {c.x - half.x, high}};
-            fill.SetPolygon(corners, settings.wallColor);
-            fill.SetSortingLayer(settings.sortingLayer);
-            fill.SetOrderInLayer(settings.orderInLayer);
+            bool lowCorner = low <= 1e-4f, highCorner = high >= length - 1e-4f;
+            float fillLow = lowCorner ? low - box->Size().x : low;
+            float fillHigh = highCorner ? high + box->Size().x : high;
+            // The face towards the room is the one nearer the wall object's line (local x = 0); `in`
+            // points from the face into the wall.
+            float in = c.x >= 0.f ? 1.f : -1.f;
+            float innerX = c.x - in * half.x, outerX = c.x + in * half.x;
 
-            // The face towards the room is the one nearer the wall object's line (local x = 0).
-            float side = c.x >= 0.f ? -1.f : 1.f;
-            float innerX = c.x + side * half.x;
-            engine::Object& outlineObject = piece.CreateChild("Outline");
-            auto& outline = outlineObject.Add<engine::LineRenderer>();
-            outline.SetPoints({{innerX, c.y - half.y}, {innerX, c.y + half.y}});
-            outline.SetWidth(settings.outlineWidth, settings.outlineWidth);
-            outline.SetColor(settings.outlineColor);
-            outline.SetSortingLayer(settings.sortingLayer);
-            outline.SetOrderInLayer(settings.orderInLayer + 1);
+            auto& fill = piece.Add<engine::MeshRenderer>();
+            fill.SetSortingLayer(s.sortingLayer);
+            fill.SetOrderInLayer(s.orderInLayer);
+            Vec2 corners[] = {{innerX, fillLow}, {outerX, fillLow}, {outerX, fillHigh}, {innerX, fillHigh}};
+            const engine::TextureRef& picture = floor ? pictures.floor : pictures.wall;
+            if (picture) {
+                fill.SetTexture(picture);
+                WorldTexturedQuad(fill, *wall, corners, s.textureSize, engine::Color::White);
+            } else {
+                fill.SetPolygon(corners, floor ? s.floorColor : s.wallColor);
+            }
+
+            // Inside the face: the floor's trim strip, or a soft shade on walls and ceiling.
+            float bandDepth = floor && pictures.trim ? s.trimSize.y : s.edgeShadeWidth;
+            if (bandDepth > 0.f && (!floor || pictures.trim)) {
+                engine::Object& bandObject = piece.CreateChild(floor ? "Trim" : "Shade");
+                auto& band = bandObject.Add<engine::MeshRenderer>();
+                band.SetSortingLayer(s.sortingLayer);
+                band.SetOrderInLayer(s.orderInLayer + 1);
+                float depthX = innerX + in * std::min(bandDepth, box->Size().x);
+                if (floor) {
+                    // u runs along the floor in world units, v from the face (the picture's top) down.
+                    Vec2 along = wall->TransformDirection({0.f, 1.f});
+                    std::vector<engine::MeshVertex> v;
+                    for (auto [x, y, depth] :
+                         {std::array{innerX, low, 0.f}, std::array{depthX, low, 1.f},
+                          std::array{depthX, high, 1.f}, std::array{innerX, high, 0.f}}) {
+                        Vec2 w = wall->TransformPoint({x, y});
+                        v.push_back({{x, y},
+                                     {(w.x * along.x + w.y * along.y) / s.trimSize.x, depth},
+                                     engine::Color::White});
+                    }
+                    band.SetTexture(pictures.trim);
+                    band.SetMesh(std::move(v), {0, 1, 2, 0, 2, 3});
+                } else {
+                    Vec2 shade[] = {{innerX, low}, {depthX, low}, {depthX, high}, {innerX, high}};
+                    band.SetPolygon(shade, s.edgeShadeColor);
+                }
+            }
+
+            // Outlines: the face (reaching into the corners so that two sides' lines meet), the back,
+            // and the cut ends at gaps.
+            float reach = s.outlineWidth * 0.5f;
+            Line(piece, "Outline", {innerX, lowCorner ? low - reach : low},
+                 {innerX, highCorner ? high + reach : high}, s.outlineWidth, s.outlineColor, s, 2);
+            if (s.outerOutlineWidth > 0.f) {
+                float outerReach = s.outerOutlineWidth * 0.5f;
+                Line(piece, "BackOutline", {outerX, fillLow - (lowCorner ? outerReach : 0.f)},
+                     {outerX, fillHigh + (highCorner ? outerReach : 0.f)}, s.outerOutlineWidth,
+                     s.outlineColor, s, 2);
+                if (!lowCorner)
+                    Line(piece, "EndOutline", {innerX, low}, {outerX, low}, s.outerOutlineWidth,
+                         s.outlineColor, s, 2);
+                if (!highCorner)
+                    Line(piece, "EndOutline", {innerX, high}, {outerX, high}, s.outerOutlineWidth,
+                         s.outlineColor, s, 2);
+            }
             if (!floor) continue;
-            float litX = innerX - side * settings.litEdgeWidth * 0.5f;
-            engine::Object& litObject = piece.CreateChild("LitEdge");
-            auto& lit = litObject.Add<engine::LineRenderer>();
-            lit.SetPoints({{litX, c.y - half.y}, {litX, c.y + half.y}});
-            lit.SetWidth(settings.litEdgeWidth, settings.litEdgeWidth);
-            lit.SetColor(settings.litEdgeColor);
-            lit.SetSortingLayer(settings.sortingLayer);
-            lit.SetOrderInLayer(settings.orderInLayer + 2);
+            float litX = innerX + in * s.litEdgeWidth * 0.5f;
+            Line(piece, "LitEdge", {litX, low}, {litX, high}, s.litEdgeWidth, s.litEdgeColor, s, 3);
         }
     }
 }

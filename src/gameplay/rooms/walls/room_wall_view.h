@@ -15,20 +15,32 @@ namespace Lumiro::Room {
 
 class RoomConstructor;
 
-/// The look of a room's generated walls: every solid wall box is filled, its face towards the room gets
-/// a thick dark outline, and the floor's face a lit top edge (what can be stood on shows it). Gaps get
+/// The look of a room's generated walls. Every solid wall box is filled (a repeating picture laid in
+/// world space, so neighbouring boxes and corners meet without a seam, or a flat colour), outlined on
+/// its face towards the room, on its back and where it ends at a gap. The floor's face carries a trim
+/// strip under a lit top edge (what can be stood on shows it); the other faces a soft shade. Gaps get
 /// no art, and the fill runs on round the room's corners. Refreshed by the room constructor after each
-/// generation; a theme may replace the colours.
+/// generation; a theme gives the colours and pictures.
 class RoomWallView final : public engine::Component {
 public:
     struct Settings {
-        engine::Color wallColor = engine::Color::Hex(0x3d4f7aff);
+        engine::Color wallColor = engine::Color::Hex(0x3d4f7aff);   ///< Fill without a picture.
+        engine::Color floorColor = engine::Color::Hex(0x3d4f7aff);  ///< The floor's, without a picture.
         engine::Color outlineColor = engine::Color::Hex(0x1b1f33ff);
         engine::Color litEdgeColor = engine::Color::Hex(0xffd46bff);
-        float outlineWidth = 0.16f;  ///< Units.
-        float litEdgeWidth = 0.14f;  ///< Units, drawn just below the floor's surface.
+        engine::Color edgeShadeColor =
+            engine::Color::Hex(0x0000004dU);  ///< Inside the walls' and ceiling's face.
+        float outlineWidth = 0.16f;           ///< Units, on the face towards the room.
+        float outerOutlineWidth = 0.08f;      ///< Units, on the back and at gaps.
+        float litEdgeWidth = 0.14f;           ///< Units, drawn just below the floor's surface.
+        float edgeShadeWidth = 0.12f;         ///< Units.
+        std::string wallTexture;   ///< Art name of the walls' and ceiling's picture; empty: wallColor.
+        std::string floorTexture;  ///< The floor's; empty: wallTexture.
+        float textureSize = 2.f;   ///< Units one repeat of the pictures covers (2: 200 art units).
+        std::string trimTexture;   ///< Strip under the floor's lit edge; empty: none.
+        engine::Vec2 trimSize{2.f, 0.36f};  ///< Units: one repeat's length along the floor, its depth.
         std::string sortingLayer = "Default";
-        int orderInLayer = 10;
+        int orderInLayer = 10;  ///< The fill; trims, outlines and the lit edge draw up to 3 above.
     };
 
     RoomWallView() = default;
@@ -36,7 +48,9 @@ public:
 
     void Refresh(RoomConstructor& constructor);
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
-    /// The art objects of the last refresh (for tests and themes).
+    /// New settings take effect at the next Refresh.
+    void SetSettings(Settings value) { settings = std::move(value); }
+    /// The art objects of the last refresh, one a solid box (for tests and themes).
     [[nodiscard]] size_t ArtCount() const { return art.size(); }
 
 private:

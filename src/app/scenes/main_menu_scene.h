@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/skeleton/skeleton_data.h"
+
+namespace engine {
+class Object;
+class Scene;
+}  // namespace engine
+namespace Brindle {
+class MusicService;
+class SceneData;
+class SceneService;
+}  // namespace Brindle
+namespace Lumiro::Data {
+class NicknameDatabase;
+}
+namespace Lumiro::Skins {
+class SkinDatabase;
+}
+
+namespace app {
+
+/// What the game's menu scene is made with. Everything must outlive the scene.
+struct MainMenuSceneLinks {
+    engine::SkeletonDataRef catSkeleton;
+    std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
+    std::shared_ptr<const Lumiro::Data::NicknameDatabase> nicknames;
+    Brindle::SceneService* scenes = nullptr;
+    Brindle::MusicService* music = nullptr;
+    std::shared_ptr<const Brindle::SceneData> levelScene;  ///< The race, loaded when the search ends.
+};
+
+/// The main menu: the main screen with the player's level, nickname, season pass and purse and the cat
+/// in its outfit; the level carousel; the players search that leads into the race; the settings and
+/// nickname popups. Buttons outside scripts tap: PlayButton, SkinsButton, PassButton, ShopButton,
+/// SettingsButton, BackButton, CloseButton, LevelCard0, LevelCard1, ...
+void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links);
+
+/// The template of the menu's own fade into the race ("MenuTransition"): a full-screen canvas kept
+/// above everything, with the fade's SceneTransition.
+inline constexpr const char* MenuTransitionTemplate = "MenuTransition";
+void BuildMenuTransition(engine::Object& root);
+
+/// The template of the rating popup the publisher kit's prompt opens ("RateUsPopup").
+void BuildRateUsPopup(engine::Object& root, const engine::SkeletonDataRef& catSkeleton);
+
+}  // namespace app

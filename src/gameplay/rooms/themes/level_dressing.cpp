@@ -1,0 +1,311 @@
+#include "gameplay/rooms/themes/level_dressing.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/random.h"
+#include "engine/host/engine.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/art_library.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/skeleton/triangle_list_renderer.h"
+#include "gameplay/rooms/activation/room_camera_data.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d.h"
+#include "gameplay/rooms/graph/room_info.h"
+#include "gameplay/rooms/parallax/room_backdrop.h"
+#include "gameplay/rooms/walls/room_constructor.h"
+#include "gameplay/rooms/walls/room_mask_generator.h"
+#include "gameplay/rooms/walls/room_wall_view.h"
+
+namespace Lumiro {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int SkyOrder = -100;
+constexpr int ShadeOrder = -9;
+constexpr int PropOrder = -8;
+constexpr int DustOrder = -7;
+constexpr int RockOrder = -5;
+
+/// The room's sky: its mask mesh, drawn in the sky colour and marking the room in the stencil.
+void PaintSky(Room::RoomInfo& room, const RoomTheme& theme, const engine::MaterialRef& writer) {
+    auto* mask = room.GetObject().GetInChildren<Room::RoomMaskGenerator>(true);
+    if (!mask) return;
+    auto* fill = mask->GetObject().Get<engine::MeshRenderer>();
+    if (!fill) return;
+    fill->SetColor(theme.palette.sky);
+    fill->SetMaterial(writer);
+    fill->SetSortingLayer("Background");
+    fill->SetOrderInLayer(SkyOrder);
+}
+
+/// How far past a gap's back the passage runs before it meets another room (its wall's back, thickness
+/// and all, is covered by that room's own gap): the nearest room edge straight out, within 3 units; a
+/// little overlap when there is none.
+float ReachToNextRoom(const engine::Object& wall, Vec2 backCentre, float in,
+                      const std::vector<Objects::QuadrangleArea2D>& others) {
+    constexpr float MaxReach = 3.f;
+    Vec2 from = wall.TransformPoint(backCentre);
+    Vec2 out = glm::normalize(wall.TransformDirection({in, 0.f}));
+    float best = MaxReach;
+    for (const Objects::QuadrangleArea2D& area : others)
+        for (auto side : {Objects::Direction::Left, Objects::Direction::Right, Objects::Direction::Up,
+                          Objects::Direction::Down}) {
+            Vec2 hit;
+            if (area.GetEdge(side).TryGetIntersection(from, out, hit))
+                best = std::min(best, glm::length(hit - from));
+        }
+    return best < MaxReach ? best + 0.05f : 0.05f;
+}
+
+/// Fills every gap of the room's walls with sky, on past the wall's back to the room the passage leads
+/// to, so that the opening reads as one corridor; records the gaps' spans for the props.
+void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme,
+              const engine::MaterialRef& writer, const std::vector<Objects::QuadrangleArea2D>& others,
+              PropRoom& props) {
+    auto* constructor = room.GetRoomConstructor();
+    if (!constructor) return;
+    for (auto [data, direction] : constructor->GetWallsGenerationData()) {
+        engine::Object* wall = data->Transform();
+        if (!wall) continue;
+        for (const Room::Passage& passage : data->Passages()) {
+            engine::BoxCollider* box = passage.Collider.Get();
+            if (!box) continue;
+            Vec2 c = box->Offset(), half = box->Size() / 2.f;
+            float in = c.x >= 0.f ? 1.f : -1.f;
+            float reach = ReachToNextRoom(*wall, {c.x + in * half.x, c.y}, in, others);
+            float innerX = c.x - in * (half.x + 0.05f), outerX = c.x + in * (half.x + reach);
+            Vec2 local[] = {{innerX, c.y - half.y},
+                            {outerX, c.y - half.y},
+                            {outerX, c.y + half.y},
+                            {innerX, c.y + half.y}};
+            std::vector<engine::MeshVertex> vertices;
+            for (Vec2 p : local)
+                vertices.push_back({wall->TransformPoint(p), Vec2(0.f), engine::Color::White});
+            engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Gap");
+            auto& mesh = o.Add<engine::MeshRenderer>();
+            mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
+            mesh.SetColor(theme.palette.sky);
+            mesh.SetMaterial(writer);
+            mesh.SetSortingLayer("Background");
+            mesh.SetOrderInLayer(SkyOrder);
+
+            Vec2 a = wall->TransformPoint({c.x, c.y - half.y}), b = wall->TransformPoint({c.x, c.y + half.y});
+            Vec2 span = direction == Objects::Direction::Down || direction == Objects::Direction::Up
+                            ? Vec2(std::min(a.x, b.x), std::max(a.x, b.x))
+                            : Vec2(std::min(a.y, b.y), std::max(a.y, b.y));
+            if (direction == Objects::Direction::Down)
+                props.floorGaps.push_back(span);
+            else if (direction == Objects::Direction::Up)
+                props.ceilingGaps.push_back(span);
+            else
+                props.wallGaps.push_back(span);
+        }
+    }
+}
+
+/// A soft inner shadow along the room's ceiling and side walls: the walls seem to stand in front of the
+/// backgrounds. Vertex colours fade from the outline colour at the wall to nothing inside.
+void AddInnerShadow(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme) {
+    constexpr float CeilingDepth = 1.6f, SideDepth = 0.7f;  // units
+    const engine::Color dark = theme.palette.outline.WithAlpha(0.28f),
+                        clear = theme.palette.outline.WithAlpha(0.f);
+    const engine::Color side = theme.palette.outline.WithAlpha(0.16f);
+    auto area = room.Area();
+    Objects::Edge2D top = area.GetEdge(Objects::Direction::Up);
+    Objects::Edge2D left = area.GetEdge(Objects::Direction::Left),
+                    right = area.GetEdge(Objects::Direction::Right);
+    float height = std::min(area.Point0().y - area.Point2().y, area.Point1().y - area.Point3().y);
+    float ceiling = std::min(CeilingDepth, height * 0.3f);
+    std::vector<engine::MeshVertex> v = {
+        {top.Point0, Vec2(0.f), dark},
+        {top.Point1, Vec2(0.f), dark},
+        {top.Point1 - Vec2(0.f, ceiling), Vec2(0.f), clear},
+        {top.Point0 - Vec2(0.f, ceiling), Vec2(0.f), clear},
+        // The side walls, bottom to top: left then right.
+        {left.Point0, Vec2(0.f), side},
+        {left.Point1, Vec2(0.f), side},
+        {left.Point1 + Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {left.Point0 + Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {right.Point0, Vec2(0.f), side},
+        {right.Point1, Vec2(0.f), side},
+        {right.Point1 - Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+        {right.Point0 - Vec2(SideDepth, 0.f), Vec2(0.f), clear},
+    };
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t q = 0; q < 3; ++q)
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Shade");
+    auto& mesh = o.Add<engine::MeshRenderer>();
+    mesh.SetMesh(std::move(v), std::move(indices));
+    mesh.SetSortingLayer("Background");
+    mesh.SetOrderInLayer(ShadeOrder);
+    mesh.SetClipRect(area.GetBounds().ToRect());
+}
+
+/// Slides each of a room's layers by a seeded part of a picture and mirrors some, so that rooms of one
+/// theme do not all show the same stretch of their backgrounds; the layers grow by as much as they
+/// slide, so they still cover the room. A mirrored repeating picture still meets itself without a seam.
+void ShiftLayers(Room::RoomCameraData& camera, std::uint64_t seed) {
+    constexpr float MaxShift = 4.f;  // units: a quarter of a usual 16-unit picture
+    engine::Random random(seed ^ 0x9e3779b97f4a7c15ull);
+    for (engine::Object* layer : {camera.FirstPlan(), camera.SecondPlan(), camera.ThirdPlan()}) {
+        if (!layer) continue;
+        auto* sprite = layer->Get<engine::SpriteRenderer>();
+        if (!sprite) continue;
+        sprite->SetSize(sprite->GetSettings().size + Vec2(2.f * MaxShift, 0.f));
+        sprite->SetFlipX(random.Chance(0.5f));
+        layer->SetPosition(layer->Position2() + Vec2(random.Range(-MaxShift, MaxShift), 0.f));
+    }
+}
+
+/// What the room holds besides its own walls and sky: places props keep away from.
+void CollectObjects(Room::RoomInfo& room, PropRoom& props) {
+    auto* constructor = room.GetRoomConstructor();
+    engine::Object& roomObject = room.GetObject();
+    for (size_t i = 0; i < roomObject.ChildCount(); ++i) {
+        engine::Object* child = &roomObject.Child(i);
+        bool own = child->Get<Room::RoomMaskGenerator>() != nullptr;
+        if (constructor)
+            for (auto [data, direction] : constructor->GetWallsGenerationData())
+                own = own || data->Transform() == child;
+        if (!own) props.keepClear.push_back(child->Position2());
+    }
+}
+
+void ScatterProps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme, PropRoom& propRoom,
+                  std::uint64_t seed, const PropPlanSettings& settings) {
+    if (theme.props.empty()) return;
+    engine::ArtLibrary& art = parent.GetEngine().GetRenderer().Art();
+    std::vector<PropShape> shapes;
+    for (const ThemeProp& prop : theme.props) {
+        engine::SpriteRef sprite = art.GetSprite(prop.sprite);
+        shapes.push_back({prop.place, sprite ? sprite->WorldSize() : Vec2(1.f)});
+    }
+    auto area = room.Area();
+    propRoom.floor = area.GetEdge(Objects::Direction::Down);
+    propRoom.ceiling = area.GetEdge(Objects::Direction::Up);
+    for (const PropSpot& spot : PlanRoomProps(propRoom, shapes, seed, settings)) {
+        const ThemeProp& prop = theme.props[spot.shape];
+        engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Prop");
+        o.SetPosition(spot.position);
+        auto& sprite = o.Add<engine::SpriteRenderer>(prop.sprite);
+        sprite.SetSortingLayer("Background");
+        sprite.SetOrderInLayer(PropOrder);
+    }
+}
+
+void AddDust(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme, std::uint64_t seed) {
+    Objects::Bounds b = room.Area().GetBounds();
+    Vec2 size = Vec2(b.Size());
+    float area = size.x * size.y;
+    if (area < 4.f) return;
+    engine::ParticleSettings p;
+    p.duration = 10.f;
+    p.maxParticles = 200;
+    p.space = engine::SimulationSpace::World;
+    p.startLifetime = {6.f, 10.f};
+    p.startSpeed = {0.05f, 0.25f};
+    p.startSize = {0.05f, 0.13f};
+    p.startColor = theme.palette.dust.WithAlpha(0.35f);
+    p.startColorMax = theme.palette.dust.WithAlpha(0.7f);
+    p.colorOverLifetime.AddKey(0.f, engine::Color::White.WithAlpha(0.f));
+    p.colorOverLifetime.AddKey(0.2f, engine::Color::White);
+    p.colorOverLifetime.AddKey(0.8f, engine::Color::White);
+    p.colorOverLifetime.AddKey(1.f, engine::Color::White.WithAlpha(0.f));
+    p.rateOverTime = std::min(area * 0.03f, 18.f);
+    p.shape.type = engine::ParticleShapeType::Box;
+    p.shape.boxSize = size - Vec2(0.6f);
+    p.picture = "objects/particle";
+    engine::ParticleSystem::Settings s;
+    s.seed = seed;
+    engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Dust");
+    o.SetPosition(Vec2(b.center));
+    auto& system = o.Add<engine::ParticleSystem>(p, s);
+    // Specks already float when the level first shows.
+    system.Simulate(8.f);
+    auto& renderer = o.Add<engine::TriangleListRenderer>();
+    renderer.SetSortingLayer("Background");
+    renderer.SetOrderInLayer(DustOrder);
+    renderer.SetClipRect(b.ToRect());
+}
+
+/// The mass round the rooms: one quad over them all and the margin, its picture laid in world space,
+/// drawn only where no room marked the stencil.
+void AddRock(engine::Object& parent, const RoomTheme& theme, Vec2 min, Vec2 max,
+             const engine::MaterialRef& reader) {
+    engine::Object& o = parent.CreateChild("Rock");
+    auto& mesh = o.Add<engine::MeshRenderer>();
+    Vec2 corners[] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    if (!theme.rockTexture.empty()) {
+        engine::TextureSettings s;
+        s.repeat = true;
+        mesh.SetTexture(parent.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s));
+        std::vector<engine::MeshVertex> vertices;
+        for (Vec2 c : corners)
+            vertices.push_back({c, Vec2(c.x / theme.rockSize, -c.y / theme.rockSize), engine::Color::White});
+        mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
+    } else {
+        mesh.SetPolygon(corners, theme.palette.rock);
+    }
+    mesh.SetMaterial(reader);
+    mesh.SetSortingLayer("Background");
+    mesh.SetOrderInLayer(RockOrder);
+}
+
+}  // namespace
+
+engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
+                           const LevelDressingSettings& settings) {
+    if (engine::Object* old = levelRoot.Find("Dressing")) {
+        old->SetActive(false);
+        old->Destroy();
+    }
+    engine::Object& dressing = levelRoot.CreateChild("Dressing");
+    auto writer = engine::StencilWriterMaterial(settings.roomMaskBit, true);
+    auto reader = engine::StencilReaderMaterial(settings.roomMaskBit, false);
+
+    Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    std::uint64_t roomSeed = settings.seed;
+    auto rooms = levelRoot.GetAllInChildren<Room::RoomInfo>(true);
+    for (Room::RoomInfo* room : rooms) {
+        roomSeed = roomSeed * 6364136223846793005ull + 1442695040888963407ull;
+        Objects::Bounds bounds = room->Area().GetBounds();
+        min = glm::min(min, Vec2(bounds.Min()));
+        max = glm::max(max, Vec2(bounds.Max()));
+
+        if (auto* view = room->GetObject().Get<Room::RoomWallView>()) {
+            Room::RoomWallView::Settings look = theme.WallLook();
+            look.sortingLayer = view->GetSettings().sortingLayer;
+            look.orderInLayer = view->GetSettings().orderInLayer;
+            view->SetSettings(std::move(look));
+            if (auto* constructor = room->GetRoomConstructor()) view->Refresh(*constructor);
+        }
+        PaintSky(*room, theme, writer);
+        PropRoom propRoom;
+        std::vector<Objects::QuadrangleArea2D> others;
+        for (Room::RoomInfo* other : rooms)
+            if (other != room) others.push_back(other->Area());
+        FillGaps(*room, dressing, theme, writer, others, propRoom);
+        if (auto* camera = room->GetRoomCameraData()) {
+            BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
+            ShiftLayers(*camera, roomSeed);
+        }
+        AddInnerShadow(*room, dressing, theme);
+        CollectObjects(*room, propRoom);
+        ScatterProps(*room, dressing, theme, propRoom, roomSeed, settings.props);
+        if (settings.dust) AddDust(*room, dressing, theme, roomSeed);
+    }
+    if (min.x <= max.x)
+        AddRock(dressing, theme, min - Vec2(settings.rockMargin), max + Vec2(settings.rockMargin), reader);
+    return dressing;
+}
+
+}  // namespace Lumiro

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/inject/container.h"
+#include "engine/render/art_library.h"
+#include "engine/render/gpu_test_scene.h"
+#include "engine/scene/world.h"
+#include "gameplay/level/data/level_map_types.h"
+#include "gameplay/level/data/level_themes.h"
+#include "gameplay/level/data/levels_pack.h"
+#include "gameplay/level/data/levels_pack_loader.h"
+#include "gameplay/level/map/level_map_builder.h"
+#include "gameplay/level/map/map_type_registry.h"
+#include "gameplay/level/map/standard_map_types.h"
+#include "gameplay/level/map/tiled_map_loader.h"
+#include "gameplay/objects/map/object_map_types.h"
+#include "gameplay/objects/pools/object_pool_provider.h"
+#include "gameplay/rooms/themes/level_dressing.h"
+
+namespace Lumiro {
+namespace {
+
+using engine::Vec2;
+
+// Every theme dressing the same four rooms (a hall, a tube, a loft and a slanted room), photographed
+// room by room: screenshots to look at (saved in $LUMIRO_SCREENSHOT_DIR), a check that every picture
+// was found, and that the rock fills the space between rooms while the rooms show their sky.
+TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
+    engine::gputest::GpuTestScene gpu(1280, 720);
+    if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
+    LevelManagement::MapTypeRegistry registry;
+    LevelManagement::RegisterStandardMapTypes(registry);
+    LevelManagement::RegisterLevelMapTypes(registry);
+    Objects::RegisterObjectMapTypes(registry);
+    const auto map = LevelManagement::TiledMapLoader(registry).Load(
+        (std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels/fixtures/theme_rooms.tmx").string());
+    const auto themes = LoadRoomThemes(std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data");
+    ASSERT_EQ(themes.size(), 6u);
+
+    engine::World& world = gpu.engine.GetWorld();
+    engine::Camera& camera = gpu.AddCamera(10.f, {0.f, 0.f}, engine::Color::Hex(0xff00ffff));
+    struct Shot {
+        const char* name;
+        Vec2 at;
+        float height;
+    };
+    const Shot shots[] = {{"hall", {8.f, 7.f}, 10.f},
+                          {"tube", {20.f, 11.f}, 18.f},
+                          {"loft", {30.f, 15.5f}, 10.f},
+                          {"slope", {30.f, 6.5f}, 10.f},
+                          {"overview", {19.f, 11.f}, 24.f}};
+    for (const RoomTheme& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        engine::Container container(nullptr, "the theme rooms");
+        container.SetWorld(&world);
+        engine::Object& systems = gpu.GetScene().CreateObject("Systems");
+        auto& pools = systems.Add<Objects::ObjectPoolProvider>();
+        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
+        engine::Object* level = nullptr;
+        {
+            engine::World::BuildScope scope(world);
+            level = &gpu.GetScene().CreateObject("Level");
+            LevelManagement::LevelMapBuildSettings look;
+            look.wallLook = theme.WallLook();
+            LevelManagement::LevelMapBuilder(registry, look).Build(map, *level);
+            container.Inject(*level);
+            DressLevel(*level, theme);
+        }
+        gpu.Frame();
+        for (const Shot& shot : shots) {
+            camera.GetObject().SetPosition(shot.at);
+            camera.SetOrthographicSize(shot.height * 0.5f);
+            engine::Image image = gpu.Frame(0.0);
+            engine::gputest::GpuTestScene::Save(image, "theme_" + theme.name + "_" + shot.name);
+            if (std::string(shot.name) != "overview") continue;
+            // 30 pixels a unit: world (x, y) to pixels from the top left.
+            auto at = [&](Vec2 w) {
+                return image.At(static_cast<int>((w.x - shot.at.x) * 30.f + 640.f),
+                                static_cast<int>(360.f - (w.y - shot.at.y) * 30.f));
+            };
+            EXPECT_NE(at({19.f, 1.5f}), 0xff00ffffu) << "below the rooms: rock";
+            EXPECT_NE(at({25.f, 11.f}), 0xff00ffffu) << "between the loft and the slope: rock";
+            EXPECT_NE(at({8.f, 8.f}), 0xff00ffffu) << "inside the hall";
+        }
+        level->Destroy();
+        systems.Destroy();
+        gpu.Frame();
+    }
+    std::string missing;
+    for (const std::string& name : gpu.GetRenderer().Art().Missing()) missing += name + " ";
+    EXPECT_TRUE(missing.empty()) << missing;
+}
+
+// Every room of every level of the shipped catalogue, in its own theme, one screenshot a room (walls
+// built, everything dressed): the pictures a level's rooms show, to look at before they ship.
+TEST(ThemeLookTest, EveryRoomOfEveryShippedLevelIsDressed) {
+    engine::gputest::GpuTestScene gpu(1280, 720);
+    if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
+    const std::filesystem::path assets = std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets";
+    LevelManagement::MapTypeRegistry registry;
+    LevelManagement::RegisterStandardMapTypes(registry);
+    LevelManagement::RegisterLevelMapTypes(registry);
+    Objects::RegisterObjectMapTypes(registry);
+    auto pack = LevelManagement::LevelsPackLoader(assets / "levels").Load(assets / "data/levels.json");
+    const auto themes = LoadRoomThemes(assets / "data");
+    std::vector<const LevelManagement::LevelTemplate*> levels = {pack->GuideLevel().LevelInfoPointer().get()};
+    for (const auto& entry : pack->Levels()) levels.push_back(entry.LevelInfoPointer().get());
+
+    engine::World& world = gpu.engine.GetWorld();
+    engine::Camera& camera = gpu.AddCamera(10.f, {0.f, 0.f}, engine::Color::Hex(0xff00ffff));
+    for (const LevelManagement::LevelTemplate* level : levels) {
+        SCOPED_TRACE(level->levelId);
+        const auto map =
+            LevelManagement::TiledMapLoader(registry).Load((assets / "levels" / level->map).string());
+        const RoomTheme theme =
+            FindRoomTheme(themes, LevelThemeEnumName(level->levelThemeManager.LevelTheme()));
+        engine::Container container(nullptr, "a shipped level");
+        container.SetWorld(&world);
+        engine::Object& systems = gpu.GetScene().CreateObject("Systems");
+        auto& pools = systems.Add<Objects::ObjectPoolProvider>();
+        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
+        engine::Object* root = nullptr;
+        {
+            engine::World::BuildScope scope(world);
+            root = &gpu.GetScene().CreateObject("Level");
+            LevelManagement::LevelMapBuildSettings look;
+            look.wallLook = theme.WallLook();
+            LevelManagement::LevelMapBuilder(registry, look).Build(map, *root);
+            container.Inject(*root);
+            DressLevel(*root, theme);
+        }
+        gpu.Frame();
+        // As the game frames a room: at least its resting view (5.4 units half-height), along long rooms
+        // a shot every view width.
+        for (size_t i = 0; i < map.rooms.size(); ++i) {
+            Objects::Bounds b = map.rooms[i].area.GetBounds();
+            float half = std::min(std::max(5.4f, b.extents.y + 1.2f), 9.f);
+            float width = half * 2.f * 16.f / 9.f;
+            float first = b.center.x - b.extents.x + width * 0.5f - 1.f;
+            float last = std::max(first, b.center.x + b.extents.x - width * 0.5f + 1.f);
+            int shot = 0;
+            for (float x = first; x <= last + 1e-3f; x += width * 0.9f, ++shot) {
+                camera.GetObject().SetPosition(Vec2(x, b.center.y));
+                camera.SetOrthographicSize(half);
+                engine::Image image = gpu.Frame(0.0);
+                engine::gputest::GpuTestScene::Save(
+                    image,
+                    "level_" + level->levelId + "_room" + std::to_string(i) + "_" + std::to_string(shot));
+                // The room's middle shows its dressing, not the clear colour.
+                EXPECT_NE(image.At(640, 360), 0xff00ffffu) << "room " << i;
+            }
+        }
+        root->Destroy();
+        systems.Destroy();
+        gpu.Frame();
+    }
+    std::string missing;
+    for (const std::string& name : gpu.GetRenderer().Art().Missing()) missing += name + " ";
+    EXPECT_TRUE(missing.empty()) << missing;
+}
+
+}  // namespace
+}  // namespace Lumiro

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/template/data_error.h"
+#include "gameplay/rooms/activation/room_camera_data.h"
+#include "gameplay/rooms/themes/level_dresser.h"
+#include "gameplay/rooms/themes/level_dressing.h"
+#include "gameplay/rooms/themes/room_props_planner.h"
+#include "gameplay/rooms/themes/room_theme.h"
+#include "gameplay/rooms/walls/room_mask_generator.h"
+#include "gameplay/rooms/walls/room_wall_view.h"
+#include "room_fixture.h"
+
+namespace Lumiro {
+namespace {
+
+using engine::Vec2;
+using Objects::Direction;
+
+const std::filesystem::path DataFolder = std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data";
+
+TEST(RoomThemeTest, TheShippedThemesReadAndBadOnesAreRefusedByPlace) {
+    auto themes = LoadRoomThemes(DataFolder);
+    ASSERT_EQ(themes.size(), 6u);
+    for (const RoomTheme& t : themes) {
+        SCOPED_TRACE(t.name);
+        EXPECT_FALSE(t.wallTexture.empty());
+        EXPECT_FALSE(t.trimTexture.empty());
+        EXPECT_FALSE(t.rockTexture.empty());
+        EXPECT_GE(t.props.size(), 4u);
+        EXPECT_LE(t.props.size(), 8u);
+        EXPECT_FALSE(t.PropsAt(PropPlace::Floor).empty());
+        EXPECT_FALSE(t.PropsAt(PropPlace::Wall).empty() && t.PropsAt(PropPlace::Ceiling).empty())
+            << "props up the room, not only on its floor";
+        // Each theme has backgrounds of its own, not the laboratory's fallback.
+        EXPECT_EQ(t.parallax.name, t.name);
+        EXPECT_EQ(t.palette.litEdge, engine::Color::Hex(0xffd46bff)) << "one colour for what can be stood on";
+    }
+    EXPECT_EQ(FindRoomTheme(themes, "Ruins").name, "Ruins");
+    EXPECT_EQ(FindRoomTheme(themes, "Moon").name, themes.front().name);
+
+    struct Bad {
+        const char* json;
+        const char* place;
+    };
+    for (Bad bad : {Bad{R"({"City": {"floors": "x"}})", "City.floors"},
+                    Bad{R"({"City": {"palette": {"sky": "#12345"}}})", "City.palette.sky"},
+                    Bad{R"({"City": {"palette": {"mud": "#123456"}}})", "City.palette.mud"},
+                    Bad{R"({"City": {"textureSize": 0}})", "City.textureSize"},
+                    Bad{R"({"City": {"trimSize": [1]}})", "City.trimSize"},
+                    Bad{R"({"City": {"wall": ""}})", "City.wall"},
+                    Bad{R"({"City": {"props": [{"sprite": "a", "place": "roof"}]}})", "City.props[0].place"},
+                    Bad{R"({"City": {"props": [{"place": "floor"}]}})", "City.props[0].sprite"}}) {
+        SCOPED_TRACE(bad.json);
+        auto json = engine::ParseJson(bad.json);
+        ASSERT_TRUE(json);
+        try {
+            (void)ParseRoomThemes(*json, {}, "themes.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const Corvel::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("themes.json: ") + bad.place), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// A room 20 wide and 6 tall with a gap in the floor, one in the ceiling and an object on the floor.
+TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
+    PropRoom room;
+    room.floor = {{0.f, 0.f}, {20.f, 0.f}};
+    room.ceiling = {{0.f, 6.f}, {20.f, 6.f}};
+    room.floorGaps = {{8.f, 10.f}};
+    room.ceilingGaps = {{14.f, 15.f}};
+    room.keepClear = {{4.f, 0.3f}};
+    const std::vector<PropShape> shapes = {
+        {PropPlace::Floor, {1.f, 1.f}},     {PropPlace::Floor, {1.4f, 0.8f}},
+        {PropPlace::Wall, {1.f, 0.8f}},     {PropPlace::Wall, {1.2f, 1.2f}},
+        {PropPlace::Ceiling, {0.8f, 1.2f}}, {PropPlace::Ceiling, {1.f, 1.f}}};
+    PropPlanSettings settings;
+    settings.spacing = 2.f;
+    settings.emptyShare = 0.f;
+
+    auto plan = PlanRoomProps(room, shapes, 7, settings);
+    ASSERT_GE(plan.size(), 6u);
+    auto again = PlanRoomProps(room, shapes, 7, settings);
+    ASSERT_EQ(again.size(), plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(again[i].shape, plan[i].shape);
+        EXPECT_EQ(again[i].position, plan[i].position);
+    }
+    auto other = PlanRoomProps(room, shapes, 8, settings);
+    bool differs = other.size() != plan.size();
+    for (size_t i = 0; !differs && i < plan.size(); ++i) differs = other[i].position != plan[i].position;
+    EXPECT_TRUE(differs) << "another seed, another room";
+
+    struct Box {
+        Vec2 min, max;
+    };
+    std::vector<Box> boxes;
+    for (const PropSpot& spot : plan) {
+        const PropShape& s = shapes[spot.shape];
+        float half = s.size.x / 2.f;
+        Box b{{spot.position.x - half, spot.position.y},
+              {spot.position.x + half, spot.position.y + s.size.y}};
+        if (s.place == PropPlace::Ceiling) {
+            EXPECT_FLOAT_EQ(spot.position.y, 6.f) << "hangs from the ceiling";
+            b = {{b.min.x, 6.f - s.size.y}, {b.max.x, 6.f}};
+            EXPECT_TRUE(b.max.x < 14.f || b.min.x > 15.f) << "not under the ceiling's opening";
+        } else if (s.place == PropPlace::Floor) {
+            EXPECT_FLOAT_EQ(spot.position.y, 0.f) << "stands on the floor";
+            EXPECT_TRUE(b.max.x < 8.f || b.min.x > 10.f) << "not over the floor's opening";
+        } else {
+            b = {{b.min.x, spot.position.y - s.size.y / 2.f}, {b.max.x, spot.position.y + s.size.y / 2.f}};
+            EXPECT_GE(b.min.y, 1.4f) << "above the cat's head";
+        }
+        EXPECT_GE(b.min.x, 0.f);
+        EXPECT_LE(b.max.x, 20.f);
+        EXPECT_FALSE(b.min.x < 4.f + 1.2f && b.max.x > 4.f - 1.2f && b.min.y < 0.3f + 1.2f)
+            << "keeps clear of the room's object";
+        for (const Box& o : boxes)
+            EXPECT_FALSE(b.min.x < o.max.x && o.min.x < b.max.x && b.min.y < o.max.y && o.min.y < b.max.y)
+                << "props overlap";
+        boxes.push_back(b);
+    }
+
+    // A low room takes no hanging props: the cat must keep its headroom.
+    room.ceiling = {{0.f, 2.5f}, {20.f, 2.5f}};
+    for (const PropSpot& spot : PlanRoomProps(room, shapes, 7, settings))
+        EXPECT_EQ(shapes[spot.shape].place, PropPlace::Floor);
+}
+
+struct ThemedRoomsTest : Room::testing_rooms::RoomFixture {
+    /// A room as the map builder makes it: walls, their view, the sky mesh and camera data.
+    Room::RoomConstructor& DressableRoom(const std::string& name, float x0, float y0, float x1, float y1) {
+        Room::RoomConstructor& c = BuiltRoom(name, x0, y0, x1, y1);
+        engine::Object& o = c.GetObject();
+        auto* info = o.Get<Room::RoomInfo>();
+        if (!info) throw std::logic_error("no room");
+        info->SetRoomConstructor(&c);
+        info->SetRoomCameraData(&o.Add<Room::RoomCameraData>());
+        o.Add<Room::RoomWallView>();
+        engine::Object& sky = o.CreateChild("Backdrop");
+        sky.Add<Room::RoomMaskGenerator>(&sky.Add<engine::MeshRenderer>());
+        return c;
+    }
+};
+
+// The wall pictures are laid in world space: where two boxes of a wall meet, and on the turned top and
+// bottom walls, a point has the same texture coordinates whichever box draws it.
+TEST_F(ThemedRoomsTest, WallPicturesAreLaidInWorldSpaceAndTheFloorGetsItsTrim) {
+    Room::RoomConstructor& c = DressableRoom("A", 0.f, 0.f, 10.f, 6.f);
+    auto* info = c.GetObject().Get<Room::RoomInfo>();
+    ASSERT_NE(info, nullptr);
+    Gate(*info, {8.f, 3.f}, {13.f, 3.f});
+    auto* viewPointer = c.GetObject().Get<Room::RoomWallView>();
+    ASSERT_NE(viewPointer, nullptr);
+    auto& view = *viewPointer;
+    Room::RoomWallView::Settings look;
+    look.wallTexture = "themes/laboratory/wall";
+    look.trimTexture = "themes/laboratory/trim";
+    look.textureSize = 2.f;
+    view.SetSettings(look);
+    c.BuildCollidersAndUpdateMask();
+    ASSERT_EQ(view.ArtCount(), 5u);
+    int trims = 0, litEdges = 0, gapEnds = 0;
+    for (Direction side : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+        engine::Object& wall = WallOf(c, side);
+        for (auto* piece : wall.GetAllInChildren<engine::MeshRenderer>()) {
+            if (piece->GetObject().Name() != "WallArt") {
+                trims += piece->GetObject().Name() == "Trim";
+                continue;
+            }
+            for (const engine::MeshVertex& v : piece->Vertices()) {
+                Vec2 w = piece->GetObject().TransformPoint(v.position);
+                EXPECT_NEAR(v.uv.x, w.x / 2.f, 1e-4f) << Objects::DirectionName(side);
+                EXPECT_NEAR(v.uv.y, -w.y / 2.f, 1e-4f) << Objects::DirectionName(side);
+            }
+        }
+        for (auto* line : wall.GetAllInChildren<engine::LineRenderer>()) {
+            litEdges += line->GetObject().Name() == "LitEdge";
+            gapEnds += line->GetObject().Name() == "EndOutline";
+        }
+    }
+    EXPECT_EQ(trims, 1);
+    EXPECT_EQ(litEdges, 1) << "only the floor is lit";
+    EXPECT_EQ(gapEnds, 2) << "both cut ends of the right wall's gap";
+}
+
+TEST_F(ThemedRoomsTest, DressingGivesRoomsSkyLayersAndPropsAndTheRockEverywhereElse) {
+    Room::RoomConstructor& a = DressableRoom("A", 0.f, 0.f, 16.f, 6.f);
+    Room::RoomConstructor& b = DressableRoom("B", 17.f, 0.f, 27.f, 8.f);
+    for (auto* c : {&a, &b}) c->BuildCollidersAndUpdateMask();
+    auto themes = LoadRoomThemes(DataFolder);
+    const RoomTheme theme = FindRoomTheme(themes, "Factory");
+
+    DressLevel(level, theme);
+    engine::Object& dressing = DressLevel(level, theme);  // again: replaces the first
+    Frame();
+    int dressings = 0;
+    for (size_t i = 0; i < level.ChildCount(); ++i) dressings += level.Child(i).Name() == "Dressing";
+    EXPECT_EQ(dressings, 1);
+
+    // The rock covers both rooms and the margin, drawn only where no room marked the stencil.
+    engine::Object* rock = dressing.Find("Rock");
+    ASSERT_NE(rock, nullptr);
+    auto* mesh = rock->Get<engine::MeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_TRUE(mesh->GetMaterial());
+    EXPECT_EQ(mesh->GetMaterial()->stencil.test, engine::StencilTest::NotEqual);
+    engine::Rect bounds = mesh->WorldBounds();
+    EXPECT_LE(bounds.min.x, -39.f);
+    EXPECT_GE(bounds.max.x, 66.f);
+    // Each room's sky marks the stencil and takes the theme's colour.
+    engine::Object* backdrop = a.GetObject().Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    auto* sky = backdrop->Get<engine::MeshRenderer>();
+    ASSERT_NE(sky, nullptr);
+    ASSERT_TRUE(sky->GetMaterial());
+    EXPECT_EQ(sky->GetMaterial()->stencil.writeMask, mesh->GetMaterial()->stencil.readMask);
+    EXPECT_EQ(sky->GetColor(), theme.palette.sky);
+    // Three layers a room, each kept inside its room; walls in the theme's pictures.
+    auto* camera = b.GetObject().Get<Room::RoomCameraData>();
+    ASSERT_NE(camera, nullptr);
+    for (engine::Object* layer : {camera->FirstPlan(), camera->SecondPlan(), camera->ThirdPlan()}) {
+        ASSERT_NE(layer, nullptr);
+        auto* sprite = layer->Get<engine::SpriteRenderer>();
+        ASSERT_NE(sprite, nullptr);
+        auto clip = sprite->ClipRect();
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(clip->min.x, 17.f, 1e-4f);
+        EXPECT_NEAR(clip->max.y, 8.f, 1e-4f);
+    }
+    auto* view = a.GetObject().Get<Room::RoomWallView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetSettings().wallTexture, theme.wallTexture);
+    // Props are scenery: drawn behind the playfield, never solid.
+    int props = 0;
+    for (auto* sprite : dressing.GetAllInChildren<engine::SpriteRenderer>()) {
+        if (sprite->GetObject().Name().find("Prop") == std::string::npos) continue;
+        ++props;
+        EXPECT_EQ(sprite->SortingLayerName(), "Background");
+    }
+    EXPECT_GT(props, 2);
+    EXPECT_TRUE(dressing.GetAllInChildren<engine::BoxCollider>(true).empty());
+}
+
+TEST_F(ThemedRoomsTest, ADresserWithoutThemesLeavesTheLevelPlain) {
+    DressableRoom("A", 0.f, 0.f, 10.f, 6.f).BuildCollidersAndUpdateMask();
+    auto& dresser = level.Add<LevelDresser>();
+    Frame();
+    EXPECT_FALSE(dresser.IsDressed());
+    EXPECT_EQ(level.Find("Dressing"), nullptr);
+    EXPECT_EQ(LevelDresser::SeedOf("lab-1"), LevelDresser::SeedOf("lab-1"));
+    EXPECT_NE(LevelDresser::SeedOf("lab-1"), LevelDresser::SeedOf("lab-2"));
+}
+
+}  // namespace
+}  // namespace Lumiro
