@@ -10,7 +10,6 @@
 #include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
-#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -199,9 +198,9 @@ void Game::Start() {
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),
                                    .levelScene = race});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
-    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
+    // Back to the menu with its tune.
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu);
     world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
@@ -215,7 +214,6 @@ void Game::Start() {
                                 .mainMenu = mainMenu,
                                 .musicService = services->music.get(),
                                 .music = music.get()});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

@@ -73,6 +73,22 @@ TEST_F(CrossPromoJourney, RewardedAdPlaysItsPageHoldsTimeAndPaysOnClose) {
     EXPECT_TRUE(fs::exists(dir / "playing.png"));
 }
 
+TEST_F(CrossPromoJourney, MultiplierPlaysTheAdAndThePanelGoesOn) {
+    fs::path script = Prepare("multiplier_ad.play");
+    std::string command = "'" + (Folder() / "lumiro-playtest").string() + "' --data-dir '" +
+                          (dir / "data2").string() + "' '" + script.string() + "' >'" +
+                          (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
+    int status = std::system(command.c_str());
+    std::string out = Read(dir / "out"), err = Read(dir / "err");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+    auto states = States(out);
+    ASSERT_EQ(states.size(), 3u) << out;
+    EXPECT_NE(states[0].find("\"timeScale\":0.0"), std::string::npos) << states[0];
+    EXPECT_NE(states[1].find("\"timeScale\":0.0"), std::string::npos) << states[1];
+    EXPECT_EQ(states[2].find("\"timeScale\":0.0"), std::string::npos) << states[2];
+    EXPECT_TRUE(fs::exists(dir / "multiplier_ad.png"));
+}
+
 /// The page processes of `parent` that still run (a zombie has ended).
 std::vector<pid_t> Running(const std::vector<pid_t>& pids) {
     std::vector<pid_t> left;

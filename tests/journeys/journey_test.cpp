@@ -51,6 +51,24 @@ struct JourneyTest : testing::Test {
     std::string out, err;
 };
 
+/// The fields of the last state line of a run's output.
+nlohmann::json LastState(const std::string& out) {
+    nlohmann::json last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
+    return last;
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
     int count = 0;
@@ -117,18 +135,13 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+    ASSERT_EQ(Play(journeys / "returning" / "race_settings.play"), 0) << err;
+    EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "the race's settings lead home";
 }
 
-/// The fields of the last state line of a run's output.
-nlohmann::json LastState(const std::string& out) {
-    nlohmann::json last;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
-    return last;
-}
-
-TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEveryFrameRate) {
+// From the menu through the search, the race by the clean route, the podium, the claim and the
+// experience screen back to the menu, at three frame rates.
+TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtEveryFrameRate) {
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
     for (int fps : {30, 60, 144}) {
         SCOPED_TRACE(fps);
@@ -141,8 +154,11 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEver
             ASSERT_TRUE(preferences.Save());
         }
         ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
-        nlohmann::json state = LastState(out);
-        ASSERT_TRUE(state.is_object()) << out;
+        nlohmann::json state;
+        for (const auto& line : States(out))
+            if (line["finished"] == true) state = line;
+        ASSERT_TRUE(state.is_object()) << "the race never finished:\n" << out;
+        EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "next match leads back to the menu";
         EXPECT_EQ(state["level"], "lab-1");
         EXPECT_EQ(state["finished"], true);
         EXPECT_EQ(state["rivals"], 5);
@@ -158,16 +174,18 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEver
         ASSERT_TRUE(state["time"].is_number()) << state.dump();
         EXPECT_NEAR(stored, state["time"].get<double>(), 0.0011) << record;
         EXPECT_GT(stored, 10.0);
-    }
-}
 
-/// Every state line of a run's output, in order.
-std::vector<nlohmann::json> States(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
-    return states;
+        // The save holds what the place pays, plus the coins picked up on the way (10 each).
+        nlohmann::json catalogue =
+            nlohmann::json::parse(Read(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json"));
+        const char* places[] = {"first", "second", "third", "others", "others", "others"};
+        nlohmann::json pay = catalogue["levels"][0]["rewards"][places[state["place"].get<int>() - 1]];
+        const auto& currency = saved["Currency"]["container"];
+        EXPECT_EQ(currency["Hard"], pay["diamonds"]);
+        const int coins = currency["Soft"].get<int>() - pay["money"].get<int>();
+        EXPECT_GE(coins, 0) << saved.dump();
+        EXPECT_EQ(coins % 10, 0) << saved.dump();
+    }
 }
 
 TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {

@@ -6,9 +6,6 @@
 namespace engine {
 class Scene;
 }
-namespace Brindle {
-class MusicService;
-}
 namespace Lumiro::Character {
 class SteeringSlot;
 }
@@ -16,6 +13,7 @@ namespace Lumiro::LevelManagement {
 class ILevelAnalytics;
 }
 namespace Brindle {
+class MusicService;
 class SceneData;
 class SceneService;
 }  // namespace Brindle

@@ -35,7 +35,7 @@ public:
 
     /// Whether the plugin has been loaded (after a successful Create).
     [[nodiscard]] bool Loaded() const;
-    /// Helper processes of the pages that this process started and that still run.
+    /// The page processes that this process started and that still run.
     [[nodiscard]] static std::vector<pid_t> PageProcesses();
 
 private:
