@@ -16,6 +16,11 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
+    // A running cat stays a good way inside the view, clear of the jump button, and a room change
+    // glides quickly.
+    settings.camera.keepInViewMargin = 2.4f;
+    settings.camera.cameraShiftDuration = 0.35f;
+    settings.camera.maxCameraShiftDuration = 0.6f;
     settings.addInterface = [scenes = links.scenes, mainMenu = links.mainMenu](
                                 engine::Scene& s, engine::SceneContext& context) {
         Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
