@@ -220,7 +220,7 @@ ShopItemView& BuildOfferCard(UiElement& row, int index, const Corvel::ShopItem& 
             break;
     }
     UiElement& buy =
-        Anchored(Kit::Button(card, "BuyButton", caption,
+        Anchored(Kit::Button(card, fmt::format("OfferBuyButton{}", index), caption,
                              {.color = color, .size = {320.f, 112.f}, .icon = icon, .text = Styles::Body}),
                  Anchor::Bottom)
             .Position(0, 30);
@@ -413,7 +413,7 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
 
     // The catalogue, right.
     UiElement& mainFrame = Kit::Panel(screen, "MainFrame", {800.f, 800.f});
-    Inset(mainFrame, 600.f, 60.f, Margin, 190.f);
+    Inset(mainFrame, 600.f, 60.f, Margin, 270.f);
     UiElement& tabs = mainFrame.Empty("Tabs");
     tabs.Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 0.f});
     tabs.Rect().SetOffsets({30.f, -20.f}, {-30.f, 130.f});
