@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -115,6 +117,76 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+}
+
+/// The fields of the last state line of a run's output.
+nlohmann::json LastState(const std::string& out) {
+    nlohmann::json last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
+    return last;
+}
+
+TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEveryFrameRate) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    for (int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        {
+            engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+            preferences.SetInt("GuideLevelComplete", 1);
+            preferences.SetInt("PlayerFinishedFirstLevel", 1);
+            ASSERT_TRUE(preferences.Save());
+        }
+        ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
+        nlohmann::json state = LastState(out);
+        ASSERT_TRUE(state.is_object()) << out;
+        EXPECT_EQ(state["level"], "lab-1");
+        EXPECT_EQ(state["finished"], true);
+        EXPECT_EQ(state["rivals"], 5);
+        EXPECT_EQ(state["deaths"], 0);
+        ASSERT_TRUE(state["place"].is_number_integer()) << state.dump();
+        EXPECT_GE(state["place"].get<int>(), 1);
+        EXPECT_LE(state["place"].get<int>(), 6);
+        // The best time stored is the run's, to the millisecond ("00:14.383").
+        nlohmann::json saved = nlohmann::json::parse(Read(dir / "data" / "storage.json"));
+        std::string record = saved["GameLevels"]["Levels"]["lab-1"]["TimeRecord"];
+        ASSERT_EQ(record.size(), 9u) << record;
+        double stored = std::stod(record.substr(0, 2)) * 60 + std::stod(record.substr(3));
+        ASSERT_TRUE(state["time"].is_number()) << state.dump();
+        EXPECT_NEAR(stored, state["time"].get<double>(), 0.0011) << record;
+        EXPECT_GT(stored, 10.0);
+    }
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    fs::create_directories(dir / "data");
+    {
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
+    auto states = States(out);
+    ASSERT_EQ(states.size(), 4u) << out;
+    const float start = states[0]["x"], held = states[1]["x"], jumping = states[2]["y"], end = states[3]["x"];
+    EXPECT_GT(held - start, 3.f) << "the right arrow runs the cat";
+    EXPECT_GT(jumping - static_cast<float>(states[1]["y"]), 0.5f)
+        << "a second finger jumps while the first holds";
+    EXPECT_GT(end, held) << "the arrow keeps running through the jump";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "app/scenes/level_scene.h"
 
 #include "app/palette.h"
+#include "app/scenes/level_music.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
+#include "menus/level_interface/level_interface.h"
 
 namespace app {
 
@@ -13,7 +16,13 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
+    settings.addInterface = [scenes = links.scenes, mainMenu = links.mainMenu](
+                                engine::Scene& s, engine::SceneContext& context) {
+        Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
+    };
     Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    scene.CreateObject("Music").Add<LevelMusic>(
+        LevelMusic::Settings{.musicService = links.musicService, .music = links.music});
 }
 
 }  // namespace app
