@@ -496,7 +496,7 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     layout->kind = engine::LayoutGroup::Kind::Grid;
     layout->cellSize = {250.f, 290.f};
     layout->gridSpacing = {18.f, 18.f};
-    layout->childAlignment = Anchor::Top;
+    layout->childAlignment = Anchor::TopLeft;
 
     auto& view = screen.GetObject().Add<SkinsShopView>();
     engine::SkeletonDataRef cat = links.catSkeleton;
