@@ -194,6 +194,7 @@ void Game::Start() {
     world.RegisterScene(SceneNames::MainMenu, [this, nicknames, race](engine::Scene& scene) {
         BuildMainMenuScene(scene, {.catSkeleton = levels->CatSkeleton(),
                                    .skins = levels->Skins(),
+                                   .catalogues = services->catalogues,
                                    .nicknames = nicknames,
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),

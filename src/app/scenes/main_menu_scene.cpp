@@ -45,6 +45,10 @@
 #include "menus/popups/popup_frame.h"
 #include "menus/popups/rate_star.h"
 #include "menus/popups/rate_us_popup.h"
+#include "menus/shops/battle_pass_view.h"
+#include "menus/shops/shop_screens_builder.h"
+#include "menus/shops/shop_view.h"
+#include "menus/shops/skins_shop_view.h"
 #include "menus/transitions/scene_transition.h"
 #include "menus/transitions/window_transition_controller.h"
 #include "menus/widgets/currency_view.h"
@@ -693,7 +697,20 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     Lumiro::ChooseNicknamePopup& nickname = BuildNicknamePopup(popups, &tooltip);
 
     auto& windows = menu.GetObject().Add<Lumiro::UI::WindowTransitionController>();
-    windows.SetWindows({.mainMenuCanvas = main.group, .levelsScrollerCanvas = carousel.group});
+    Lumiro::UI::ShopScreens shops = Lumiro::UI::BuildShopScreens(menu, popups,
+                                                                 {.catSkeleton = links.catSkeleton,
+                                                                  .catalogues = links.catalogues,
+                                                                  .tooltipHint = &tooltip,
+                                                                  .windows = &windows});
+    windows.SetWindows({.mainMenuCanvas = main.group,
+                        .levelsScrollerCanvas = carousel.group,
+                        .skinShopCanvas = shops.skinsGroup,
+                        .battlePassCanvas = shops.passGroup,
+                        .shopCanvas = shops.shopGroup});
+    viewParts.skinsShopView = shops.skins;
+    viewParts.battlePassView = shops.pass;
+    viewParts.shopView = shops.shop;
+    if (viewParts.currencyView) viewParts.currencyView->SetShopOpener([shop = shops.shop] { shop->Open(); });
     viewParts.levelsScrollerView = carousel.view;
     viewParts.levelsScrollerAnimation = carousel.animation;
     viewParts.settingsPopup = &settings;
@@ -707,6 +724,9 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
         .levelsScrollerView = carousel.view,
         .playersSearchView = search.view,
         .mainMenuView = main.view,
+        .skinsShopView = shops.skins,
+        .battlePassView = shops.pass,
+        .shopView = shops.shop,
         .nicknameGenerator = &nicknames,
         .skinGenerator = &skins,
         .settingsPopup = &settings,

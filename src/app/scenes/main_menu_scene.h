@@ -20,6 +20,9 @@ class NicknameDatabase;
 namespace Lumiro::Skins {
 class SkinDatabase;
 }
+namespace Lumiro::Shop {
+struct ShopCatalogues;
+}
 
 namespace app {
 
@@ -27,6 +30,8 @@ namespace app {
 struct MainMenuSceneLinks {
     engine::SkeletonDataRef catSkeleton;
     std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
+    /// What the shops sell and the season pass gives.
+    std::shared_ptr<const Lumiro::Shop::ShopCatalogues> catalogues;
     std::shared_ptr<const Lumiro::Data::NicknameDatabase> nicknames;
     Brindle::SceneService* scenes = nullptr;
     Brindle::MusicService* music = nullptr;
@@ -36,7 +41,8 @@ struct MainMenuSceneLinks {
 /// The main menu: the main screen with the player's level, nickname, season pass and purse and the cat
 /// in its outfit; the level carousel; the players search that leads into the race; the settings and
 /// nickname popups. Buttons outside scripts tap: PlayButton, SkinsButton, PassButton, ShopButton,
-/// SettingsButton, BackButton, CloseButton, LevelCard0, LevelCard1, ...
+/// SettingsButton, BackButton, CloseButton, LevelCard0, LevelCard1, ... and those of the shops (see
+/// menus/shops).
 void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links);
 
 /// The template of the menu's own fade into the race ("MenuTransition"): a full-screen canvas kept
