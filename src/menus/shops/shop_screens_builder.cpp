@@ -74,8 +74,11 @@ void NoRaycast(UiElement& element) {
     if (auto* label = element.GetObject().Get<engine::Label>()) label->SetRaycastTarget(false);
 }
 
+/// Reference units at the bottom of the menu's screens kept free of controls: the banner shows there.
+constexpr float BannerStrip = 75.f;
+
 UiElement& Screen(UiElement& canvas, std::string_view name) {
-    UiElement& screen = canvas.Empty(name).Stretch();
+    UiElement& screen = canvas.Empty(name).Stretch(engine::Edges{.bottom = BannerStrip});
     screen.GetObject().Add<engine::CanvasGroup>();
     // Takes the taps that would reach the main menu behind.
     screen.GetObject().Add<UiImage>().SetColor(Palette::Outline.WithAlpha(0.55f));
