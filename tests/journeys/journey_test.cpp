@@ -111,6 +111,11 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        // Past the menu's guide, its rating prompt and the nickname popup, which would otherwise take
+        // the first taps.
+        preferences.SetInt("MainMenuGuideComplete", 1);
+        preferences.SetInt("RatePopupShown", 1);
+        preferences.SetInt("PlayerChooseNickname", 1);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;

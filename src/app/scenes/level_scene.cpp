@@ -3,6 +3,9 @@
 #include "app/palette.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
+#include "menus/cheats/cheats_panels.h"
+#include "menus/tutorial/tutorial_scenes.h"
+#include "menus/tutorial/tutorial_sequences_file.h"
 
 namespace app {
 
@@ -13,7 +16,10 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
-    Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    Lumiro::LevelManagement::LevelSceneParts parts =
+        Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    if (links.tutorials) Lumiro::Tutorial::BuildLevelTutorial(scene, links.tutorials->level);
+    if (links.developer) Lumiro::BuildLevelCheats(scene, parts.characters);
 }
 
 }  // namespace app

@@ -12,6 +12,9 @@ class SteeringSlot;
 namespace Lumiro::LevelManagement {
 class ILevelAnalytics;
 }
+namespace Lumiro::Tutorial {
+struct TutorialSequencesFile;
+}
 
 namespace app {
 
@@ -19,7 +22,9 @@ namespace app {
 struct LevelSceneLinks {
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;  ///< The game's; a tool may drive it.
     Lumiro::LevelManagement::ILevelAnalytics* analytics = nullptr;
-    bool developer = false;                    ///< The debug overlay (F1).
+    bool developer = false;  ///< The debug overlay (F1) and the developer switches.
+    /// The guided level's hints and pointer sequences; none: no tutorial.
+    std::shared_ptr<const Lumiro::Tutorial::TutorialSequencesFile> tutorials;
     std::function<void()> setDefaultGraffiti;  ///< Gives a player without a tag the default one.
 };
 
