@@ -122,4 +122,20 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
 }
 
+TEST_F(JourneyTest, TheMenuGuideStartsAfterTheFirstRaceAndAgainAfterAQuitHalfWay) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    {
+        fs::create_directories(dir / "data");
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << err;
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << "the guide is only done at its end\n"
+                                                                   << err;
+    engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+    EXPECT_FALSE(preferences.HasKey("MainMenuGuideComplete"));
+}
+
 }  // namespace

@@ -173,8 +173,15 @@ bool GameplayTutorial::IsShowing(const engine::Handle<Brindle::TextLabel>& label
 }
 
 void GameplayTutorial::Show(const engine::Handle<Brindle::TextLabel>& label) {
-    if (Brindle::TextLabel* l = label.Get())
-        Utilites::TextExtensions::AnimateAppearText(label, l->Text(), HintAppearTime);
+    Brindle::TextLabel* shown = label.Get();
+    if (!shown) return;
+    // The hints share one place on the screen: the newest one takes it. (A room that teaches several
+    // things raises their events together.) The others keep their marks and go with their rooms.
+    const Hints& h = links.hints;
+    for (const auto* other : {&h.move, &h.jump, &h.push, &h.dangerObstacle, &h.graffiti, &h.continueOn,
+                              &h.breakingPlatforms, &h.fallingObstacles, &h.explosiveBox})
+        if (other->Get() != shown) Hide(*other);
+    Utilites::TextExtensions::AnimateAppearText(label, shown->Text(), HintAppearTime);
 }
 
 void GameplayTutorial::Hide(const engine::Handle<Brindle::TextLabel>& label) {

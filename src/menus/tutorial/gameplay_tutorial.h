@@ -31,7 +31,8 @@ class TutorialManager;
 /// enters, and a closing sequence at the end of the guided level ("OnFinishUI") and of the first
 /// regular level ("OnFinishUIMatch"). Chooses its mode once, when created, from the tutorial flags:
 /// first regular level finished: off (its object is deactivated); guided level not yet done: hints,
-/// rooms and the closing sequence; otherwise only the closing sequence of the first race.
+/// rooms and the closing sequence; otherwise only the closing sequence of the first race. The hints share
+/// one place on the screen, so showing one hides any other that shows.
 class GameplayTutorial final : public engine::Component, public engine::Injectable {
 public:
     /// The nine hint labels; any may be missing.
