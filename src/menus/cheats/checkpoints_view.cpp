@@ -25,9 +25,12 @@ void CheckpointsView::Inject(engine::Resolver& resolver) {
 }
 
 void CheckpointsView::OnCreate() {
-    if (links.levelSwitcher)
-        levelSwitched = links.levelSwitcher->LevelSwitched.Connect(
-            *this, [this](LevelManagement::LevelInfo& info, int id) { OnLevelSwitched(info, id); });
+    LevelManagement::LevelSwitcher* switcher = links.levelSwitcher;
+    if (!switcher) return;
+    levelSwitched = switcher->LevelSwitched.Connect(
+        *this, [this](LevelManagement::LevelInfo& info, int id) { OnLevelSwitched(info, id); });
+    // Shown for the first time after the level was built: take the level there is.
+    if (LevelManagement::LevelInfo* current = switcher->CurrentLevelInstance()) OnLevelSwitched(*current, 0);
 }
 
 void CheckpointsView::OnLevelSwitched(LevelManagement::LevelInfo& info, int /*levelId*/) {
