@@ -69,7 +69,8 @@ void BuildLevelCheats(engine::Scene& scene, Character::CharacterProvider* charac
     UiElement& checkpointsToggle = switches.Toggle("CheckpointsToggle", "Checkpoints").Width(360).Height(70);
     UiElement& immortalToggle = switches.Toggle("ImmortalToggle", "Immortal").Width(360).Height(70);
 
-    UiElement& panel = canvas.Row("CheckpointsPanel").Spacing(12).ExpandChildren(false, false);
+    UiElement& panel =
+        canvas.Row("CheckpointsPanel").Spacing(12).ChildAlignment(Anchor::Left).ExpandChildren(false, false);
     panel.Anchor(Anchor::Left).Size(1200, 90).Position(30, 10);
     auto& view = panel.GetObject().Add<UI::Hacks::CheckpointsView>(UI::Hacks::CheckpointsView::Links{
         .buttonsContainer = &panel.GetObject(),

@@ -15,8 +15,10 @@ namespace {
 using CheatsTest = MenusFixture;
 
 TEST_F(CheatsTest, ResetLeavesNoPreferenceAndAddLevelRaisesTheLevelByOne) {
-    auto& functions = Scene().CreateObject("Developer").Add<Lumiro::DeveloperFunctions>(
-        Lumiro::DeveloperFunctions::Links{.userRepository = repository.get()});
+    auto& functions = Scene()
+                          .CreateObject("Developer")
+                          .Add<Lumiro::DeveloperFunctions>(
+                              Lumiro::DeveloperFunctions::Links{.userRepository = repository.get()});
     Frame();
     repository->Profile().SetLevel(5);
     functions.AddLevel();
@@ -26,7 +28,8 @@ TEST_F(CheatsTest, ResetLeavesNoPreferenceAndAddLevelRaisesTheLevelByOne) {
     Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
     functions.ResetData();
     EXPECT_EQ(repository->Profile().Level(), 1);
-    EXPECT_FALSE(Corvel::PlayerPrefsStorage::IsGuideLevelComplete()) << "the next start plays the guide again";
+    EXPECT_FALSE(Corvel::PlayerPrefsStorage::IsGuideLevelComplete())
+        << "the next start plays the guide again";
     EXPECT_FALSE(engine->GetPreferences().HasKey(Corvel::PlayerPrefsStorage::PLAYER_FINISHED_FIRST_LEVEL));
 }
 
