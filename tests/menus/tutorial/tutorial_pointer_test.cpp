@@ -5,7 +5,10 @@
 #include "engine/input/input.h"
 #include "engine/tasks/task.h"
 #include "engine/ui/ui_image.h"
+#include "foundation/template/battle_pass/battle_pass_config.h"
+#include "foundation/template/battle_pass/battle_pass_progress_accessor.h"
 #include "foundation/template/data_error.h"
+#include "menus/tutorial/main_menu_tutorial.h"
 #include "menus/tutorial/tutorial_blocker.h"
 #include "menus/tutorial/tutorial_manager.h"
 #include "menus/tutorial/tutorial_pointer.h"
@@ -290,6 +293,75 @@ TEST_F(TutorialManagerTest, UnknownSequenceWarnsEndsAtOnceAndKeepsLaterHandOvers
     manager->StartSequenceByName("Later");
     Frame();
     EXPECT_EQ((*manager->CurrentSteps())[0].Target(), &card);
+}
+
+struct MainMenuTutorialTest : TutorialManagerTest {
+    Corvel::BattlePassConfig pass = Corvel::BattlePassConfig::Parse(
+        R"({"TotalLevels":1,"Levels":[{"levelGUID":"3f2c1b9e-5d4a-4e8f-9b7c-0a1d2e3f4a51","ExperienceToOpenLevel":20,
+            "RegularCell":{"guid":"3f2c1b9e-5d4a-4e8f-9b7c-0a1d2e3f4a52","reward":{"Type":"Money","Name":"Coins","Value":100}},
+            "PremiumCell":{"guid":"3f2c1b9e-5d4a-4e8f-9b7c-0a1d2e3f4a53"}}]})",
+        "battle_pass.json");
+    engine::RectTransform* passButton = nullptr;
+    engine::RectTransform* passCard = nullptr;
+    engine::RectTransform* skinsButton = nullptr;
+    engine::RectTransform* skinCard = nullptr;
+    engine::RectTransform* playButton = nullptr;
+
+    void Start() {
+        auto place = [&](const char* name, Vec2 at) {
+            auto& rect = Target(at, {80.f, 80.f});
+            rect.GetObject().SetName(name);
+            return &rect;
+        };
+        passButton = place("PassButton", {500.f, 200.f});
+        passCard = place("PassLevel0", {-300.f, 0.f});
+        skinsButton = place("SkinsButton", {500.f, -100.f});
+        skinCard = place("SkinCard1", {-100.f, -100.f});
+        playButton = place("PlayButton", {500.f, -350.f});
+        using Lumiro::Tutorial::TutorialSequenceEntry;
+        Make({{"OpenBP", {{.targetNames = {"PassButton"}}}},
+              {"GetReward", {{.id = "RewardCard"}}},
+              {"OpenTab", {{.targetNames = {"SkinsButton"}}}},
+              {"DressSkin", {{.id = "SkinCard"}}},
+              {"StartSecondLevel", {{.targetNames = {"PlayButton"}}}}});
+        manager->GetObject().Add<Lumiro::Tutorial::MainMenuTutorial>(
+            Lumiro::Tutorial::MainMenuTutorial::Links{
+                .battlePassConfig = &pass, .userRepository = repository.get(), .tutorialManager = manager});
+        Frame();
+    }
+    [[nodiscard]] std::vector<std::string> Running() const { return manager->Running(); }
+};
+
+TEST_F(MainMenuTutorialTest, RunsOnlyAfterTheFirstRaceAndIsDoneOnlyAtItsEnd) {
+    Start();
+    EXPECT_TRUE(Running().empty()) << "not before the first regular level was finished";
+
+    Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
+    manager->GetObject().Destroy();
+    Frame();
+    Start();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Running(), Names{"OpenBP"});
+    Tap(*passButton);
+    EXPECT_EQ(Running(), Names{"GetReward"});
+    Tap(*passCard);
+    EXPECT_EQ(Running(), Names{"OpenTab"});
+    Tap(*skinsButton);
+    EXPECT_EQ(Running(), Names{"DressSkin"});
+    Run(0.6);  // the shop's cards come in before the second one is handed over
+    Tap(*skinCard);
+    EXPECT_EQ(Running(), Names{"StartSecondLevel"});
+    EXPECT_FALSE(Corvel::PlayerPrefsStorage::IsGuideComplete());
+    Tap(*playButton);
+    EXPECT_TRUE(Running().empty());
+    EXPECT_TRUE(Corvel::PlayerPrefsStorage::IsGuideComplete());
+}
+
+TEST_F(MainMenuTutorialTest, AClaimedFirstPassRewardStartsAtTheSkinsShop) {
+    Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
+    repository->BattlePassProgress().AddReceivedCell("3f2c1b9e-5d4a-4e8f-9b7c-0a1d2e3f4a52");
+    Start();
+    EXPECT_EQ(Running(), std::vector<std::string>{"OpenTab"});
 }
 
 TEST(TutorialSequencesFileTest, ReadsStepsAndRefusesBadOnesByPlace) {
