@@ -3,6 +3,8 @@
 function(lumiro_layer name)
     cmake_parse_arguments(LAYER "" "" "DEPENDS;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+    # A plugins/ folder builds shared libraries of its own (see its CMakeLists.txt).
+    list(FILTER sources EXCLUDE REGEX "/plugins/")
     if(NOT sources)
         set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
     endif()

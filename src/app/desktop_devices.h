@@ -8,18 +8,23 @@
 #include "device/desktop/desktop_local_notifications.h"
 #include "device/desktop/desktop_native_plugin.h"
 #include "device/desktop/desktop_platform.h"
+#include "device/desktop/desktop_web_views.h"
 
 namespace app {
 
 /// What a phone would supply, as the desktop has it: analytics into the data folder, no attribution,
 /// ad SDKs that start and have nothing to deliver, notifications kept as a schedule but never shown,
-/// the system's locale and opener, and a remote configuration read from the data folder.
+/// the system's locale and opener, a remote configuration read from the data folder, and web pages
+/// and videos through plugins loaded on first use (pages read the cache's "CrossPromoAds" folder only).
 struct DesktopDevices {
-    DesktopDevices(const std::filesystem::path& dataFolder, bool online)
+    DesktopDevices(const std::filesystem::path& dataFolder, const std::filesystem::path& cacheFolder,
+                   bool online, bool openAddresses = true)
         : native({.dataFolder = dataFolder}),
-          platform({.dataFolder = dataFolder, .online = online}),
+          platform({.dataFolder = dataFolder, .online = online, .openAddresses = openAddresses}),
           cloud({.file = dataFolder / "remote_config.json"}),
-          notifications(dataFolder / "notifications.json") {}
+          notifications(dataFolder / "notifications.json"),
+          webViews({.pageFolder = cacheFolder / "CrossPromoAds", .storageFolder = cacheFolder / "web-view"}) {
+    }
 
     device::DesktopNativePlugin native;
     device::DesktopAttributionSdk attribution;
@@ -29,6 +34,9 @@ struct DesktopDevices {
     device::DesktopHeaderBiddingSdk headerBidding;
     device::DesktopAdQualitySdk adQuality;
     device::DesktopLocalNotifications notifications;
+    device::DesktopWebViews webViews;
+    device::DesktopVideos videos;
+    device::DesktopPackages packages;
 };
 
 }  // namespace app

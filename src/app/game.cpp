@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "app/desktop_devices.h"
+#include "app/game_music.h"
 #include "app/game_services.h"
+#include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
+#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -22,6 +25,7 @@
 #include "foundation/kit/scenes/scene_data.h"
 #include "foundation/kit/scenes/scene_service.h"
 #include "foundation/template/flags/player_prefs_storage.h"
+#include "foundation/template/repository/currency_accessor.h"
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/rewards/reward_service.h"
 #include "gameplay/character/input/steering_slot.h"
@@ -36,6 +40,7 @@
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
 #include "publisher/core/vantorel_kit.h"
+#include "publisher/cross_promo/cross_promo_features.h"
 #include "publisher/features/vantorel_features.h"
 
 namespace app {
@@ -75,8 +80,10 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
     engine::Folders folders(config.folders);
-    devices = std::make_unique<DesktopDevices>(folders.Data(), !config.offline);
+    devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline,
+                                               config.openAddresses);
     engine = std::make_unique<engine::Engine>(clock, settings);
+    devices->platform.Attach(*engine);
 
     VantorelSpace::VantorelSettings publisher =
         VantorelSpace::VantorelSettings::FromSettingsJson(config.settings.document);
@@ -95,18 +102,42 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     playerPrefs = std::make_unique<Corvel::PlayerPrefsStorage>(engine->GetPreferences());
     services = MakeGameServices(*engine, config, devices->cloud);
     levels = std::make_unique<LevelContent>(engine->GetFolders().Assets());
+    music = std::make_unique<GameMusic>(engine->GetAudio());
+    sounds = std::make_unique<GameSounds>(engine->GetAudio());
     levelAnalytics = std::make_unique<Lumiro::LevelManagement::VantorelLevelAnalytics>();
     steering = std::make_shared<Lumiro::Character::SteeringSlot>();
+
+    // The offers credit their gems to the player's data once it has loaded.
+    std::shared_ptr<Corvel::Repository::UserRepository> user = services->userRepository;
+    crossPromo = std::make_unique<VantorelSpace::CrossPromoFeatures>(
+        *kit, *ads,
+        VantorelSpace::CrossPromoDevices{devices->webViews, devices->videos, devices->packages,
+                                         devices->platform},
+        VantorelSpace::CrossPromoSettings{
+            .adsContent = folders.Assets() / "data" / "cross_promo_ads.json",
+            .windowContent = folders.Assets() / "data" / "cross_promo_window.json",
+            .assetFolder = folders.Assets() / "web",
+            .cacheFolder = folders.Cache(),
+            .dataFolder = folders.Data(),
+            .playerDataReady = [user] { return user->HasData(); },
+            .creditGems =
+                [user](int gems) {
+                    user->Currency().Add(gems, Corvel::Repository::CurrencyAccessor::Category::Hard);
+                },
+            .developer = config.developer});
 }
 
 Game::~Game() {
     // The world's boot still holds the services; they end with its objects, inside the engine.
     services.reset();
     playerPrefs.reset();
+    crossPromo.reset();
     features.reset();
     ads.reset();
     kit.reset();
     application.reset();
+    sounds.reset();
+    music.reset();
     engine.reset();
     levels.reset();
 }
@@ -134,10 +165,12 @@ void Game::Start() {
         c.Bind<Lumiro::Graffiti::GraffitiDatabase>().FromInstance(*graffiti);
     });
 
+    // The level's race tune is started by the level scene itself (LevelMusic): it depends on the theme.
     Brindle::SceneData::Settings fade{.transition = SceneNames::FadeTransition, .music = nullptr};
+    Brindle::SceneData::Settings toMenu{.transition = SceneNames::FadeTransition, .music = music->Menu()};
     Brindle::GameConfig::Settings boot{
         .serviceContainer = services->container,
-        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade),
+        .startScene = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu),
         .productName = "Lumiro"};
     Lumiro::LumiroConfig::Settings lumiro{
         .levelScene = std::make_shared<Brindle::SceneData>(SceneNames::Level, fade),
@@ -172,16 +205,24 @@ void Game::Start() {
                                    .levelScene = race,
                                    .tutorials = tutorials,
                                    .developer = config.developer});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
-    world.RegisterScene(SceneNames::Level, [this, tutorials](engine::Scene& scene) {
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
+    world.RegisterScene(SceneNames::Level, [this, mainMenu, tutorials](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
                                 .developer = config.developer,
-                                .tutorials = tutorials,
-                                .setDefaultGraffiti = [this] {
-                                    Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
-                                        *services->userRepository, *levels->Graffiti());
-                                }});
+                                .setDefaultGraffiti =
+                                    [this] {
+                                        Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                            *services->userRepository, *levels->Graffiti());
+                                    },
+                                .scenes = services->scenes.get(),
+                                .mainMenu = mainMenu,
+                                .musicService = services->music.get(),
+                                .music = music.get(),
+                                .tutorials = tutorials});
+        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

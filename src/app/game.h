@@ -12,6 +12,7 @@ namespace VantorelSpace {
 class VantorelKit;
 class VantorelAds;
 class VantorelFeatures;
+class CrossPromoFeatures;
 }  // namespace VantorelSpace
 namespace Corvel {
 class PlayerPrefsStorage;
@@ -29,12 +30,16 @@ class VantorelLevelAnalytics;
 
 namespace app {
 
+class GameMusic;
+class GameSounds;
+
 /// Everything a run is started with, resolved from the options.
 struct GameConfig {
     engine::Folders::Settings folders;  ///< --data-dir; the assets beside the program.
     AppSettings settings;
     bool developer = false;
-    bool offline = false;  ///< The network reads as unreachable (a tool's option).
+    bool offline = false;       ///< The network reads as unreachable (a tool's option).
+    bool openAddresses = true;  ///< False: addresses are recorded and logged, never opened (tools).
     std::uint64_t seed = 1;
     engine::AudioOutput audio = engine::AudioOutput::Device;
 };
@@ -76,6 +81,10 @@ public:
     [[nodiscard]] engine::Engine& GetEngine() { return *engine; }
     [[nodiscard]] const GameConfig& Config() const { return config; }
     [[nodiscard]] GameServices& Services() { return *services; }
+    /// The menu and race tunes.
+    [[nodiscard]] const GameMusic& Music() const { return *music; }
+    /// The interface's sounds ("click", "popup_open", ...), for the menus' buttons and views.
+    [[nodiscard]] GameSounds& Sounds() { return *sounds; }
     /// The levels, the cat and the rivals every level scene shares.
     [[nodiscard]] const LevelContent& Levels() const { return *levels; }
 
@@ -92,9 +101,12 @@ private:
     std::unique_ptr<VantorelSpace::VantorelKit> kit;
     std::unique_ptr<VantorelSpace::VantorelAds> ads;
     std::unique_ptr<VantorelSpace::VantorelFeatures> features;
+    std::unique_ptr<VantorelSpace::CrossPromoFeatures> crossPromo;
     std::unique_ptr<Corvel::PlayerPrefsStorage> playerPrefs;
     std::unique_ptr<GameServices> services;
     std::unique_ptr<LevelContent> levels;  ///< Ends after the engine: the world's templates use it.
+    std::unique_ptr<GameMusic> music;
+    std::unique_ptr<GameSounds> sounds;
     std::unique_ptr<engine::ApplicationContext> application;
     std::unique_ptr<Lumiro::LevelManagement::VantorelLevelAnalytics> levelAnalytics;
     std::shared_ptr<Lumiro::Character::SteeringSlot> steering;

@@ -1,5 +1,6 @@
 #include "app/level_content.h"
 
+#include "app/cat_sounds.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -47,8 +48,10 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
 LevelContent::~LevelContent() = default;
 
 void LevelContent::RegisterTemplates(engine::World& world) const {
-    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate,
-                           [this](engine::Object& root) { Character::BuildCharacter(root, character); });
+    world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate, [this](engine::Object& root) {
+        Character::BuildCharacter(root, character);
+        root.Add<CatSounds>();
+    });
     world.RegisterTemplate(Bots::RivalTemplate::Name, [this](engine::Object& root) { rival.Build(root); });
     // A tag sprayed on the wall behind the cat, over the room's back wall.
     world.RegisterTemplate("Graffiti", [](engine::Object& root) {

@@ -7,10 +7,14 @@
 
 #include "app/game_services.h"
 #include "app/options.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "foundation/kit/audio/music_service.h"
+#include "foundation/kit/audio/sound_service.h"
 #include "foundation/kit/kit_fixture.h"
 #include "foundation/kit/service_container.h"
 #include "foundation/template/repository/user_repository.h"
@@ -48,6 +52,11 @@ struct GameTest : ::testing::Test {
         }
         return false;
     }
+    /// The clip of the music that plays now; empty when none does.
+    static std::string MusicPlaying(Game& game) {
+        const engine::AudioSource& current = game.Services().music->Source(0);
+        return current.IsPlaying() && current.Clip() ? current.Clip()->Name() : std::string();
+    }
     [[nodiscard]] size_t Logged(std::string_view line) const {
         return static_cast<size_t>(std::find(log.begin(), log.end(), line) - log.begin());
     }
@@ -78,6 +87,8 @@ TEST_F(GameTest, TheBootShowsTheVersionStartsEveryServiceInOrderAndLeavesForTheG
     EXPECT_EQ(game->GetEngine().GetWorld().FindObject("GameStartup")->GetScene().Name(),
               game->GetEngine().GetWorld().PersistentScene().Name())
         << "the starter outlives the boot scene";
+    game->GetEngine().RunFrame(1.0 / 60.0);
+    EXPECT_EQ(MusicPlaying(*game), "music/race_lab") << "the guided level is in the laboratory";
 }
 
 TEST_F(GameTest, OnceTheGuidedLevelIsDoneTheBootLeavesForTheMainMenu) {
@@ -89,6 +100,14 @@ TEST_F(GameTest, OnceTheGuidedLevelIsDoneTheBootLeavesForTheMainMenu) {
     auto game = MakeGame();
     game->Start();
     EXPECT_TRUE(RunUntilScene(*game, "MainMenu"));
+    EXPECT_EQ(MusicPlaying(*game), "music/menu");
+    auto buttons = game->GetEngine().GetWorld().ActiveScene().FindAll<engine::Button>();
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->Press();
+    EXPECT_TRUE(std::ranges::any_of(game->Services().sound->Entities(), [](const auto& entity) {
+        const auto& clip = entity->source->Clip();
+        return entity->source->IsPlaying() && clip && clip->Name() == "sfx/click";
+    })) << "a menu button clicks";
     game.reset();
     EXPECT_FALSE(Vantorel::initialized()) << "the kit ends with the game";
     // A second game in the same process starts afresh.

@@ -91,12 +91,12 @@ double Changed(const std::vector<std::uint32_t>& a, const std::vector<std::uint3
     return static_cast<double>(changed) / static_cast<double>(a.size());
 }
 
-/// Pixels of the jump button's yellow: the race's controls are on screen.
-size_t JumpButtonPixels(const std::vector<std::uint32_t>& pixels) {
+/// Pixels of the arrow buttons' cream: the race's controls are on screen.
+size_t ArrowButtonPixels(const std::vector<std::uint32_t>& pixels) {
     size_t count = 0;
     for (std::uint32_t p : pixels) {
         int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        if (r > 220 && g > 170 && g < 215 && b < 90) ++count;
+        if (r > 230 && g > 220 && b > 190 && b < 228 && r - b > 15) ++count;
     }
     return count;
 }
@@ -149,9 +149,9 @@ TEST(WindowKeysTest, TheGamesWindowUnderAVirtualScreenRunsTheCatOnRealKeyPresses
 
     // The first start plays the guided level: wait for its controls, then for the cat to be free.
     auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (JumpButtonPixels(Grab(*display)) < 2000 && std::chrono::steady_clock::now() < deadline)
+    while (ArrowButtonPixels(Grab(*display)) < 2000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(250ms);
-    ASSERT_GE(JumpButtonPixels(Grab(*display)), 2000u) << "the race never came on screen";
+    ASSERT_GE(ArrowButtonPixels(Grab(*display)), 2000u) << "the race never came on screen";
     std::this_thread::sleep_for(4s);
 
     auto before = Grab(*display);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -48,6 +50,14 @@ struct JourneyTest : testing::Test {
     }
     std::string out, err;
 };
+
+/// A player back after the menu's guide, its rating prompt and the nickname popup, which would otherwise
+/// take the first taps in the menu.
+void ReturningPastTheMenuGuide(engine::Preferences& preferences) {
+    preferences.SetInt("MainMenuGuideComplete", 1);
+    preferences.SetInt("RatePopupShown", 1);
+    preferences.SetInt("PlayerChooseNickname", 1);
+}
 
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
@@ -111,15 +121,99 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
-        // Past the menu's guide, its rating prompt and the nickname popup, which would otherwise take
-        // the first taps.
-        preferences.SetInt("MainMenuGuideComplete", 1);
-        preferences.SetInt("RatePopupShown", 1);
-        preferences.SetInt("PlayerChooseNickname", 1);
+        ReturningPastTheMenuGuide(preferences);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+}
+
+/// The fields of the last state line of a run's output.
+nlohmann::json LastState(const std::string& out) {
+    nlohmann::json last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
+    return last;
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+// From the menu through the search, the race by the clean route, the podium, the claim and the
+// experience screen back to the menu, at three frame rates.
+TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtEveryFrameRate) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    for (int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        {
+            engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+            preferences.SetInt("GuideLevelComplete", 1);
+            preferences.SetInt("PlayerFinishedFirstLevel", 1);
+            ReturningPastTheMenuGuide(preferences);
+            ASSERT_TRUE(preferences.Save());
+        }
+        ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
+        nlohmann::json state;
+        for (const auto& line : States(out))
+            if (line["finished"] == true) state = line;
+        ASSERT_TRUE(state.is_object()) << "the race never finished:\n" << out;
+        EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "next match leads back to the menu";
+        EXPECT_EQ(state["level"], "lab-1");
+        EXPECT_EQ(state["finished"], true);
+        EXPECT_EQ(state["rivals"], 5);
+        EXPECT_EQ(state["deaths"], 0);
+        ASSERT_TRUE(state["place"].is_number_integer()) << state.dump();
+        EXPECT_GE(state["place"].get<int>(), 1);
+        EXPECT_LE(state["place"].get<int>(), 6);
+        // The best time stored is the run's, to the millisecond ("00:14.383").
+        nlohmann::json saved = nlohmann::json::parse(Read(dir / "data" / "storage.json"));
+        std::string record = saved["GameLevels"]["Levels"]["lab-1"]["TimeRecord"];
+        ASSERT_EQ(record.size(), 9u) << record;
+        double stored = std::stod(record.substr(0, 2)) * 60 + std::stod(record.substr(3));
+        ASSERT_TRUE(state["time"].is_number()) << state.dump();
+        EXPECT_NEAR(stored, state["time"].get<double>(), 0.0011) << record;
+        EXPECT_GT(stored, 10.0);
+
+        // The save holds what the place pays, plus the coins picked up on the way (10 each).
+        nlohmann::json catalogue =
+            nlohmann::json::parse(Read(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json"));
+        const char* places[] = {"first", "second", "third", "others", "others", "others"};
+        nlohmann::json pay = catalogue["levels"][0]["rewards"][places[state["place"].get<int>() - 1]];
+        const auto& currency = saved["Currency"]["container"];
+        EXPECT_EQ(currency["Hard"], pay["diamonds"]);
+        const int coins = currency["Soft"].get<int>() - pay["money"].get<int>();
+        EXPECT_GE(coins, 0) << saved.dump();
+        EXPECT_EQ(coins % 10, 0) << saved.dump();
+    }
+}
+
+TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    fs::create_directories(dir / "data");
+    {
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
+    auto states = States(out);
+    ASSERT_EQ(states.size(), 4u) << out;
+    const float start = states[0]["x"], held = states[1]["x"], jumping = states[2]["y"], end = states[3]["x"];
+    EXPECT_GT(held - start, 3.f) << "the right arrow runs the cat";
+    EXPECT_GT(jumping - static_cast<float>(states[1]["y"]), 0.5f)
+        << "a second finger jumps while the first holds";
+    EXPECT_GT(end, held) << "the arrow keeps running through the jump";
 }
 
 TEST_F(JourneyTest, TheMenuGuideStartsAfterTheFirstRaceAndAgainAfterAQuitHalfWay) {
@@ -137,5 +231,4 @@ TEST_F(JourneyTest, TheMenuGuideStartsAfterTheFirstRaceAndAgainAfterAQuitHalfWay
     engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
     EXPECT_FALSE(preferences.HasKey("MainMenuGuideComplete"));
 }
-
 }  // namespace

@@ -283,6 +283,7 @@ void RunState(Playtest& p, const ScriptLine&) {
         {"deaths", "null"},
         {"finished", "null"},
         {"place", "null"},
+        {"time", "null"},
         {"rivals", "null"},
         {"timeScale", nlohmann::json(e.GetTime().timeScale).dump()},
     };

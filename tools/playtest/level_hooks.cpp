@@ -18,6 +18,7 @@
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/finish/finish_zone.h"
 #include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/level/states/level_stopwatch.h"
 #include "gameplay/level/switching/level_switcher.h"
 #include "gameplay/rivals/participant_id.h"
 #include "gameplay/rivals/replay/bots_creator.h"
@@ -86,6 +87,9 @@ void ConnectLevelHooks(app::Game& game, PlaytestHooks& hooks) {
         }
         Set(fields, "deaths", Json(count->deaths));
         Set(fields, "finished", Json(handler->IsLevelFinished()));
+        if (auto* stopwatch = scene.FindFirst<Statistics::LevelStopwatch>();
+            stopwatch && handler->IsLevelFinished())
+            Set(fields, "time", Json(std::chrono::duration<double>(stopwatch->PlayerFinishTime()).count()));
         if (auto* rivals = scene.FindFirst<Bots::BotsCreator>())
             Set(fields, "rivals", Json(rivals->ActiveBots().size()));
     };

@@ -1,8 +1,10 @@
 #include "playtest.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -10,6 +12,8 @@
 #include "commands.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "publisher/cross_promo/ads/cross_promo_ads_manager.h"
+#include "publisher/cross_promo/cross_promo_features.h"
 
 namespace playtest {
 namespace {
@@ -25,6 +29,8 @@ std::string ProgramFolder() {
 Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^ 0x6d6f6e6b6579ull) {
     app::GameConfig config = app::ResolveConfig(options.game);
     config.offline = options.offline;
+    // Addresses are recorded, never opened: a script must not start a browser.
+    config.openAddresses = false;
     config.seed = options.seed;
     // Sounds still start and end on simulated time; nothing is mixed.
     config.audio = engine::AudioOutput::Silent;
@@ -61,8 +67,18 @@ engine::Vec2 Playtest::ScreenSize() const {
     return {static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
+/// A web page runs on real time: while one is open, simulated time goes no faster.
+bool RealTimeBound() {
+    auto* features = VantorelSpace::CrossPromoFeatures::Current();
+    auto* ads = features ? features->AdsManager() : nullptr;
+    return ads && ads->AnyPageOpen();
+}
+
 void Playtest::Frame() {
     double dt = FrameSeconds();
+    auto now = std::chrono::steady_clock::now();
+    if (RealTimeBound()) std::this_thread::sleep_until(lastFrame + std::chrono::duration<double>(dt));
+    lastFrame = std::max(now, std::chrono::steady_clock::now());
     clock.Advance(dt);
     game->GetEngine().RunFrame(dt);
 }

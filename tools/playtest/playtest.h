@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,7 @@ private:
 
     PlaytestOptions options;
     engine::SimulatedClock clock;
+    std::chrono::steady_clock::time_point lastFrame;  ///< Real time of the last frame.
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<app::Game> game;
     PlaytestHooks hooks;

@@ -1,9 +1,12 @@
 #include "app/scenes/level_scene.h"
 
 #include "app/palette.h"
+#include "app/scenes/level_music.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
 #include "menus/cheats/cheats_panels.h"
+#include "menus/level_interface/level_interface.h"
 #include "menus/tutorial/tutorial_scenes.h"
 #include "menus/tutorial/tutorial_sequences_file.h"
 
@@ -16,8 +19,14 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
+    settings.addInterface = [scenes = links.scenes, mainMenu = links.mainMenu](
+                                engine::Scene& s, engine::SceneContext& context) {
+        Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
+    };
     Lumiro::LevelManagement::LevelSceneParts parts =
         Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    scene.CreateObject("Music").Add<LevelMusic>(
+        LevelMusic::Settings{.musicService = links.musicService, .music = links.music});
     if (links.tutorials) Lumiro::Tutorial::BuildLevelTutorial(scene, links.tutorials->level);
     if (links.developer) Lumiro::BuildLevelCheats(scene, parts.characters);
 }

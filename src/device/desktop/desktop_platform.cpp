@@ -14,6 +14,7 @@
 #include "device/desktop/random_identifier.h"
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
+#include "engine/host/engine.h"
 #include "engine/storage/file_io.h"
 
 extern char** environ;
@@ -147,6 +148,12 @@ bool DesktopPlatform::OpenUrl(std::string_view url) {
         engine::Log::Warning("device: not opening \"{}\": {}", address, refusal);
         return false;
     }
+    opened.push_back(address);
+    if (engine) openedAt = engine->GetTime().Realtime();
+    if (!settings.openAddresses) {
+        engine::Log::Info("device: opening {} (recorded only)", address);
+        return true;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The handler's chatter stays out of the game's terminal.
@@ -164,6 +171,24 @@ bool DesktopPlatform::OpenUrl(std::string_view url) {
     }
     handlers.push_back(pid);
     return true;
+}
+
+void DesktopPlatform::Attach(engine::Engine& e) {
+    engine = &e;
+    ticked = e.Ticked.Connect([this] { CheckLeft(); });
+    paused = e.Paused.Connect([this](bool isPaused) {
+        if (isPaused) openedAt = -1.0;
+    });
+}
+
+void DesktopPlatform::CheckLeft() {
+    if (openedAt < 0.0 || !engine) return;
+    if (engine->GetTime().Realtime() - openedAt < settings.leaveTimeout) return;
+    openedAt = -1.0;
+    // The handler opened nothing in front of the game (or nothing at all): the feature that waits for
+    // the return must not stay frozen.
+    engine->SetPaused(true);
+    engine->SetPaused(false);
 }
 
 void DesktopPlatform::ReapHandlers() {

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "device/platform.h"
+#include "engine/core/signal.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace device {
 
@@ -22,6 +27,11 @@ public:
         std::string locale;
         bool online = true;               ///< What InternetReachable answers.
         std::string opener = "xdg-open";  ///< The handler program, found on PATH.
+        /// False: addresses are only recorded (Opened) and logged, never handed to a program (tools).
+        bool openAddresses = true;
+        /// Real seconds an opened address has to take the focus away; after that the platform reports
+        /// the app sent away and back itself, as a phone would have done.
+        float leaveTimeout = 3.f;
     };
 
     explicit DesktopPlatform(Settings settings);
@@ -35,6 +45,12 @@ public:
     [[nodiscard]] bool InternetReachable() override { return settings.online; }
     bool OpenUrl(std::string_view url) override;
 
+    /// Delivers the pause and resume of an address that did not take the focus to `engine`, which must
+    /// outlive the platform or be detached by ending it first.
+    void Attach(engine::Engine& engine);
+    /// Every address accepted by OpenUrl, in order.
+    [[nodiscard]] const std::vector<std::string>& Opened() const { return opened; }
+
     /// Why `url` may not be opened, or empty when it may: only http, https and market addresses
     /// without blanks or control characters.
     [[nodiscard]] static std::string RefuseUrl(std::string_view url);
@@ -44,10 +60,15 @@ public:
 
 private:
     void ReapHandlers();
+    void CheckLeft();
 
     Settings settings;
     std::string deviceId;
     std::vector<pid_t> handlers;  ///< Started handlers not yet reaped.
+    std::vector<std::string> opened;
+    engine::Engine* engine = nullptr;
+    double openedAt = -1.0;  ///< Real time of the last open still waiting for the app to be sent away.
+    engine::ScopedConnection ticked, paused;
 };
 
 }  // namespace device

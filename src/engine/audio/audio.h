@@ -61,6 +61,8 @@ public:
     /// or returns the cached clip of that name while anyone holds it. Null, with an error naming the
     /// file and the reason, when it is missing or unreadable.
     std::shared_ptr<AudioClip> LoadClip(std::string_view name, ClipLoad load = ClipLoad::Decode);
+    /// The folder that clip names are relative to.
+    [[nodiscard]] const std::filesystem::path& AssetsRoot() const { return settings.assetsRoot; }
     /// A clip made in code from interleaved samples in [-1, 1] (not cached).
     std::shared_ptr<AudioClip> CreateClip(std::string name, std::span<const float> samples, int channels,
                                           int sampleRate);

@@ -215,11 +215,14 @@ void Window::PumpEvents(Engine& engine) {
                     case SDL_WINDOWEVENT_CLOSE:
                         engine.Quit();
                         break;
+                    // On the desktop, leaving the window is what sending a phone app away is: a pause.
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine.SetPaused(false);
                         engine.SetFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         engine.SetFocus(false);
+                        engine.SetPaused(true);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:

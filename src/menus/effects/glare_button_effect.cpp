@@ -38,6 +38,8 @@ void GlareButtonEffect::Sweep() {
     engine::RectTransform* glare = settings.blinkImage.Get();
     engine::RectTransform* parent = parentRect.Get();
     if (!glare || !parent) return;
+    // The first sweep may come before the screen has been laid out.
+    parent->ForceLayout();
     float width = parent->Width();
     float reach = HorizontalReach(glare->Size(), glare->Pivot(), glare->GetObject().LocalRotation());
     float y = glare->AnchoredPosition().y;

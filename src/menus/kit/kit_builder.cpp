@@ -5,11 +5,13 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "menus/controls/lumiro_button_ui.h"
 #include "menus/effects/button_press_effect.h"
+#include "menus/effects/glare_button_effect.h"
 
 namespace Lumiro::UI::Kit {
 
@@ -19,6 +21,14 @@ using engine::UiElement;
 using engine::UiImage;
 
 namespace {
+/// A part centred in its parent at `size`. Placing it now gives it that size as its laid-out one, so
+/// that re-anchoring it (which keeps the laid-out size) keeps the size.
+UiElement& Sized(UiElement& parent, std::string_view name, engine::Vec2 size) {
+    UiElement& part = parent.Empty(name).Anchor(Anchor::Center).Size(size.x, size.y);
+    part.Rect().ForceUpdate(false);
+    return part;
+}
+
 std::string Named(std::string_view base, std::string_view suffix) {
     return std::string(base) + std::string(suffix);
 }
@@ -36,7 +46,7 @@ UiElement& Dimmer(UiElement& parent, std::string_view name, engine::Color color)
 
 UiElement& Panel(UiElement& parent, std::string_view name, engine::Vec2 size, engine::Color tint,
                  std::string_view sprite) {
-    UiElement& panel = parent.Empty(name).Size(size.x, size.y);
+    UiElement& panel = Sized(parent, name, size);
     panel.Image("Shadow", Art::Shadow)
         .Sprite(Art::Shadow)
         .Stretch({.left = -34.f, .right = -34.f, .top = -20.f, .bottom = -56.f})
@@ -54,7 +64,7 @@ UiElement& Text(UiElement& parent, std::string_view text, const TextStyle& style
 }
 
 UiElement& Ribbon(UiElement& parent, std::string_view name, std::string_view text, float width) {
-    UiElement& ribbon = parent.Empty(name).Size(width, 150.f).Sprite(Art::Ribbon);
+    UiElement& ribbon = Sized(parent, name, {width, 150.f}).Sprite(Art::Ribbon);
     ribbon.Get<UiImage>().SetRaycastTarget(false);
     Text(ribbon, text, TextStyles::Heading, Named(name, "Text"))
         .Stretch({.left = 130.f, .right = 130.f, .top = 22.f, .bottom = 44.f});
@@ -63,10 +73,9 @@ UiElement& Ribbon(UiElement& parent, std::string_view name, std::string_view tex
 
 UiElement& Button(UiElement& parent, std::string_view name, std::string_view caption,
                   const ButtonLook& look) {
-    UiElement& button = parent.Empty(name).Size(look.size.x, look.size.y);
+    UiElement& button = Sized(parent, name, look.size);
     engine::Object& object = button.GetObject();
-    // The whole rectangle takes the tap; the halves only draw.
-    object.Add<UiImage>().SetColor(engine::Color::Clear);
+    // The halves take the taps for the button (it has no picture of its own).
     auto& b = object.Add<engine::Button>();
     b.tints = {};
     b.tints.disabled = engine::Color::White;  // LumiroButtonUI greys the halves itself
@@ -77,9 +86,7 @@ UiElement& Button(UiElement& parent, std::string_view name, std::string_view cap
         // The halves overlap by a few units in the middle, so sliding inward shows no seam.
         rect.SetAnchors({left ? 0.f : 0.5f, 0.f}, {left ? 0.5f : 1.f, 1.f});
         rect.SetOffsets({left ? 0.f : -6.f, 0.f}, {left ? 6.f : 0.f, 0.f});
-        auto& image = Sliced(h, ButtonHalfSprite(look.color, left), engine::Color::White);
-        image.SetRaycastTarget(false);
-        return image;
+        return Sliced(h, ButtonHalfSprite(look.color, left), engine::Color::White);
     };
     UiImage& left = half("Left", true);
     UiImage& right = half("Right", false);
@@ -96,6 +103,20 @@ UiElement& Button(UiElement& parent, std::string_view name, std::string_view cap
         image.preserveAspect = true;
         image.SetRaycastTarget(false);
     }
+    if (look.glare) {
+        // Clipped to the flat middle of the face (the rounded ends stay clean), under the caption.
+        engine::Object& window = object.CreateChild("GlareMask");
+        window.Add<engine::RectTransform>().Stretch(
+            {.left = look.size.y * 0.4f, .right = look.size.y * 0.4f, .top = 12.f, .bottom = 24.f});
+        window.Add<engine::Mask>(engine::Mask::Shape::Rect);
+        engine::Object& glint = window.CreateChild("Glare");
+        auto& rect = glint.Add<engine::RectTransform>();
+        rect.SetSizeDelta({54.f, look.size.y * 1.6f});
+        glint.SetLocalRotation(-22.f);
+        glint.Add<UiImage>(Art::Glare).SetRaycastTarget(false);
+        window.Add<GlareButtonEffect>(
+            GlareButtonEffect::Settings{.blinkImage = &rect, .delayBetweenLoops = 1.6f});
+    }
     engine::Object& captionObject = object.CreateChild("Label");
     captionObject.Add<engine::RectTransform>().Stretch(
         {.left = 40.f + iconSpace, .right = 40.f, .top = 14.f, .bottom = 26.f});
@@ -109,7 +130,7 @@ UiElement& Button(UiElement& parent, std::string_view name, std::string_view cap
 
 UiElement& IconButton(UiElement& parent, std::string_view name, std::string_view icon, ButtonColor color,
                       float size) {
-    UiElement& button = parent.Empty(name).Size(size, size);
+    UiElement& button = Sized(parent, name, {size, size});
     engine::Object& object = button.GetObject();
     object.Add<UiImage>(RoundButtonSprite(color), UiImage::Type::Simple).preserveAspect = true;
     object.Add<engine::Button>();
@@ -120,7 +141,7 @@ UiElement& IconButton(UiElement& parent, std::string_view name, std::string_view
 
 UiElement& Counter(UiElement& parent, std::string_view name, std::string_view icon, engine::Vec2 size,
                    std::string_view text) {
-    UiElement& pill = parent.Empty(name).Size(size.x, size.y);
+    UiElement& pill = Sized(parent, name, size);
     Sliced(pill.GetObject(), Art::Pill, Palette::PanelDeep).SetRaycastTarget(false);
     float iconSize = size.y * 1.2f;
     pill.Image(Named(name, "Icon"), icon)
@@ -135,7 +156,7 @@ UiElement& Counter(UiElement& parent, std::string_view name, std::string_view ic
 }
 
 UiElement& Bar(UiElement& parent, std::string_view name, engine::Vec2 size) {
-    UiElement& track = parent.Empty(name).Size(size.x, size.y).Sprite(Art::BarTrack);
+    UiElement& track = Sized(parent, name, size).Sprite(Art::BarTrack);
     track.Get<UiImage>().SetRaycastTarget(false);
     UiElement& fill = track.Image(Named(name, "Fill"), Art::BarFill).Stretch(Edges::All(9.f));
     auto& image = fill.Get<UiImage>();

@@ -21,7 +21,9 @@ class UiElement;
 ///     Kit::Button(panel, "NextButton", "NEXT", {.color = Kit::ButtonColor::Green})
 ///         .Anchor(Anchor::Bottom).Position(0, 90);
 ///
-/// Names are the objects' names: outside scripts tap them (`tap @NextButton`).
+/// Names are the objects' names: outside scripts tap them (`tap @NextButton`). Parts are made centred
+/// at their size, and re-anchoring them keeps it. (Anchor keeps an element's laid-out size: on an
+/// element of your own, anchor it first, then size it.)
 namespace Lumiro::UI::Kit {
 
 /// A full-screen veil that dims what is behind a screen and takes its taps.
@@ -46,6 +48,7 @@ struct ButtonLook {
     engine::Vec2 size{440.f, 128.f};
     std::string_view icon;  ///< Drawn left of the caption; none when empty.
     TextStyle text = TextStyles::Button;
+    bool glare = false;  ///< A glint sweeps across it now and then (the screen's main action).
 };
 
 /// The styled two-halves button: an engine::Button driven by a LumiroButtonUI, with the halves

@@ -23,8 +23,8 @@ struct LevelMapProperties {
 struct CheckpointMapSettings {
     std::string inactiveSprite = "checkpoint_off";
     std::string activeSprite = "checkpoint_on";
-    std::string sound;   ///< Clip played on activation.
-    std::string effect;  ///< World template spawned on activation.
+    std::string sound = "sfx/checkpoint";  ///< Clip played on activation; empty for none.
+    std::string effect;                    ///< World template spawned on activation.
 };
 
 /// The start (type "Start": a point): the first checkpoint, where the cat and the rivals appear.
@@ -32,8 +32,8 @@ struct StartCheckpointMapSettings {};
 
 /// A finish line (type "Finish": a rectangle, its trigger).
 struct FinishZoneMapSettings {
-    std::string sound;   ///< Clip played when the player finishes.
-    std::string effect;  ///< World template spawned when the player finishes.
+    std::string sound = "sfx/finish";  ///< Clip played when the player finishes; empty for none.
+    std::string effect;                ///< World template spawned when the player finishes.
 };
 
 /// Units: the trigger of a checkpoint drawn as a point, centred on it.

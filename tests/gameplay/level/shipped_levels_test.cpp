@@ -1,0 +1,327 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../objects/objects_rig.h"
+#include "engine/storage/preferences.h"
+#include "gameplay/level/data/level_info.h"
+#include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/level/switching/checkpoint.h"
+#include "gameplay/rooms/graph/room_info.h"
+
+namespace Lumiro::Objects::testing {
+namespace {
+
+using engine::Vec2;
+
+/// One stretch of a scripted run: the stick steered to `x` (or held at `force`), the jump button held
+/// for `jumpFor` seconds from the leg's start, until `until` holds.
+struct Leg {
+    std::string what;
+    std::optional<float> x;  ///< Steer here.
+    float force = 0.f;       ///< The stick when there is no `x`, -1 (left) to 1 (right).
+    double jumpFor = 0.0;    ///< Seconds (0: not pressed).
+    std::function<bool()> until;
+    double timeout = 8.0;  ///< Seconds.
+};
+
+/// The shipped maps of assets/levels, loaded with the game's full registry of map types and played by
+/// the real cat from a script. Map positions are the .tmx's: one unit a tile, y up from the bottom.
+class ShippedLevelTest : public ObjectsRig {
+public:
+    explicit ShippedLevelTest(const char* map, const char* id) {
+        folder = std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels";
+        mapFile = map;
+        guideMap = "guide.tmx";
+        levelId = id;
+        countdown = 3.f;
+    }
+
+    void SetUp() override {
+        ObjectsRig::SetUp();
+        engine->GetLog().AddListener([this](engine::LogKind kind, std::string_view message) {
+            // The loader's warnings name the map file.
+            if (kind == engine::LogKind::Warning && message.find(".tmx") != std::string_view::npos)
+                warnings.push_back(engine::Log::StripTags(message));
+        });
+    }
+
+    void LoadGuided() {
+        engine->GetPreferences().DeleteKey(Corvel::PlayerPrefsStorage::GUIDE_LEVEL_COMPLETE);
+        LoadLevel();
+    }
+
+    LevelManagement::LevelStatesHandler& Handler() const {
+        auto* handler = engine->GetWorld().ActiveScene().FindFirst<LevelManagement::LevelStatesHandler>();
+        if (!handler) throw std::logic_error("no level conductor");
+        return *handler;
+    }
+
+    /// Runs to `x`.
+    Leg RunTo(const std::string& what, float x) {
+        return {what, x, 0.f, 0.0, [this, x] { return std::abs(CatPosition().x - x) < 0.25f; }};
+    }
+    /// Jumps (held to the top) towards `x`, until standing there at `floor` or higher.
+    Leg JumpTo(const std::string& what, float x, float floor) {
+        auto frames = std::make_shared<int>(0);
+        return {what, x, 0.f, 0.45, [this, x, floor, frames] {
+                    return ++*frames > 12 && Movement().CharacterOnGround() &&
+                           std::abs(CatPosition().x - x) < 0.3f && CatPosition().y > floor - 0.35f;
+                }};
+    }
+    /// Holds the stick at `force` (and jump for `jumpFor` seconds) until `until`.
+    Leg Hold(const std::string& what, float force, double jumpFor, std::function<bool()> until,
+             double timeout = 8.0) {
+        return {what, std::nullopt, force, jumpFor, std::move(until), timeout};
+    }
+    Leg Wait(const std::string& what, double seconds) {
+        auto left = std::make_shared<double>(seconds);
+        return Hold(
+            what, 0.f, 0.0, [this, left] { return (*left -= 1.0 / fps) <= 0.0; }, seconds + 1.0);
+    }
+    /// The moving part of the map object of that name (a mover's saw or platform), or the object.
+    [[nodiscard]] Vec2 ObjectPosition(const std::string& name) const {
+        engine::Object& o = Named(name);
+        if (auto* body = o.GetInChildren<engine::Rigidbody>()) return body->GetObject().Position2();
+        return o.Position2();
+    }
+    /// Stands still until the saw of that name is high above the floor at its foot.
+    Leg WaitForSawUp(const std::string& what, const std::string& saw, float above) {
+        return Hold(what, 0.f, 0.0, [this, saw, above] { return ObjectPosition(saw).y > above; });
+    }
+    [[nodiscard]] bool Finished() const { return Handler().IsLevelFinished(); }
+
+    [[nodiscard]] LevelManagement::LevelInfo& Level() const {
+        auto* level = sceneContainer->Resolve<LevelManagement::LevelSwitcher>().CurrentLevelInstance();
+        if (!level) throw std::logic_error("no level built");
+        return *level;
+    }
+
+    /// The rooms the cat enters from now on, by name.
+    std::shared_ptr<std::vector<std::string>> FollowRooms() {
+        auto names = std::make_shared<std::vector<std::string>>();
+        roomChanges =
+            sceneContainer->Resolve<Character::CharactersRoomTracker>().OnCharacterChangeRoom().Connect(
+                [names](Room::RoomInfo* room) {
+                    if (room) names->push_back(room->GetObject().Name());
+                });
+        return names;
+    }
+
+    /// Brings the cat back at every checkpoint in turn and lets it stand there: nothing may kill it.
+    void ExpectEveryCheckpointSafe() {
+        int* deaths = CountDeaths();
+        auto& loader = Checkpoints();
+        std::vector<LevelManagement::Checkpoint*> all = Level().Checkpoints();
+        all.push_back(loader.StartCheckpoint());
+        for (LevelManagement::Checkpoint* checkpoint : all) {
+            loader.SetCurrentCheckpoint(checkpoint);
+            loader.LoadFromCheckpoint();
+            input = {};
+            Run(4.0);
+            const Vec2 at = checkpoint->GetObject().Position2();
+            EXPECT_EQ(*deaths, 0) << checkpoint->GetObject().Name();
+            EXPECT_NEAR(CatPosition().x, at.x, 0.5f) << checkpoint->GetObject().Name();
+            EXPECT_NEAR(CatPosition().y, at.y, 0.5f) << checkpoint->GetObject().Name();
+            *deaths = 0;
+        }
+    }
+
+    /// Plays the legs in order; false (with the trace in `log`) as soon as one times out or the cat
+    /// dies when `deathsAllowed` is used up.
+    bool Play(const std::vector<Leg>& legs, int deathsAllowed = 0) {
+        int* deaths = CountDeaths();
+        engine::ScopedConnection killers = Cat().GetDeath()->Died.Connect([this](engine::Object& killer) {
+            log += fmt::format("\nkilled by '{}' at {:.2f},{:.2f}", killer.Name(), CatPosition().x,
+                               CatPosition().y);
+        });
+        for (const Leg& leg : legs) {
+            int frames = 0;
+            while (!leg.until()) {
+                input.force = leg.x ? std::clamp((*leg.x - CatPosition().x) * 1.5f, -1.f, 1.f) : leg.force;
+                input.jump = frames < static_cast<int>(leg.jumpFor * fps + 0.5);
+                Frame();
+                ++frames;
+                if (frames % 15 == 0) log += fmt::format("  {:.2f},{:.2f}", CatPosition().x, CatPosition().y);
+                if (*deaths > deathsAllowed) {
+                    log += fmt::format("\ndied in '{}' at {:.2f},{:.2f}", leg.what, CatPosition().x,
+                                       CatPosition().y);
+                    return false;
+                }
+                if (frames > leg.timeout * fps) {
+                    log += fmt::format("\n'{}' timed out at {:.2f},{:.2f}", leg.what, CatPosition().x,
+                                       CatPosition().y);
+                    return false;
+                }
+            }
+            log += fmt::format("\n'{}' done at {:.2f},{:.2f} after {:.2f} s", leg.what, CatPosition().x,
+                               CatPosition().y, frames / fps);
+        }
+        input = {};
+        return true;
+    }
+
+    std::string log;
+    std::vector<std::string> warnings;
+    engine::ScopedConnection roomChanges;
+};
+
+class GuideLevelTest : public ShippedLevelTest {
+public:
+    GuideLevelTest() : ShippedLevelTest("lab_1.tmx", "lab-1") {}
+};
+
+TEST_F(GuideLevelTest, TheGuidedLevelIsPlayedFromStartToFinish) {
+    LoadGuided();
+    ASSERT_TRUE(errors.empty()) << FirstError();
+    ASSERT_TRUE(warnings.empty()) << warnings.front();
+    auto rooms = FollowRooms();
+    const std::vector<Leg> route = {
+        RunTo("run to the bench", 20.3f),
+        JumpTo("over the bench", 27.f, 1.f),
+        RunTo("to the step", 29.8f),
+        JumpTo("up the step", 33.6f, 2.8f),
+        JumpTo("over the kerb", 35.2f, 2.8f),
+        Hold("push the crate to the wall", 1.f, 0.0,
+             [this] { return Named("training crate").Position2().x > 42.f; }),
+        JumpTo("onto the crate", 42.4f, 3.7f),
+        JumpTo("up into the spike room", 45.5f, 6.4f),
+        RunTo("to the first spikes", 48.5f),
+        JumpTo("over them", 53.f, 6.4f),
+        JumpTo("over the second spikes", 59.f, 6.4f),
+        RunTo("onto the first ledge", 65.3f),
+        JumpTo("first crumbler", 68.5f, 6.3f),
+        JumpTo("second crumbler", 72.5f, 6.3f),
+        JumpTo("third crumbler", 76.5f, 6.3f),
+        JumpTo("last ledge", 80.5f, 6.3f),
+        Hold("under the rocks", 1.f, 0.0, [this] { return CatPosition().x > 104.f; }),
+        Hold(
+            "bump the boxes", 1.f, 0.0, [this] { return CatPosition().x > 122.5f; }, 3.0),
+        RunTo("back off", 117.5f),
+        Wait("the blast", 3.0),
+        Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
+    };
+    EXPECT_TRUE(Play(route)) << log;
+    EXPECT_TRUE(errors.empty()) << FirstError();  // Each lesson has a room of its own, met in the order the
+                                                  // lessons build on each other.
+    const std::vector<std::string> expected = {"jump room",     "crate room", "spike room",   "crumble room",
+                                               "rockfall room", "tag room",   "blast tunnel", "exit room"};
+    EXPECT_EQ(*rooms, expected);
+    LevelManagement::LevelInfo& level = Level();
+    const std::pair<Room::RoomInfo*, const char*> lessons[] = {
+        {level.JumpUnlockRoom(), "jump room"},          {level.PushBoxRoom(), "crate room"},
+        {level.DangerObstacleRoom(), "spike room"},     {level.BreakingPlatformRoom(), "crumble room"},
+        {level.FallingObstacleRoom(), "rockfall room"}, {level.GraffitiUnlockRoom(), "tag room"},
+        {level.ExplosiveBoxRoom(), "blast tunnel"},
+    };
+    for (const auto& [room, name] : lessons) {
+        ASSERT_NE(room, nullptr) << name;
+        EXPECT_EQ(room->GetObject().Name(), name);
+    }
+}
+
+TEST_F(GuideLevelTest, NoCheckpointOfTheGuidedLevelStandsInHarmsWay) {
+    LoadGuided();
+    ExpectEveryCheckpointSafe();
+}
+
+class CoilRunTest : public ShippedLevelTest {
+public:
+    CoilRunTest() : ShippedLevelTest("lab_1.tmx", "lab-1") {}
+
+    /// From the start to the fork: the shaft, the corridor, the tube and the gallery.
+    std::vector<Leg> ToTheFork() {
+        return {
+            RunTo("to the pad", 9.8f),
+            Hold(
+                "bounce onto the shelf", 1.f, 0.1, [this] { return CatPosition().x > 17.6f; }, 3.0),
+            RunTo("into the shaft", 23.3f),
+            JumpTo("shaft step 1", 26.3f, 3.4f),
+            JumpTo("shaft step 2", 30.5f, 5.8f),
+            JumpTo("shaft step 3", 26.3f, 8.2f),
+            JumpTo("shaft step 4", 30.5f, 10.6f),
+            JumpTo("exit ledge", 24.5f, 13.f),
+            RunTo("along the corridor", 15.3f),
+            JumpTo("over the spikes", 10.5f, 13.f),
+            RunTo("into the tube", 4.5f),
+            Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
+            RunTo("to the first saw", 12.5f),
+            WaitForSawUp("the saw up", "first gallery saw", 27.2f),
+            RunTo("to the second saw", 19.f),
+            WaitForSawUp("the saw up", "second gallery saw", 26.f),
+            RunTo("into the fork hall", 30.f),
+        };
+    }
+    /// From the well to the finish, over the springboard.
+    std::vector<Leg> FromTheWell() {
+        return {
+            Hold("drop into the well and on", 1.f, 0.0, [this] { return CatPosition().x > 71.f; }),
+            RunTo("to the springboard", 73.f),
+            Leg{"hop onto the springboard and fly", 75.f, 0.f, 0.1,
+                [this] { return CatPosition().x > 84.f && Movement().CharacterOnGround(); }},
+            RunTo("to the last pad", 90.f),
+            Leg{"bounce up to the finish lab", 93.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
+            RunTo("to the podium", 101.f),
+            JumpTo("podium step 1", 103.5f, 21.f),
+            JumpTo("podium step 2", 107.5f, 23.4f),
+            Hold("onto the podium and the finish", 1.f, 0.4, [this] { return Finished(); }),
+        };
+    }
+    static std::vector<Leg> Join(std::vector<std::vector<Leg>> parts) {
+        std::vector<Leg> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }
+};
+
+TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
+    LoadLevel();
+    ASSERT_TRUE(errors.empty()) << FirstError();
+    ASSERT_TRUE(warnings.empty()) << warnings.front();
+    const double start = engine->GetTime().time;
+    const std::vector<Leg> highRoad = {
+        JumpTo("fork step", 33.f, 24.4f),      JumpTo("fork ledge", 38.f, 26.f),
+        RunTo("onto the high road", 43.8f),    JumpTo("first spring", 47.5f, 27.2f),
+        JumpTo("second spring", 51.5f, 27.2f), JumpTo("off the springs", 56.f, 26.f),
+    };
+    EXPECT_TRUE(Play(Join({ToTheFork(), highRoad, FromTheWell()}))) << log;
+    const double seconds = engine->GetTime().time - start;
+    EXPECT_GT(seconds, 25.0);  // the script has no reaction time: a player's clean run is some seconds longer
+    EXPECT_LT(seconds, 60.0);
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+TEST_F(CoilRunTest, NoCheckpointOfCoilRunStandsInHarmsWay) {
+    LoadLevel();
+    ExpectEveryCheckpointSafe();
+}
+
+// A fall on the high road's spikes comes back at the fork, where the low road also leads to the well.
+TEST_F(CoilRunTest, AFallOnTheHighRoadComesBackAtTheForkAndTheLowRoadLeadsOn) {
+    LoadLevel();
+    const std::vector<Leg> fall = {
+        JumpTo("fork step", 33.f, 24.4f),
+        JumpTo("fork ledge", 38.f, 26.f),
+        Hold("walk into the spikes", 1.f, 0.0, [this] { return CatDead(); }),
+        Wait("the respawn", 1.5),
+    };
+    ASSERT_TRUE(Play(Join({ToTheFork(), fall}), 1)) << log;
+    const Vec2 fork = Named("fork checkpoint").Position2();
+    EXPECT_NEAR(CatPosition().x, fork.x, 0.3f);
+    EXPECT_NEAR(CatPosition().y, fork.y, 0.3f);
+    const std::vector<Leg> lowRoad = {
+        Hold("drop onto the low road", 1.f, 0.0, [this] { return CatPosition().x > 44.f; }),
+        RunTo("ride the belt", 50.3f),
+        JumpTo("over the saw", 57.5f, 15.f),
+    };
+    EXPECT_TRUE(Play(Join({lowRoad, FromTheWell()}), 1)) << log;
+    EXPECT_TRUE(errors.empty()) << FirstError();
+}
+
+}  // namespace
+}  // namespace Lumiro::Objects::testing

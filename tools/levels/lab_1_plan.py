@@ -1,0 +1,133 @@
+"""Coil Run: the first race of the lab, built around springs.
+
+The idea is the spring: spring platforms that give under the cat, pads that throw it up and boards
+that fling it across. The start room shows a pad safely (it only leads to coins); the shaft climbs on
+spring ledges; the route then turns back over the start, climbs a ladder tube, runs down a slanted
+gallery under rising saws, and forks: the high road hops spring ledges over spikes, the low
+road rides a belt and jumps a saw. Both drop into a well, and the last room twists the idea: only a
+springboard crosses the pit, and the pad from the start is the only way up to the finish.
+"""
+
+from tmx_writer import Plan
+
+
+def build() -> Plan:
+    p = Plan("lab-1", difficulty="Easy", theme="Laboratory")
+
+    p.on("Rooms")
+    bay = p.room("charging bay", 0, 0, 20, 8)
+    p.room("coil shaft", 20, 0, 11, 18)
+    # Its ceiling comes down to the door height at the tube, so that no wall stands in the tube.
+    p.quad("return corridor", "Room", (5, 12), (5, 13.6), (20, 18), (20, 12))
+    p.room("ladder tube", 2, 12, 3, 14, isTube=True, gateInfluenceDistance=4.0)
+    p.room("tube landing", 5, 24, 5, 6)
+    p.quad("slanted gallery", "Room", (10, 30), (25, 27), (25, 21), (10, 24))
+    p.room("fork hall", 25, 21, 15, 8)
+    p.room("high road", 40, 25, 17, 6)
+    p.room("low road", 40, 14, 17, 9)
+    p.room("spring well", 57, 14, 11, 16)
+    p.room("springboard hall", 68, 14, 25, 8)
+    p.room("finish lab", 93, 18, 21, 9)
+
+    p.on("Gates")
+    p.gate("into the shaft", (19, 0.8), (22, 0.8))
+    p.gate("out of the shaft", (22, 12.8), (19, 12.8))
+    p.gate("into the tube", (6, 12.8), (3, 12.8))
+    p.gate("out of the tube", (3.5, 24.8), (6, 24.8), kind="push")
+    p.gate("onto the slope", (9, 24.8), (11, 24.8))
+    p.gate("into the fork hall", (24, 21.8), (27, 21.8))
+    p.gate("onto the high road", (39, 25.8), (42, 25.8))
+    p.gate("onto the low road", (39, 21.8), (42, 21.8))
+    p.gate("off the high road", (56, 25.8), (59, 25.8))
+    p.gate("off the low road", (56, 14.8), (59, 14.8))
+    p.gate("into the springboard hall", (67, 14.8), (70, 14.8))
+    p.gate("into the finish lab", (92, 18.8), (95, 18.8), kind="push")
+
+    p.on("Course")
+    p.point("start", "Start", 2, 0.05)
+    p.point("corridor checkpoint", "Checkpoint", 18.5, 12.05)
+    p.point("gallery checkpoint", "Checkpoint", 7, 24.05)
+    p.point("fork checkpoint", "Checkpoint", 27, 21.05)
+    p.point("well checkpoint", "Checkpoint", 62, 14.05)
+    p.point("finish lab checkpoint", "Checkpoint", 95, 18.05)
+    p.rect("finish", "Finish", 111, 22.8, 2.5, 4)
+
+    # The charging bay: the finger presses behind the start; a pad lifts to a shelf of coins.
+    p.on("Charging bay")
+    p.point("finger", "Finger", 6, 7.5)
+    p.rect("first pad", "Bouncer", 10, 0, 1, 0.4, bounceForce=24.0)
+    p.rect("coin shelf", "CompressingPlatform", 13.5, 3.2, 3, 0.4)
+    p.coins("shelf coins", (14.1, 4.1), (15, 4.1), (15.9, 4.1))
+    p.coins("bay coins", *[(x, 0.5) for x in (5, 7, 16, 17.5)])
+
+    # The coil shaft: spring ledges zig-zag up to the door on the left at 12.
+    p.on("Coil shaft")
+    p.rect("shaft step 1", "CompressingPlatform", 24, 2.0, 2.5, 0.4)
+    p.rect("shaft step 2", "CompressingPlatform", 28, 4.4, 3, 0.4)
+    p.rect("shaft step 3", "CompressingPlatform", 24, 6.8, 2.5, 0.4)
+    p.rect("shaft step 4", "CompressingPlatform", 28, 9.2, 3, 0.4)
+    p.rect("shaft exit ledge", "CompressingPlatform", 20, 11.6, 5.5, 0.4, compressAmount=0.0)
+    p.coins("shaft coins", (25.2, 3.1), (29.5, 5.5), (25.2, 7.9), (29.5, 10.3), (22.5, 12.6))
+
+    # The return corridor, run to the left against a belt, over a trap of spikes.
+    p.on("Return corridor")
+    p.rect("head-wind belt", "Conveyor", 14, 11.7, 4, 0.3)
+    p.rect("corridor spikes", "Spikes", 11.5, 12, 1.2, 0.5)
+    p.coin_arc("corridor coins", 13.5, 10.5, 12.6, 1.6, 4)
+
+    # The ladder tube: hold jump to ride up; the door at the top pushes through.
+    p.on("Ladder tube")
+    p.rect("tube ladder", "Ladder", 2, 12, 3, 12.4)
+    p.coins("tube coins", *[(3.5, y) for y in (15, 17, 19, 21, 23)])
+
+    # The slanted gallery: down the slope.
+    p.on("Slanted gallery")
+    # Two saws rise and fall across the slope: run under each while it is up.
+    p.line("first gallery saw", "Mover", (14, 23.7), (14, 26.5), kind="saw", width=0.8, speed=2.0,
+           useDelayBetweenMoves=True, delayBetweenMoves=0.8)
+    p.line("second gallery saw", "Mover", (20, 22.5), (20, 25.3), kind="saw", width=0.8, speed=2.0,
+           useDelayBetweenMoves=True, delayBetweenMoves=0.8, inverseStartDirection=True)
+    p.coins("gallery coins", (12, 24.1), (17, 23.1), (22.5, 22.0))
+
+    # The fork: spring steps up to the high road's door; the floor runs on to the low road's.
+    p.on("Fork hall")
+    p.rect("fork step", "CompressingPlatform", 31, 23.0, 2, 0.4)
+    p.rect("fork ledge", "CompressingPlatform", 35, 24.6, 5, 0.4, compressAmount=0.0)
+    p.coins("high road coins", (32, 24.0), (36, 25.6), (37.5, 25.6), (39, 25.6))
+
+    # The high road: spring ledges over a floor of spikes; quick, tempting, and unforgiving.
+    p.on("High road")
+    p.rect("high road spikes", "Spikes", 43.5, 25, 10, 0.5)
+    for i, x in enumerate((45.5, 49.5)):
+        p.rect(f"high road spring {i + 1}", "CompressingPlatform", x, 26.0, 2, 0.4)
+    p.coins("high road spring coins", (46.5, 27.2), (50.5, 27.2), (54.5, 25.6))
+
+    # The low road: a belt speeds the cat under a sliding saw.
+    p.on("Low road")
+    p.rect("low road belt", "Conveyor", 44, 13.7, 5, 0.3)
+    p.line("low road saw", "Mover", (51.5, 14.6), (53.5, 14.6), kind="saw", width=0.8, speed=2.0)
+    p.coins("low road coins", (45, 14.6), (46.5, 14.6), (48, 14.6), (52.5, 16.6))
+
+    # The spring well: both roads drop in; a pad softens nothing, coins mark the fall.
+    p.on("Spring well")
+    p.coins("well coins", *[(61, y) for y in (23, 21, 19, 17)])
+
+    # The twist: only the springboard crosses the pit.
+    p.on("Springboard hall")
+    p.rect("pit spikes", "Spikes", 75.6, 14, 6.4, 0.5)
+    p.rect("springboard", "Springboard", 73.4, 14, 1.2, 0.3, throwAngle=45.0, throwForce=24.0)
+    p.coin_arc("flight coins", 75, 85, 15.5, 3.0, 6)
+    # The pad met safely in the bay is now the only way up to the finish.
+    p.rect("last pad", "Bouncer", 90.5, 14, 1, 0.4, bounceForce=24.0)
+    p.coins("pad coins", (91, 16), (91.5, 17.5), (92.3, 18.8))
+
+    # The finish lab: up three spring ledges over spikes to the finish.
+    p.on("Finish lab")
+    p.rect("finish lab spikes", "Spikes", 101, 18, 13, 0.5)
+    p.rect("podium step 1", "CompressingPlatform", 101.5, 20.0, 2, 0.4)
+    p.rect("podium step 2", "CompressingPlatform", 105.5, 22.4, 2, 0.4)
+    p.rect("podium", "CompressingPlatform", 109.5, 22.4, 4.5, 0.4, compressAmount=0.0)
+    p.coins("podium coins", (102.5, 21.2), (106.5, 23.6))
+    p.coins("finish coins", *[(x, 18.6) for x in (96, 97.5, 99)])
+    del bay
+    return p

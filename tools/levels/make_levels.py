@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes the hand-planned levels into assets/levels/.
+
+    python3 tools/levels/make_levels.py            # writes every planned map
+    python3 tools/levels/make_levels.py guide      # only guide.tmx
+
+The plans (one *_plan.py per map) are the first layout of each level; once a map has been edited in
+the editor, keep editing the map and leave its plan alone, or carry the edit back into the plan.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+
+import guide_plan  # noqa: E402
+import lab_1_plan  # noqa: E402
+
+MAPS = {"guide": guide_plan, "lab_1": lab_1_plan}
+
+
+def main(names: list[str]) -> None:
+    root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
+    for name in names or MAPS:
+        path = os.path.normpath(os.path.join(root, name + ".tmx"))
+        MAPS[name].build().write(path)
+        print("wrote", path)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
