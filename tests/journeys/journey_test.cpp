@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/file_io.h"
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -53,10 +54,19 @@ struct JourneyTest : testing::Test {
 
 /// A player back after the menu's guide, its rating prompt and the nickname popup, which would otherwise
 /// take the first taps in the menu.
+/// With the prompt shown once, the level's end would also bring interstitials: the data folder's remote
+/// configuration switches them off.
 void ReturningPastTheMenuGuide(engine::Preferences& preferences) {
     preferences.SetInt("MainMenuGuideComplete", 1);
     preferences.SetInt("RatePopupShown", 1);
     preferences.SetInt("PlayerChooseNickname", 1);
+    fs::path data = preferences.File().parent_path();
+    auto read = engine::ReadFile(fs::path(LUMIRO_SOURCE_DIR) / "assets" / "data" / "remote_config.json");
+    std::string text = read ? read.Value() : std::string();
+    const std::string from = "\"disabel_interstitial\": false";
+    if (auto at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), "\"disabel_interstitial\": true");
+    std::ofstream(data / "remote_config.json") << text;
 }
 
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
