@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/file_io.h"
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -67,6 +68,23 @@ std::vector<nlohmann::json> States(const std::string& out) {
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
     return states;
+}
+
+/// A player back after the menu's guide, its rating prompt and the nickname popup, which would otherwise
+/// take the first taps in the menu.
+/// With the prompt shown once, the level's end would also bring interstitials: the data folder's remote
+/// configuration switches them off.
+void ReturningPastTheMenuGuide(engine::Preferences& preferences) {
+    preferences.SetInt("MainMenuGuideComplete", 1);
+    preferences.SetInt("RatePopupShown", 1);
+    preferences.SetInt("PlayerChooseNickname", 1);
+    fs::path data = preferences.File().parent_path();
+    auto read = engine::ReadFile(fs::path(LUMIRO_SOURCE_DIR) / "assets" / "data" / "remote_config.json");
+    std::string text = read ? read.Value() : std::string();
+    const std::string from = "\"disabel_interstitial\": false";
+    if (auto at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), "\"disabel_interstitial\": true");
+    std::ofstream(data / "remote_config.json") << text;
 }
 
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
@@ -131,6 +149,7 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
@@ -151,6 +170,7 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtE
             engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
             preferences.SetInt("GuideLevelComplete", 1);
             preferences.SetInt("PlayerFinishedFirstLevel", 1);
+            ReturningPastTheMenuGuide(preferences);
             ASSERT_TRUE(preferences.Save());
         }
         ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
@@ -195,6 +215,7 @@ TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
@@ -207,4 +228,19 @@ TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
     EXPECT_GT(end, held) << "the arrow keeps running through the jump";
 }
 
+TEST_F(JourneyTest, TheMenuGuideStartsAfterTheFirstRaceAndAgainAfterAQuitHalfWay) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    {
+        fs::create_directories(dir / "data");
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << err;
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << "the guide is only done at its end\n"
+                                                                   << err;
+    engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+    EXPECT_FALSE(preferences.HasKey("MainMenuGuideComplete"));
+}
 }  // namespace

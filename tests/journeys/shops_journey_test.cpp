@@ -21,6 +21,10 @@ struct ShopsJourneyTest : testing::Test {
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        // Past the menu's guide, its rating prompt and the nickname popup, which would take the first taps.
+        preferences.SetInt("MainMenuGuideComplete", 1);
+        preferences.SetInt("RatePopupShown", 1);
+        preferences.SetInt("PlayerChooseNickname", 1);
         ASSERT_TRUE(preferences.Save());
     }
     void TearDown() override { fs::remove_all(dir); }

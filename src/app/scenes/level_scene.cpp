@@ -5,7 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/scene/level_scene.h"
+#include "menus/cheats/cheats_panels.h"
 #include "menus/level_interface/level_interface.h"
+#include "menus/tutorial/tutorial_scenes.h"
+#include "menus/tutorial/tutorial_sequences_file.h"
 
 namespace app {
 
@@ -25,9 +28,12 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
                                 engine::Scene& s, engine::SceneContext& context) {
         Lumiro::UI::AddLevelInterface(s, context, {.sceneService = scenes, .mainMenuScene = mainMenu});
     };
-    Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
+    Lumiro::LevelManagement::LevelSceneParts parts =
+        Lumiro::LevelManagement::ComposeLevelScene(scene, settings);
     scene.CreateObject("Music").Add<LevelMusic>(
         LevelMusic::Settings{.musicService = links.musicService, .music = links.music});
+    if (links.tutorials) Lumiro::Tutorial::BuildLevelTutorial(scene, links.tutorials->level);
+    if (links.developer) Lumiro::BuildLevelCheats(scene, parts.characters);
 }
 
 }  // namespace app

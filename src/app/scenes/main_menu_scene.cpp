@@ -29,6 +29,7 @@
 #include "gameplay/level/bootstrap/main_menu_scene_bootstrapper.h"
 #include "gameplay/rivals/profiles/nickname_generator.h"
 #include "gameplay/rivals/profiles/spine_skin_generator.h"
+#include "menus/cheats/cheats_panels.h"
 #include "menus/kit/kit_art.h"
 #include "menus/kit/kit_builder.h"
 #include "menus/kit/kit_palette.h"
@@ -51,6 +52,8 @@
 #include "menus/shops/skins_shop_view.h"
 #include "menus/transitions/scene_transition.h"
 #include "menus/transitions/window_transition_controller.h"
+#include "menus/tutorial/tutorial_scenes.h"
+#include "menus/tutorial/tutorial_sequences_file.h"
 #include "menus/widgets/currency_view.h"
 #include "menus/widgets/slider_mover.h"
 #include "menus/widgets/tooltip_hint.h"
@@ -736,6 +739,10 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     auto& controller = context.Add<Lumiro::LevelManagement::MainMenuMVController>(controllerLinks);
     bootstrapper.Construct(&blocker.GetObject(), &controller);
 
+    if (links.tutorials)
+        Lumiro::Tutorial::BuildMenuTutorial(scene, links.tutorials->mainMenu,
+                                            {.levelsScrollerView = carousel.view});
+    if (links.developer) Lumiro::BuildMenuCheats(ui.Wrap(main.group->GetObject()), main.view);
     // The banner shows in the menu only (never in a race, never after no-ads), in the strip at the
     // bottom that the controls keep clear of.
     Lumiro::BannerManager::AddTo(context);

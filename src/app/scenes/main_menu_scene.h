@@ -17,6 +17,9 @@ class SceneService;
 namespace Lumiro::Data {
 class NicknameDatabase;
 }
+namespace Lumiro::Tutorial {
+struct TutorialSequencesFile;
+}
 namespace Lumiro::Skins {
 class SkinDatabase;
 }
@@ -36,6 +39,9 @@ struct MainMenuSceneLinks {
     Brindle::SceneService* scenes = nullptr;
     Brindle::MusicService* music = nullptr;
     std::shared_ptr<const Brindle::SceneData> levelScene;  ///< The race, loaded when the search ends.
+    /// The menu's one-time guide; none: no guide.
+    std::shared_ptr<const Lumiro::Tutorial::TutorialSequencesFile> tutorials;
+    bool developer = false;  ///< The developer buttons.
 };
 
 /// The main menu: the main screen with the player's level, nickname, season pass and purse and the cat
