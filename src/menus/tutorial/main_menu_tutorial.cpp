@@ -31,8 +31,12 @@ void MainMenuTutorial::OnCreate() {
 }
 
 bool MainMenuTutorial::FirstPassRewardClaimed() const {
-    if (!links.battlePassConfig || !links.userRepository) return true;
-    const Corvel::BattlePassLevelCell* cell = links.battlePassConfig->GetLevelCell(1, false);
+    if (!links.userRepository) return true;
+    // The season pass the player's progress is kept against, unless the scene named one.
+    const Corvel::BattlePassConfig* config = links.battlePassConfig;
+    if (!config) config = links.userRepository->BattlePassProgress().Config().get();
+    if (!config) return true;
+    const Corvel::BattlePassLevelCell* cell = config->GetLevelCell(1, false);
     if (!cell) return true;
     return links.userRepository->BattlePassProgress().IsReceivedCell(cell->GUID());
 }

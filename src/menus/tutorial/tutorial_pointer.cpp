@@ -59,6 +59,14 @@ void TutorialPointer::SetParts(const Parts& parts) {
     canvasRect = parts.canvasRect;
 }
 
+engine::RectTransform* TutorialPointer::PointedTarget() const {
+    return pointedStep ? pointedTarget.Get() : nullptr;
+}
+
+const PointerStepSettings* TutorialPointer::PointedStep() const {
+    return PointedTarget() ? &*pointedStep : nullptr;
+}
+
 engine::Object* TutorialPointer::Finger() const {
     engine::RectTransform* rect = fingerRect.Get();
     return rect ? &rect->GetObject() : nullptr;
@@ -70,6 +78,15 @@ void TutorialPointer::OnCreate() {
         finger->SetActive(false);
     }
     if (TutorialBlocker* b = blocker.Get()) b->GetObject().SetActive(false);
+}
+
+bool TutorialPointer::OnCanvas(const engine::RectTransform& target) const {
+    engine::RectTransform* space = canvasRect.Get();
+    if (!space) return true;
+    Vec2 centre = space->GetObject().InverseTransformPoint(
+        target.GetObject().TransformPoint(target.GetRect().Center()));
+    Vec2 half = space->Size() * 0.5f;
+    return std::abs(centre.x) <= half.x && std::abs(centre.y) <= half.y;
 }
 
 bool TutorialPointer::IsTargetValid(const engine::Handle<engine::RectTransform>& target) {
@@ -117,6 +134,8 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
     if (step.appearDelay) {
         float delay = static_cast<float>(static_cast<int>(*step.appearDelay * 1000.f)) / 1000.f;
         co_await engine::Seconds(delay);
+        // A screen that waits off the edge before it slides in is pointed at once it is in.
+        while (IsTargetValid(target) && !OnCanvas(*target)) co_await engine::NextFrame();
     } else {
         auto settle = WaitForRectToSettle(target, 0.2f);
         co_await settle;
@@ -125,6 +144,22 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
 
     // 5.-6. The finger, then only the target is usable.
     ShowFinger(*target, step.customRotation, step.fingerOffset);
+    pointedTarget = target;
+    pointedStep = step;
+    // What the finger points at is known until the step ends, however it ends.
+    struct PointedRelease {
+        engine::Handle<TutorialPointer> pointer;
+        PointedRelease() = default;
+        PointedRelease(const PointedRelease&) = delete;
+        PointedRelease& operator=(const PointedRelease&) = delete;
+        ~PointedRelease() {
+            if (TutorialPointer* p = pointer.Get()) {
+                p->pointedTarget = {};
+                p->pointedStep.reset();
+            }
+        }
+    } pointed;
+    pointed.pointer = this;
     if (TutorialBlocker* b = blocker.Get()) {
         b->SetTarget(target.Get());
         b->SetBlockRaycasts(step.blockInteraction);
@@ -154,7 +189,8 @@ engine::Task<> TutorialPointer::WaitForRectToSettle(engine::Handle<engine::RectT
         if (!target) co_return;
         Vec2 position = target->GetObject().Position2();
         Vec2 scale = target->GetObject().LossyScale();
-        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon;
+        // Standing still off the edge (a panel that waits before it slides in) is not settled yet.
+        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon && OnCanvas(*target);
         bool stopped = glm::length(position - lastPosition) < SettleEpsilon &&
                        glm::length(scale - lastScale) < SettleEpsilon;
         if (visible && stopped) {

@@ -65,7 +65,7 @@ public:
     engine::Task<> ShowTargetAsync(engine::Handle<engine::RectTransform> target, PointerStepSettings step);
 
     /// Waits (50 ms checks of game time) until the target has neither moved nor rescaled for
-    /// `stableDuration` seconds and is not scaled to nothing.
+    /// `stableDuration` seconds, is not scaled to nothing and has its centre on the canvas.
     engine::Task<> WaitForRectToSettle(engine::Handle<engine::RectTransform> target, float stableDuration);
     /// Places the finger beside the target, on the side facing the middle of the screen and pointing at
     /// it: below a target in the top 30 % of the canvas (0 degrees), above one in the lowest 30 % (180),
@@ -84,18 +84,26 @@ public:
 
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
     [[nodiscard]] engine::Object* Finger() const;
+    /// The target the finger points at, from the moment it shows until its step ends; else null.
+    [[nodiscard]] engine::RectTransform* PointedTarget() const;
+    /// The settings of the step whose finger shows (null with PointedTarget).
+    [[nodiscard]] const PointerStepSettings* PointedStep() const;
 
 protected:
     void OnCreate() override;
 
 private:
     [[nodiscard]] bool AnyKeyHeld(const std::vector<std::string>& keys) const;
+    /// Whether the target's centre lies on the canvas (true without a canvas to tell).
+    [[nodiscard]] bool OnCanvas(const engine::RectTransform& target) const;
     void KillTween(engine::Tween& tween);
 
     Settings settings;
     engine::Handle<TutorialBlocker> blocker;
     engine::Handle<engine::RectTransform> fingerRect;
     engine::Handle<engine::RectTransform> canvasRect;
+    engine::Handle<engine::RectTransform> pointedTarget;
+    std::optional<PointerStepSettings> pointedStep;
     engine::Tween scaleTween;
     engine::Tween tapTween;
 };
