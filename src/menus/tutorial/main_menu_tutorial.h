@@ -65,6 +65,8 @@ private:
     [[nodiscard]] bool FirstPassRewardClaimed() const;
     void OnOpenTabComplete();
     void OnDressSkinComplete();
+    /// Until the guide is done, hands the carousel's first two cards to their steps as it shows them.
+    engine::Task<> HandOverCarouselCards();
     /// Hands the card over once `find` answers one (a screen may still be making its cards).
     engine::Task<> HandOverWhenShown(std::string id, std::function<engine::RectTransform*()> find,
                                      float delay = 0.f);

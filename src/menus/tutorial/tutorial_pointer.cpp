@@ -11,6 +11,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "menus/tutorial/tutorial_blocker.h"
 
 namespace Lumiro::Tutorial {
@@ -89,6 +90,16 @@ bool TutorialPointer::OnCanvas(const engine::RectTransform& target) const {
     return std::abs(centre.x) <= half.x && std::abs(centre.y) <= half.y;
 }
 
+bool TutorialPointer::Reachable(const engine::RectTransform& target) const {
+    const engine::Object* blockerObject = blocker ? &blocker->GetObject() : nullptr;
+    const engine::Object* finger = Finger();
+    for (const engine::UiHit& hit : GetEngine().GetUi().RaycastAll(target.ScreenRect().Center())) {
+        if (hit.object == blockerObject || hit.object == finger) continue;
+        return hit.object == &target.GetObject() || hit.object->IsChildOf(target.GetObject());
+    }
+    return true;
+}
+
 bool TutorialPointer::IsTargetValid(const engine::Handle<engine::RectTransform>& target) {
     engine::RectTransform* rect = target.Get();
     return rect && !rect->GetObject().IsDestroyed() && rect->GetObject().ActiveInHierarchy();
@@ -137,7 +148,7 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
         // A screen that waits off the edge before it slides in is pointed at once it is in.
         while (IsTargetValid(target) && !OnCanvas(*target)) co_await engine::NextFrame();
     } else {
-        auto settle = WaitForRectToSettle(target, 0.2f);
+        auto settle = WaitForRectToSettle(target, 0.2f, step.blockInteraction);
         co_await settle;
     }
     if (!IsTargetValid(target)) co_return;
@@ -179,18 +190,23 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
 }
 
 engine::Task<> TutorialPointer::WaitForRectToSettle(engine::Handle<engine::RectTransform> target,
-                                                    float stableDuration) {
+                                                    float stableDuration, bool mustBeReachable) {
     if (!target) co_return;
     Vec2 lastPosition = target->GetObject().Position2();
     Vec2 lastScale = target->GetObject().LossyScale();
-    float still = 0.f;
+    float still = 0.f, covered = 0.f;
     for (;;) {
         co_await engine::Seconds(SettleCheck);
         if (!target) co_return;
         Vec2 position = target->GetObject().Position2();
         Vec2 scale = target->GetObject().LossyScale();
-        // Standing still off the edge (a panel that waits before it slides in) is not settled yet.
-        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon && OnCanvas(*target);
+        // Standing still off the edge (a panel that waits before it slides in) is not settled yet, nor
+        // is the only thing the player may tap while something else would take the tap (a screen still
+        // fading in over it); the cover is waited out for a while only, so nothing holds the player.
+        bool reachable = !mustBeReachable || Reachable(*target);
+        covered = reachable ? 0.f : covered + SettleCheck;
+        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon && OnCanvas(*target) &&
+                       (reachable || covered >= settings.coverPatience);
         bool stopped = glm::length(position - lastPosition) < SettleEpsilon &&
                        glm::length(scale - lastScale) < SettleEpsilon;
         if (visible && stopped) {

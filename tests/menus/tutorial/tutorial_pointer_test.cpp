@@ -232,6 +232,37 @@ TEST_F(TutorialTest, ATargetWaitingOffTheEdgeIsPointedAtOnceItIsIn) {
     }
 }
 
+// A menu that fades in over its buttons takes the first taps: a finger shown then would have the
+// player's tap end the step while the button never got it, and the next step would wait for good.
+TEST_F(TutorialTest, TheOnlyTargetIsPointedAtOnceATapWouldReachIt) {
+    auto& target = Target({0.f, 0.f});
+    target.GetObject().Add<engine::UiImage>();
+    engine::Object& cover = Element("Fade", {1920.f, 1080.f});
+    cover.Add<engine::UiImage>();
+    bool done = false;
+    Step(target, {}, done);
+    Run(1.0);
+    EXPECT_FALSE(finger->ActiveSelf()) << "under the fade";
+    cover.Destroy();
+    Run(0.5);
+    EXPECT_TRUE(finger->ActiveSelf());
+
+    // A cover that never goes holds the finger back only for a while.
+    auto& other = Target({300.f, 0.f});
+    other.GetObject().Add<engine::UiImage>();
+    Element("Forever", {1920.f, 1080.f}).Add<engine::UiImage>();
+    Press({0.f, 0.f});
+    Release({0.f, 0.f});
+    Run(0.5);
+    ASSERT_TRUE(done);
+    done = false;
+    Step(other, {}, done);
+    Run(1.0);
+    EXPECT_FALSE(finger->ActiveSelf());
+    Run(pointer->GetSettings().coverPatience);
+    EXPECT_TRUE(finger->ActiveSelf());
+}
+
 TEST_F(TutorialTest, SwipeMustGoFarEnoughTheRightWay) {
     auto& target = Target({0.f, 0.f}, {400.f, 300.f});
     bool done = false;
