@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* FirstPassReward = "18f135d2-5f55-4203-b018-50c5a38fd547";
+constexpr const char* NightFur = "36f675cc-81e7-4ef5-a8e2-5d940ed90475";
+
 struct ShopsJourneyTest : testing::Test {
     fs::path dir = fs::temp_directory_path() / ("lumiro-shops-journey-" + std::to_string(::getpid()));
     std::string out, err;
@@ -41,9 +44,10 @@ struct ShopsJourneyTest : testing::Test {
         err = Read(dir / "err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    /// A purse of `coins` and `gems`, past the first race and the season pass's first reward, with the
-    /// interstitials after a race switched off.
-    void Purse(int coins, int gems) {
+    /// A purse of `coins` and `gems`, past the first race, with the interstitials after a race switched
+    /// off; at season-pass level 1 with its first reward (the Night Fur coat) claimed and worn, or at a
+    /// higher level with the premium track and nothing claimed yet.
+    void Purse(int coins, int gems, int passLevel = 1) {
         nlohmann::json saved = {
             {"Version", "0.1.0"},
             {"Profile",
@@ -58,19 +62,22 @@ struct ShopsJourneyTest : testing::Test {
                {{"guide", {{"IsLocked", false}, {"TimeRecord", "00:24.667"}}},
                 {"lab-1", {{"IsLocked", false}, {"TimeRecord", "00:26.767"}}}}}}},
             {"EquippedItems",
-             {{"Skin", "Skins/Skins_Night"},
+             {{"Skin", passLevel > 1 ? "Skins/Skins_Fox" : "Skins/Skins_Night"},
               {"Hat", "Hat/Hat_Empty"},
               {"Face", "Face/Face_Empty"},
               {"Body", "Body/Empty"},
               {"Graffiti", "6f1d3a52-8c47-4b0e-9a1f-2d5c7e8b9f01"}}},
-            {"UnlockedEquipmentItems", {{"UnlockedItems", {"36f675cc-81e7-4ef5-a8e2-5d940ed90475"}}}},
+            {"UnlockedEquipmentItems",
+             {{"UnlockedItems",
+               passLevel > 1 ? nlohmann::json::array() : nlohmann::json::array({NightFur})}}},
             {"BattlePassProgress",
-             {{"BattlePassLevel", 1},
-              {"BattlePassPremiumActivated", false},
+             {{"BattlePassLevel", passLevel},
+              {"BattlePassPremiumActivated", passLevel > 1},
               {"Stars", 0.0},
               {"NotificationActive", false},
               {"RewardTaken", 0},
-              {"ReceivedCells", {"18f135d2-5f55-4203-b018-50c5a38fd547"}}}},
+              {"ReceivedCells",
+               passLevel > 1 ? nlohmann::json::array() : nlohmann::json::array({FirstPassReward})}}},
             {"ShopItemsDataStorage",
              {{"ActivatedShopItems", nlohmann::json::array()},
               {"ActivatedPermanentShopItems", nlohmann::json::array()},
@@ -149,6 +156,24 @@ TEST_F(ShopsJourneyTest, TheDailyGiftComesBackAfterUtcMidnightAndEachOfferPaysOn
     EXPECT_EQ(shop["LastVisitDate"], "2026-01-06T00:00:00.0000000Z");
     EXPECT_EQ(shop["ActivatedShopItems"], nlohmann::json::array({"69a4b816-55d9-45ad-b5f0-c633248b9ec7"}))
         << "a new day: only the gift taken since";
+}
+
+TEST_F(ShopsJourneyTest, EachKindOfSeasonPassRewardIsClaimedOnceFromBothTracks) {
+    Purse(600, 30, 6);
+    fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "pass_rewards.play";
+    ASSERT_EQ(Play(script), 0) << err;
+    nlohmann::json saved = Saved();
+    // A coat, 100 coins and 3 gems on the free track; a tag and a hat on the premium one.
+    EXPECT_EQ(saved["Currency"]["container"]["Soft"], 700) << saved["Currency"].dump();
+    EXPECT_EQ(saved["Currency"]["container"]["Hard"], 33) << saved["Currency"].dump();
+    const nlohmann::json cells = {
+        FirstPassReward, "c6f87718-6d76-407e-881e-d162ae2eb154", "c7a2ea20-b2f1-4c94-ae05-319acb5c7427",
+        "ec66a787-95e7-41d1-b731-af10506bf2ef", "4cdd2055-930d-4eaf-94f4-733f3e7d1bfb"};
+    EXPECT_EQ(saved["BattlePassProgress"]["ReceivedCells"], cells);
+    const nlohmann::json items = {NightFur, "97b0a504-3738-4dbf-8c22-d59aaf6b280c",
+                                  "b60ebd3a-ca6f-418f-9e9f-fd7f9c83cb57"};
+    EXPECT_EQ(saved["UnlockedEquipmentItems"]["UnlockedItems"], items)
+        << "the coat, the tag and the wizard hat";
 }
 
 }  // namespace
