@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -97,29 +98,38 @@ void CheckUntil(const ScriptLine& l) {
     if (what != "scene" && what != "text" && what != "object") Bad(l, UntilUsage);
     if (l.words.size() == 4) Seconds(l, 3);
 }
+/// What `until WHAT NAME` waits for, and what it says when the wait runs out.
+struct Condition {
+    std::function<bool()> holds;
+    std::string missing;
+};
+
+Condition UntilCondition(Playtest& p, const std::string& what, const std::string& name, double timeout) {
+    engine::World& world = p.GetEngine().GetWorld();
+    if (what == "scene")
+        return {[&world, name] { return world.ActiveScene().Name() == name && !world.IsLoading(); },
+                fmt::format("scene {} not reached within {} s", name, timeout)};
+    if (what == "object")
+        return {[&p, &world, name] {
+                    for (engine::Object* o : FindObjects(world, name))
+                        if (!p.Hooks().isVisible || p.Hooks().isVisible(*o)) return true;
+                    return false;
+                },
+                fmt::format("no visible object {} within {} s", name, timeout)};
+    auto& find = Need(p.Hooks().findText, "until text");
+    return {[&find, name] { return find(name).has_value(); },
+            fmt::format("no visible text \"{}\" within {} s", name, timeout)};
+}
+
 void RunUntil(Playtest& p, const ScriptLine& l) {
     const std::string& what = Word(l, 1);
-    const std::string& name = Word(l, 2);
     double timeout = l.words.size() == 4 ? Seconds(l, 3) : DefaultTimeout;
-    engine::World& world = p.GetEngine().GetWorld();
-    if (what == "scene") {
-        auto there = [&] { return world.ActiveScene().Name() == name && !world.IsLoading(); };
-        if (!p.RunUntil(there, timeout))
-            throw LineFailed(fmt::format("scene {} not reached within {} s (the scene is '{}')", name,
-                                         timeout, world.ActiveScene().Name()));
-    } else if (what == "object") {
-        auto there = [&] {
-            for (engine::Object* o : FindObjects(world, name))
-                if (!p.Hooks().isVisible || p.Hooks().isVisible(*o)) return true;
-            return false;
-        };
-        if (!p.RunUntil(there, timeout))
-            throw LineFailed(fmt::format("no visible object {} within {} s", name, timeout));
-    } else {
-        auto& find = Need(p.Hooks().findText, "until text");
-        if (!p.RunUntil([&] { return find(name).has_value(); }, timeout))
-            throw LineFailed(fmt::format("no visible text \"{}\" within {} s", name, timeout));
-    }
+    Condition condition = UntilCondition(p, what, Word(l, 2), timeout);
+    if (p.RunUntil(condition.holds, timeout)) return;
+    if (what == "scene")
+        condition.missing +=
+            fmt::format(" (the scene is '{}')", p.GetEngine().GetWorld().ActiveScene().Name());
+    throw LineFailed(condition.missing);
 }
 
 constexpr std::string_view TapUsage = "tap X Y|tap \"TEXT\"|tap @OBJECT";
@@ -254,6 +264,74 @@ void RunFocus(Playtest& p, const ScriptLine& l) {
     }
 }
 
+constexpr std::string_view FollowUsage = "follow [SECONDS]|follow until scene|text|object NAME [SECONDS]";
+void CheckFollow(const ScriptLine& l) {
+    if (l.words.size() >= 2 && Word(l, 1) == "until") {
+        Count(l, 4, 5, FollowUsage);
+        const std::string& what = Word(l, 2);
+        if (what != "scene" && what != "text" && what != "object") Bad(l, FollowUsage);
+        if (l.words.size() == 5) Seconds(l, 4);
+        return;
+    }
+    Count(l, 1, 2, FollowUsage);
+    if (l.words.size() == 2) Seconds(l, 1);
+}
+
+/// Does what the finger shows: a tap on its target, or a swipe across it the way it moves. Then waits
+/// for the step to end, since a step that outlives what it asked for would hold the player.
+void FollowStep(Playtest& p, const PointedStep& step) {
+    fmt::print(stderr, "follow: {} {}\n", step.swipe ? "swipe" : "tap", step.path);
+    if (step.swipe)
+        Swipe(p, step.centre, step.centre + step.direction * step.distance, 0.4);
+    else
+        Tap(p, step.centre);
+    auto& pointed = p.Hooks().pointedStep;
+    auto ended = [&] {
+        auto now = pointed();
+        return !now || now->target != step.target;
+    };
+    if (!p.RunUntil(ended, 3.0))
+        throw LineFailed(fmt::format("the finger still points at {} ({:.0f}, {:.0f}) 3 s after it was {}",
+                                     step.path, step.centre.x, step.centre.y,
+                                     step.swipe ? "swiped" : "tapped"));
+}
+
+void RunFollow(Playtest& p, const ScriptLine& l) {
+    auto& pointed = Need(p.Hooks().pointedStep, "follow");
+    if (Word(l, 0) == "follow" && l.words.size() >= 2 && Word(l, 1) == "until") {
+        double timeout = l.words.size() == 5 ? Seconds(l, 4) : DefaultTimeout;
+        Condition condition = UntilCondition(p, Word(l, 2), Word(l, 3), timeout);
+        double end = p.GetEngine().GetTime().unscaledTime + timeout;
+        while (!condition.holds()) {
+            if (p.GetEngine().GetTime().unscaledTime >= end || p.GetEngine().QuitRequested())
+                throw LineFailed(condition.missing + " while following the finger");
+            if (auto step = pointed())
+                FollowStep(p, *step);
+            else
+                p.Frame();
+        }
+        return;
+    }
+    double timeout = l.words.size() == 2 ? Seconds(l, 1) : DefaultTimeout;
+    if (!p.RunUntil([&] { return pointed().has_value(); }, timeout))
+        throw LineFailed(fmt::format("no tutorial finger showed within {} s", timeout));
+    FollowStep(p, *pointed());
+}
+
+double Hours(const ScriptLine& l) {
+    ScriptLine signless = l;
+    if (signless.words.size() == 2 && signless.words[1].text.starts_with('+'))
+        signless.words[1].text.erase(0, 1);
+    return NumberWord(signless, 1, "HOURS");
+}
+void CheckClock(const ScriptLine& l) {
+    Count(l, 2, 2, "clock +HOURS");
+    Hours(l);
+}
+void RunClock(Playtest& p, const ScriptLine& l) {
+    p.MoveWallClock(Hours(l));
+}
+
 void CheckScreenshot(const ScriptLine& l) {
     Count(l, 2, 2, "screenshot FILE");
 }
@@ -285,6 +363,8 @@ void RunState(Playtest& p, const ScriptLine&) {
         {"place", "null"},
         {"time", "null"},
         {"rivals", "null"},
+        {"worn", "null"},
+        {"podium", "null"},
         {"timeScale", nlohmann::json(e.GetTime().timeScale).dump()},
     };
     if (p.Hooks().addState) p.Hooks().addState(fields);
@@ -304,6 +384,9 @@ constexpr Command commands[] = {
     {"route", "route [N]", CheckRoute, RunRoute},
     {"monkey", "monkey SECONDS", CheckMonkey, RunMonkey},
     {"focus", "focus off|on", CheckFocus, RunFocus},
+    {"follow", FollowUsage, CheckFollow, RunFollow},
+    {"clock", "clock +HOURS (moves the wall clock; the simulated day starts 2026-01-05 09:00 UTC)",
+     CheckClock, RunClock},
     {"screenshot", "screenshot FILE", CheckScreenshot, RunScreenshot},
     {"texts", "texts", CheckBare, RunTexts},
     {"state", "state", CheckBare, RunState},

@@ -18,6 +18,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "level_hooks.h"
+#include "menus/tutorial/tutorial_pointer.h"
 #include "route_hooks.h"
 
 namespace playtest {
@@ -157,6 +158,31 @@ void ConnectHooks(app::Game& game, PlaytestHooks& hooks) {
                 if (auto* rect = s->GetObject().Get<engine::RectTransform>())
                     centres.push_back(rect->ScreenRect().Center());
         return centres;
+    };
+    hooks.pointedStep = [&e]() -> std::optional<PointedStep> {
+        LayOutCanvases(e);
+        for (auto* pointer : e.GetWorld().FindAll<Lumiro::Tutorial::TutorialPointer>()) {
+            engine::RectTransform* target = pointer->PointedTarget();
+            engine::Object* finger = pointer->Finger();
+            // Only once the finger has popped in, as a player would see it.
+            if (!target || !finger || !finger->ActiveInHierarchy() || finger->LocalScale().x < 0.9f ||
+                !Shown(e, target->GetObject()))
+                continue;
+            const Lumiro::Tutorial::PointerStepSettings& step = *pointer->PointedStep();
+            PointedStep pointed{
+                .centre = target->ScreenRect().Center(), .swipe = step.isSwipeStep, .target = target};
+            for (const engine::Object* o = &target->GetObject(); o; o = o->Parent())
+                pointed.path = o->Name() + (pointed.path.empty() ? "" : "/") + pointed.path;
+            if (step.isSwipeStep) {
+                // Canvas directions point up; the screen's rows count down.
+                Vec2 d{step.swipeDirection.x, -step.swipeDirection.y};
+                float length = std::hypot(d.x, d.y);
+                pointed.direction = length > 0.f ? d / length : Vec2(1.f, 0.f);
+                pointed.distance = std::max(step.swipeDetectionThreshold, step.swipeDistance);
+            }
+            return pointed;
+        }
+        return std::nullopt;
     };
     // The scene and the time scale are in every state line already; the level's fields come with it.
     ConnectLevelHooks(game, hooks);

@@ -19,6 +19,16 @@ class World;
 
 namespace playtest {
 
+/// A first-run tutorial's step while its finger shows: where to press, and for a swipe, which way.
+struct PointedStep {
+    engine::Vec2 centre{0.f};  ///< Of the target, in pixels from the top left.
+    bool swipe = false;
+    engine::Vec2 direction{1.f, 0.f};  ///< On the screen, pixels down positive; a unit vector.
+    float distance = 0.f;              ///< Pixels a swipe should travel to count.
+    const void* target = nullptr;      ///< Which element it is, to tell one step from the next.
+    std::string path;                  ///< Its path from its root, for messages.
+};
+
 /// What the script's higher-level lines need from layers above the engine (text, UI, levels). Each is
 /// empty until the layer that can answer it is connected in ConnectHooks; a line that needs an empty
 /// hook fails, saying so.
@@ -37,6 +47,8 @@ struct PlaytestHooks {
     std::function<std::string(int route)> startRoute;
     /// Whether the route being played has reached the finish.
     std::function<bool()> routeDone;
+    /// The tutorial step whose finger shows now, if any (follow).
+    std::function<std::optional<PointedStep>()> pointedStep;
     /// Fields of the state line ("level", "x", "y", "deaths", ...) as JSON values, replacing the nulls.
     std::function<void(std::vector<std::pair<std::string, std::string>>& fields)> addState;
 };

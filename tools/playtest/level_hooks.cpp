@@ -12,6 +12,8 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "gameplay/character/character_object.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/character/fsm/death.h"
@@ -22,6 +24,8 @@
 #include "gameplay/level/switching/level_switcher.h"
 #include "gameplay/rivals/participant_id.h"
 #include "gameplay/rivals/replay/bots_creator.h"
+#include "menus/level_end/finisher_animation_controller.h"
+#include "menus/level_end/run_result_view.h"
 
 namespace playtest {
 namespace {
@@ -60,6 +64,22 @@ void Set(std::vector<std::pair<std::string, std::string>>& fields, std::string_v
         if (name == key) text = std::move(value);
 }
 
+/// The part skins ("Skins/Skins_Fox", "Hat/Cap", ...) a cat shows whole: every attachment of the part is
+/// the one its skeleton's skin shows in that place, so a part covered by a later one does not count.
+std::vector<std::string> WornParts(const engine::SkeletonAnimation& cat) {
+    std::vector<std::string> worn;
+    const engine::SkinRef& shown = cat.GetSkeleton().GetSkin();
+    if (!shown) return worn;
+    for (const engine::SkinRef& part : cat.GetSkeleton().Data().skins) {
+        if (!part || part->Empty() || part->Name() == "default" || part == shown) continue;
+        bool whole = true;
+        for (const engine::Skin::Entry& entry : part->Entries())
+            if (shown->GetAttachment(entry.slot, entry.name) != entry.attachment) whole = false;
+        if (whole) worn.push_back(part->Name());
+    }
+    return worn;
+}
+
 }  // namespace
 
 void ConnectLevelHooks(app::Game& game, PlaytestHooks& hooks) {
@@ -84,6 +104,19 @@ void ConnectLevelHooks(app::Game& game, PlaytestHooks& hooks) {
             engine::Vec2 at = characters->Character()->GetObject().Position2();
             Set(fields, "x", Json(at.x));
             Set(fields, "y", Json(at.y));
+            if (auto* skeleton =
+                    characters->Character()->GetObject().GetInChildren<engine::SkeletonAnimation>())
+                Set(fields, "worn", Json(WornParts(*skeleton)));
+        }
+        // The three podium places, first to third: what each cat there wears, or null while empty.
+        if (auto* results = scene.FindFirst<UI::RunResultView>()) {
+            nlohmann::json podium = nlohmann::json::array();
+            for (size_t place = 0; place < 3; ++place) {
+                FinisherAnimationController* controller = results->PlaceController(place);
+                engine::SkeletonAnimation* skeleton = controller ? controller->Skeleton() : nullptr;
+                podium.push_back(skeleton ? nlohmann::json(WornParts(*skeleton)) : nlohmann::json());
+            }
+            Set(fields, "podium", podium.dump());
         }
         Set(fields, "deaths", Json(count->deaths));
         Set(fields, "finished", Json(handler->IsLevelFinished()));

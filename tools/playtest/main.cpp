@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--allow-errors", options.allowErrors,
                  "Logged errors do not fail the run (exceptions still do)");
     cli.add_flag("--offline", options.offline, "Report the network as unreachable");
+    cli.add_flag("--fake-ads", options.fakeAds,
+                 "Rewarded ads are always there, play for one simulated second and are always earned");
     cli.add_option("--failure-screenshot", options.failureScreenshot,
                    "Where to save the screen when a line fails (beside the program)")
         ->option_text("FILE");

@@ -12,6 +12,8 @@
 #include "commands.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "fake_ads.h"
+#include "publisher/core/vantorel_kit.h"
 #include "publisher/cross_promo/ads/cross_promo_ads_manager.h"
 #include "publisher/cross_promo/cross_promo_features.h"
 
@@ -47,6 +49,12 @@ Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^
     // Rasterised only for a screenshot.
     e.SetDrawing(false);
     window->Attach(e);
+    if (options.fakeAds) {
+        auto* kit = VantorelSpace::VantorelKit::Current();
+        if (!kit) throw std::runtime_error("the game has no publisher kit to show fake ads through");
+        fakeAds = std::make_unique<FakeAds>(kit->Ads());
+        kit->SetAds(fakeAds.get());
+    }
     ConnectHooks(*game, hooks);
     game->Start();
     // A script starts where a player does: after the first frame, in the first scene.
@@ -54,6 +62,8 @@ Playtest::Playtest(const PlaytestOptions& o) : options(o), monkeyRandom(o.seed ^
 }
 
 Playtest::~Playtest() {
+    if (auto* kit = VantorelSpace::VantorelKit::Current(); kit && fakeAds && &kit->Ads() == fakeAds.get())
+        kit->SetAds(nullptr);
     game.reset();  // before the window: the game's GL objects need the context
     window.reset();
 }
@@ -80,6 +90,7 @@ void Playtest::Frame() {
     if (RealTimeBound()) std::this_thread::sleep_until(lastFrame + std::chrono::duration<double>(dt));
     lastFrame = std::max(now, std::chrono::steady_clock::now());
     clock.Advance(dt);
+    if (fakeAds) fakeAds->Update(dt);
     game->GetEngine().RunFrame(dt);
 }
 
@@ -96,6 +107,11 @@ bool Playtest::RunUntil(const std::function<bool()>& done, double seconds) {
         Frame();
     }
     return done();
+}
+
+void Playtest::MoveWallClock(double hours) {
+    using namespace std::chrono;
+    clock.SetUtc(clock.UtcNow() + duration_cast<system_clock::duration>(duration<double>(hours * 3600.0)));
 }
 
 void Playtest::Screenshot(const std::string& path) {

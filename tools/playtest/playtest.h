@@ -31,8 +31,11 @@ struct PlaytestOptions {
     int fps = 60;  ///< Simulated frames a second.
     bool allowErrors = false;
     bool offline = false;
+    bool fakeAds = false;           ///< Rewarded ads always there, a second long, always earned.
     std::string failureScreenshot;  ///< Where a failure's picture goes; empty: beside the program.
 };
+
+class FakeAds;
 
 /// A line that did not hold; the message says what was expected and what was found.
 class LineFailed : public std::runtime_error {
@@ -68,6 +71,8 @@ public:
     void RunFor(double seconds);
     /// Frames until `done` holds (checked before each frame) or `seconds` pass; false on timeout.
     bool RunUntil(const std::function<bool()>& done, double seconds);
+    /// Moves the wall clock (UtcNow) by `hours`; the frame clock goes on as before.
+    void MoveWallClock(double hours);
     /// Draws the current frame and writes it to a PNG.
     void Screenshot(const std::string& path);
 
@@ -79,6 +84,7 @@ private:
     std::chrono::steady_clock::time_point lastFrame;  ///< Real time of the last frame.
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<app::Game> game;
+    std::unique_ptr<FakeAds> fakeAds;  ///< With --fake-ads; plugged into the game's publisher kit.
     PlaytestHooks hooks;
     engine::Random monkeyRandom;
     std::uint64_t errorsSeen = 0;

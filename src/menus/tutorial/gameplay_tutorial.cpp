@@ -142,6 +142,9 @@ void GameplayTutorial::OnCharacterChangeRoom(Room::RoomInfo* room) {
 }
 
 engine::Task<> GameplayTutorial::OnLevelFinishedAsync() {
+    // From here on the level's end screens own the screen: a hint whose sequence ends now (the finish
+    // takes the controls its finger pointed at) must not come up over them.
+    levelOver = true;
     auto& runtime = Corvel::AppRuntimeData::Instance(GetWorld());
     const char* closing = nullptr;
     if (runtime.GameStartedFromGuideLevel)
@@ -174,7 +177,7 @@ bool GameplayTutorial::IsShowing(const engine::Handle<Brindle::TextLabel>& label
 
 void GameplayTutorial::Show(const engine::Handle<Brindle::TextLabel>& label) {
     Brindle::TextLabel* shown = label.Get();
-    if (!shown) return;
+    if (!shown || levelOver) return;
     // The hints share one place on the screen: the newest one takes it. (A room that teaches several
     // things raises their events together.) The others keep their marks and go with their rooms.
     const Hints& h = links.hints;

@@ -87,6 +87,7 @@ private:
     bool explosiveBoxTextActive = false;
     bool dangerObstacleTextActive = false;
     bool guideSubscribed = false;
+    bool levelOver = false;  ///< The level has finished: no hint shows any more.
     engine::ScopedConnection finished, started;
     std::vector<engine::ScopedConnection> guideConnections;
 };

@@ -31,8 +31,12 @@ void MainMenuTutorial::OnCreate() {
 }
 
 bool MainMenuTutorial::FirstPassRewardClaimed() const {
-    if (!links.battlePassConfig || !links.userRepository) return true;
-    const Corvel::BattlePassLevelCell* cell = links.battlePassConfig->GetLevelCell(1, false);
+    if (!links.userRepository) return true;
+    // The season pass the player's progress is kept against, unless the scene named one.
+    const Corvel::BattlePassConfig* config = links.battlePassConfig;
+    if (!config) config = links.userRepository->BattlePassProgress().Config().get();
+    if (!config) return true;
+    const Corvel::BattlePassLevelCell* cell = config->GetLevelCell(1, false);
     if (!cell) return true;
     return links.userRepository->BattlePassProgress().IsReceivedCell(cell->GUID());
 }
@@ -74,16 +78,33 @@ engine::Task<> MainMenuTutorial::HandOverWhenShown(std::string id,
 
 void MainMenuTutorial::OnDressSkinComplete() {
     manager->StartSequenceByName("StartSecondLevel", [] { Corvel::PlayerPrefsStorage::SetGuideComplete(); });
-    UI::LevelsScrollerView* scroller = links.levelsScrollerView;
-    if (!scroller) return;
-    if (UI::LevelCardView* first = scroller->CardAt(0)) {
-        first->BlockClick();
-        if (auto* rect = first->GetObject().Get<engine::RectTransform>())
-            manager->ResolveStep("SwipeCard", rect);
+    StartRoutine(HandOverCarouselCards(), "carousel cards");
+}
+
+engine::Task<> MainMenuTutorial::HandOverCarouselCards() {
+    // The carousel makes its cards anew each time it opens, so cards handed over earlier may be gone:
+    // each new first and second card is handed over (the first one blocked) while the carousel shows.
+    engine::Handle<UI::LevelCardView> first, second;
+    while (!Corvel::PlayerPrefsStorage::IsGuideComplete()) {
+        UI::LevelsScrollerView* scroller = links.levelsScrollerView;
+        if (!scroller) co_return;
+        if (scroller->GetObject().ActiveInHierarchy()) {
+            UI::LevelCardView* card = scroller->CardAt(0);
+            if (card && card != first.Get()) {
+                first = card;
+                card->BlockClick();
+                if (auto* rect = card->GetObject().Get<engine::RectTransform>())
+                    manager->ResolveStep("SwipeCard", rect);
+            }
+            card = scroller->CardAt(1);
+            if (card && card != second.Get()) {
+                second = card;
+                if (auto* rect = card->GetObject().Get<engine::RectTransform>())
+                    manager->ResolveStep("StartLevel", rect);
+            }
+        }
+        co_await engine::NextFrame();
     }
-    if (UI::LevelCardView* second = scroller->CardAt(1))
-        if (auto* rect = second->GetObject().Get<engine::RectTransform>())
-            manager->ResolveStep("StartLevel", rect);
 }
 
 }  // namespace Lumiro::Tutorial

@@ -39,7 +39,8 @@ public:
     /// season-pass card, "SkinCard<i>" for the skins shop's displayed card i. A card not found leaves
     /// its step to find it by the names the sequence gives it.
     struct Links {
-        /// Taken from the scene's container when not given; without a season pass its part is skipped.
+        /// Taken from the scene's container, else from the player's season-pass progress, when not
+        /// given; without a season pass its part is skipped.
         const Corvel::BattlePassConfig* battlePassConfig = nullptr;
         Corvel::Repository::UserRepository* userRepository = nullptr;
         TutorialManager* tutorialManager = nullptr;
@@ -64,6 +65,8 @@ private:
     [[nodiscard]] bool FirstPassRewardClaimed() const;
     void OnOpenTabComplete();
     void OnDressSkinComplete();
+    /// Until the guide is done, hands the carousel's first two cards to their steps as it shows them.
+    engine::Task<> HandOverCarouselCards();
     /// Hands the card over once `find` answers one (a screen may still be making its cards).
     engine::Task<> HandOverWhenShown(std::string id, std::function<engine::RectTransform*()> find,
                                      float delay = 0.f);

@@ -11,6 +11,7 @@
 #include "engine/tasks/waits.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "menus/tutorial/tutorial_blocker.h"
 
 namespace Lumiro::Tutorial {
@@ -59,6 +60,14 @@ void TutorialPointer::SetParts(const Parts& parts) {
     canvasRect = parts.canvasRect;
 }
 
+engine::RectTransform* TutorialPointer::PointedTarget() const {
+    return pointedStep ? pointedTarget.Get() : nullptr;
+}
+
+const PointerStepSettings* TutorialPointer::PointedStep() const {
+    return PointedTarget() ? &*pointedStep : nullptr;
+}
+
 engine::Object* TutorialPointer::Finger() const {
     engine::RectTransform* rect = fingerRect.Get();
     return rect ? &rect->GetObject() : nullptr;
@@ -70,6 +79,25 @@ void TutorialPointer::OnCreate() {
         finger->SetActive(false);
     }
     if (TutorialBlocker* b = blocker.Get()) b->GetObject().SetActive(false);
+}
+
+bool TutorialPointer::OnCanvas(const engine::RectTransform& target) const {
+    engine::RectTransform* space = canvasRect.Get();
+    if (!space) return true;
+    Vec2 centre = space->GetObject().InverseTransformPoint(
+        target.GetObject().TransformPoint(target.GetRect().Center()));
+    Vec2 half = space->Size() * 0.5f;
+    return std::abs(centre.x) <= half.x && std::abs(centre.y) <= half.y;
+}
+
+bool TutorialPointer::Reachable(const engine::RectTransform& target) const {
+    const engine::Object* blockerObject = blocker ? &blocker->GetObject() : nullptr;
+    const engine::Object* finger = Finger();
+    for (const engine::UiHit& hit : GetEngine().GetUi().RaycastAll(target.ScreenRect().Center())) {
+        if (hit.object == blockerObject || hit.object == finger) continue;
+        return hit.object == &target.GetObject() || hit.object->IsChildOf(target.GetObject());
+    }
+    return true;
 }
 
 bool TutorialPointer::IsTargetValid(const engine::Handle<engine::RectTransform>& target) {
@@ -117,14 +145,32 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
     if (step.appearDelay) {
         float delay = static_cast<float>(static_cast<int>(*step.appearDelay * 1000.f)) / 1000.f;
         co_await engine::Seconds(delay);
+        // A screen that waits off the edge before it slides in is pointed at once it is in.
+        while (IsTargetValid(target) && !OnCanvas(*target)) co_await engine::NextFrame();
     } else {
-        auto settle = WaitForRectToSettle(target, 0.2f);
+        auto settle = WaitForRectToSettle(target, 0.2f, step.blockInteraction);
         co_await settle;
     }
     if (!IsTargetValid(target)) co_return;
 
     // 5.-6. The finger, then only the target is usable.
     ShowFinger(*target, step.customRotation, step.fingerOffset);
+    pointedTarget = target;
+    pointedStep = step;
+    // What the finger points at is known until the step ends, however it ends.
+    struct PointedRelease {
+        engine::Handle<TutorialPointer> pointer;
+        PointedRelease() = default;
+        PointedRelease(const PointedRelease&) = delete;
+        PointedRelease& operator=(const PointedRelease&) = delete;
+        ~PointedRelease() {
+            if (TutorialPointer* p = pointer.Get()) {
+                p->pointedTarget = {};
+                p->pointedStep.reset();
+            }
+        }
+    } pointed;
+    pointed.pointer = this;
     if (TutorialBlocker* b = blocker.Get()) {
         b->SetTarget(target.Get());
         b->SetBlockRaycasts(step.blockInteraction);
@@ -144,17 +190,23 @@ engine::Task<> TutorialPointer::ShowTargetAsync(engine::Handle<engine::RectTrans
 }
 
 engine::Task<> TutorialPointer::WaitForRectToSettle(engine::Handle<engine::RectTransform> target,
-                                                    float stableDuration) {
+                                                    float stableDuration, bool mustBeReachable) {
     if (!target) co_return;
     Vec2 lastPosition = target->GetObject().Position2();
     Vec2 lastScale = target->GetObject().LossyScale();
-    float still = 0.f;
+    float still = 0.f, covered = 0.f;
     for (;;) {
         co_await engine::Seconds(SettleCheck);
         if (!target) co_return;
         Vec2 position = target->GetObject().Position2();
         Vec2 scale = target->GetObject().LossyScale();
-        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon;
+        // Standing still off the edge (a panel that waits before it slides in) is not settled yet, nor
+        // is the only thing the player may tap while something else would take the tap (a screen still
+        // fading in over it); the cover is waited out for a while only, so nothing holds the player.
+        bool reachable = !mustBeReachable || Reachable(*target);
+        covered = reachable ? 0.f : covered + SettleCheck;
+        bool visible = scale.x > SettleEpsilon && scale.y > SettleEpsilon && OnCanvas(*target) &&
+                       (reachable || covered >= settings.coverPatience);
         bool stopped = glm::length(position - lastPosition) < SettleEpsilon &&
                        glm::length(scale - lastScale) < SettleEpsilon;
         if (visible && stopped) {

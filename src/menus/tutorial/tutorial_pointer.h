@@ -50,6 +50,9 @@ public:
         float edgeReach = 0.7f;
         float tapOffset = 20.f;    ///< Canvas units the tap hint travels.
         float tapDuration = 0.3f;  ///< Seconds, one way of the tap hint.
+        /// Seconds a settled target may stay under something else that takes touches (a screen fading
+        /// in) before the finger shows anyway.
+        float coverPatience = 2.f;
     };
     struct Parts {
         TutorialBlocker* blocker = nullptr;
@@ -65,8 +68,11 @@ public:
     engine::Task<> ShowTargetAsync(engine::Handle<engine::RectTransform> target, PointerStepSettings step);
 
     /// Waits (50 ms checks of game time) until the target has neither moved nor rescaled for
-    /// `stableDuration` seconds and is not scaled to nothing.
-    engine::Task<> WaitForRectToSettle(engine::Handle<engine::RectTransform> target, float stableDuration);
+    /// `stableDuration` seconds, is not scaled to nothing and has its centre on the canvas; with
+    /// `mustBeReachable`, also until a tap on it would reach it (or it has been covered for
+    /// `coverPatience`).
+    engine::Task<> WaitForRectToSettle(engine::Handle<engine::RectTransform> target, float stableDuration,
+                                       bool mustBeReachable = false);
     /// Places the finger beside the target, on the side facing the middle of the screen and pointing at
     /// it: below a target in the top 30 % of the canvas (0 degrees), above one in the lowest 30 % (180),
     /// else right of a target on the left half (90) or left of one on the right half (-90). A custom
@@ -84,18 +90,29 @@ public:
 
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
     [[nodiscard]] engine::Object* Finger() const;
+    /// The target the finger points at, from the moment it shows until its step ends; else null.
+    [[nodiscard]] engine::RectTransform* PointedTarget() const;
+    /// The settings of the step whose finger shows (null with PointedTarget).
+    [[nodiscard]] const PointerStepSettings* PointedStep() const;
 
 protected:
     void OnCreate() override;
 
 private:
     [[nodiscard]] bool AnyKeyHeld(const std::vector<std::string>& keys) const;
+    /// Whether the target's centre lies on the canvas (true without a canvas to tell).
+    [[nodiscard]] bool OnCanvas(const engine::RectTransform& target) const;
+    /// Whether a tap on the target's centre reaches it (or a part of it), the tutorial's own overlay
+    /// and finger aside.
+    [[nodiscard]] bool Reachable(const engine::RectTransform& target) const;
     void KillTween(engine::Tween& tween);
 
     Settings settings;
     engine::Handle<TutorialBlocker> blocker;
     engine::Handle<engine::RectTransform> fingerRect;
     engine::Handle<engine::RectTransform> canvasRect;
+    engine::Handle<engine::RectTransform> pointedTarget;
+    std::optional<PointerStepSettings> pointedStep;
     engine::Tween scaleTween;
     engine::Tween tapTween;
 };

@@ -78,6 +78,24 @@ TEST_F(GameplayTutorialTest, RoomHintsLastUntilThePlayerLeavesTheirRoom) {
     EXPECT_FALSE(Shown(h.push));
 }
 
+// The spray's finger may still wait when the cat crosses the finish; the hint that follows it must not
+// come up over the reward panel.
+TEST_F(GameplayTutorialTest, NoHintShowsOnceTheLevelHasFinished) {
+    GameplayTutorial& tutorial = Make();
+    const auto& h = tutorial.GetHints();
+    tutorial.OnBreakingPlatformGuide();
+    Run(0.5);
+    ASSERT_TRUE(Shown(h.breakingPlatforms));
+    tutorial.StartRoutine(tutorial.OnLevelFinishedAsync());
+    Run(0.5);
+    EXPECT_FALSE(Shown(h.breakingPlatforms)) << "the finish hides the hints";
+    tutorial.OnExplosiveBoxGuide();
+    tutorial.OnFallingObstacleGuide();
+    Run(0.5);
+    EXPECT_FALSE(Shown(h.explosiveBox));
+    EXPECT_FALSE(Shown(h.fallingObstacles));
+}
+
 TEST_F(GameplayTutorialTest, IsOffOnceTheFirstRegularLevelWasFinished) {
     Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
     GameplayTutorial& tutorial = Make();

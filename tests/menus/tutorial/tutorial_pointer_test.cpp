@@ -207,6 +207,62 @@ TEST_F(TutorialTest, SlidingTargetIsPointedAtOnlyAfterItStops) {
     EXPECT_TRUE(finger->ActiveSelf());
 }
 
+// The experience panel waits off the right edge before it slides in: a finger placed then would point
+// at nothing the player can see, and a tap where it points would miss the button.
+TEST_F(TutorialTest, ATargetWaitingOffTheEdgeIsPointedAtOnceItIsIn) {
+    for (bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed ? "with an appear delay" : "settling");
+        auto& target = Target({1500.f, 0.f});
+        bool done = false;
+        PointerStepSettings step;
+        if (delayed) step.appearDelay = 0.2f;
+        Step(target, step, done);
+        Run(1.0);
+        EXPECT_FALSE(finger->ActiveSelf()) << "still off the edge";
+        target.SetAnchoredPosition({300.f, 0.f});
+        Run(0.5);
+        ASSERT_TRUE(finger->ActiveSelf());
+        EXPECT_LT(std::abs(finger->LocalPosition().x - 300.f), 250.f) << finger->LocalPosition().x;
+        Press({300.f, 0.f});
+        Release({300.f, 0.f});
+        Run(0.5);
+        EXPECT_TRUE(done);
+        target.GetObject().Destroy();
+        Frame();
+    }
+}
+
+// A menu that fades in over its buttons takes the first taps: a finger shown then would have the
+// player's tap end the step while the button never got it, and the next step would wait for good.
+TEST_F(TutorialTest, TheOnlyTargetIsPointedAtOnceATapWouldReachIt) {
+    auto& target = Target({0.f, 0.f});
+    target.GetObject().Add<engine::UiImage>();
+    engine::Object& cover = Element("Fade", {1920.f, 1080.f});
+    cover.Add<engine::UiImage>();
+    bool done = false;
+    Step(target, {}, done);
+    Run(1.0);
+    EXPECT_FALSE(finger->ActiveSelf()) << "under the fade";
+    cover.Destroy();
+    Run(0.5);
+    EXPECT_TRUE(finger->ActiveSelf());
+
+    // A cover that never goes holds the finger back only for a while.
+    auto& other = Target({300.f, 0.f});
+    other.GetObject().Add<engine::UiImage>();
+    Element("Forever", {1920.f, 1080.f}).Add<engine::UiImage>();
+    Press({0.f, 0.f});
+    Release({0.f, 0.f});
+    Run(0.5);
+    ASSERT_TRUE(done);
+    done = false;
+    Step(other, {}, done);
+    Run(1.0);
+    EXPECT_FALSE(finger->ActiveSelf());
+    Run(pointer->GetSettings().coverPatience);
+    EXPECT_TRUE(finger->ActiveSelf());
+}
+
 TEST_F(TutorialTest, SwipeMustGoFarEnoughTheRightWay) {
     auto& target = Target({0.f, 0.f}, {400.f, 300.f});
     bool done = false;
@@ -307,7 +363,8 @@ struct MainMenuTutorialTest : TutorialManagerTest {
     engine::RectTransform* skinCard = nullptr;
     engine::RectTransform* playButton = nullptr;
 
-    void Start() {
+    /// With `passLink` false the guide is not handed the pass and must find it as the game's menu does.
+    void Start(bool passLink = true) {
         auto place = [&](const char* name, Vec2 at) {
             auto& rect = Target(at, {80.f, 80.f});
             rect.GetObject().SetName(name);
@@ -325,8 +382,9 @@ struct MainMenuTutorialTest : TutorialManagerTest {
               {"DressSkin", {{.id = "SkinCard"}}},
               {"StartSecondLevel", {{.targetNames = {"PlayButton"}}}}});
         manager->GetObject().Add<Lumiro::Tutorial::MainMenuTutorial>(
-            Lumiro::Tutorial::MainMenuTutorial::Links{
-                .battlePassConfig = &pass, .userRepository = repository.get(), .tutorialManager = manager});
+            Lumiro::Tutorial::MainMenuTutorial::Links{.battlePassConfig = passLink ? &pass : nullptr,
+                                                      .userRepository = repository.get(),
+                                                      .tutorialManager = manager});
         Frame();
     }
     [[nodiscard]] std::vector<std::string> Running() const { return manager->Running(); }
@@ -362,6 +420,18 @@ TEST_F(MainMenuTutorialTest, AClaimedFirstPassRewardStartsAtTheSkinsShop) {
     repository->BattlePassProgress().AddReceivedCell("3f2c1b9e-5d4a-4e8f-9b7c-0a1d2e3f4a52");
     Start();
     EXPECT_EQ(Running(), std::vector<std::string>{"OpenTab"});
+}
+
+// The menu scene hands the guide no pass: it must take the one the player's progress is kept against,
+// or a new player would never be shown the first reward.
+TEST_F(MainMenuTutorialTest, FindsThePassThroughThePlayersProgressWhenNotGivenOne) {
+    Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
+    repository =
+        std::make_shared<Corvel::Repository::UserRepository>(Corvel::Repository::UserRepository::Settings{
+            .battlePassConfig = std::make_shared<const Corvel::BattlePassConfig>(pass)});
+    repository->SetData(std::make_shared<Corvel::Repository::User>(), [] {});
+    Start(false);
+    EXPECT_EQ(Running(), std::vector<std::string>{"OpenBP"});
 }
 
 TEST(TutorialSequencesFileTest, ReadsStepsAndRefusesBadOnesByPlace) {

@@ -32,6 +32,33 @@ protected:
     }
 };
 
+// The menu adds the manager beside its own controllers; the run keeps the first manager, and the copy
+// of every later menu destroys the object it is on, which must not be the menu's.
+TEST_F(BannerManagerTest, AMenuVisitedAgainKeepsTheObjectItAddedTheManagerThrough) {
+    StartCrossPromo();
+    engine::World& world = engine->GetWorld();
+    world.RegisterScene("Menu", [](engine::Scene& scene) {
+        EXPECT_NE(Lumiro::BannerManager::AddTo(scene.CreateObject("MenuContext")), nullptr);
+    });
+    world.RegisterScene("Level", [](engine::Scene& scene) { scene.CreateObject("Race"); });
+    for (const char* name : {"Menu", "Level", "Menu"}) {
+        world.LoadScene(name);
+        Frame();
+        Frame();
+    }
+    engine::Object* context =
+        world.ActiveScene().Name() == "Menu" ? world.FindObject("MenuContext") : nullptr;
+    ASSERT_NE(context, nullptr) << "the second menu's object was destroyed with the duplicate manager";
+    EXPECT_FALSE(context->IsDestroyed());
+    int managers = 0;
+    for (engine::Scene* scene : {&world.ActiveScene(), &world.PersistentScene()})
+        for (size_t i = 0; i < scene->RootCount(); ++i)
+            scene->Root(i).ForEachInTree([&](engine::Object& o) {
+                if (o.Get<Lumiro::BannerManager>() && !o.IsDestroyed()) ++managers;
+            });
+    EXPECT_EQ(managers, 1);
+}
+
 TEST_F(BannerManagerTest, FillsTheSlotOnlyInTheMenuAndFollowsTheNetwork) {
     StartMenu();
     RunFor(1.0);

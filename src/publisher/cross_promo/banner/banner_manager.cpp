@@ -25,8 +25,11 @@ BannerManager::BannerManager(device::AdMediationSdk& m, device::Platform& p, Set
 BannerManager* BannerManager::AddTo(engine::Object& object, Settings settings) {
     auto* features = VantorelSpace::CrossPromoFeatures::Current();
     if (!features) return nullptr;
-    return &object.Add<BannerManager>(features->Ads().Devices().mediation, features->Devices().platform,
-                                      std::move(settings));
+    // On an object of its own: the run keeps the first one across scenes and a later menu's copy
+    // destroys its object, which must not take the menu's other components with it.
+    engine::Object& own = object.GetScene().CreateObject("BannerManager");
+    return &own.Add<BannerManager>(features->Ads().Devices().mediation, features->Devices().platform,
+                                   std::move(settings));
 }
 
 BannerManager* BannerManager::AddTo(engine::Object& object) {

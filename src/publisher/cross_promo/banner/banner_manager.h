@@ -31,8 +31,9 @@ public:
 
     BannerManager(device::AdMediationSdk& mediation, device::Platform& platform, Settings settings);
 
-    /// Adds the manager to `object` (a menu scene's), with the running kit's devices; null when no kit
-    /// and ads run.
+    /// Adds the manager, with the running kit's devices, to a new object "BannerManager" in the scene
+    /// of `object` (a menu scene's), never to `object` itself: the run keeps its first manager across
+    /// scenes, and a later duplicate destroys the object it is on. Null when no kit and ads run.
     static BannerManager* AddTo(engine::Object& object, Settings settings);
     static BannerManager* AddTo(engine::Object& object);
 
