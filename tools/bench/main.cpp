@@ -6,7 +6,8 @@
 //   --copies=N       how many times as long the long level is (4)
 //   --races=N        races a measure is taken over (3)
 //   --window         one race in a real window on $DISPLAY instead (see tools/bench/window.sh), with
-//                    --launched-at=SECONDS (since the epoch) for the time to the first picture
+//                    --launched-at=SECONDS (since the epoch) for the time to the first picture and
+//                    --seconds=N to measure only the race's first N seconds
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
                 options.races = std::max(1, std::stoi(value));
             else if (Option(arg, "launched-at", value))
                 window.launchedAt = std::stod(value);
+            else if (Option(arg, "seconds", value))
+                window.seconds = std::stod(value);
             else if (arg == "--window")
                 windowed = true;
             else

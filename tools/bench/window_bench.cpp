@@ -8,6 +8,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -79,7 +80,7 @@ int RunWindowRace(const WindowOptions& options) {
     double last = clock.Seconds(), due = last, period = 1.0 / options.fps;
     double raceStart = 0.0, raceCpuStart = 0.0, menuSince = 0.0;
     long raceFrames = 0, lateFrames = 0;
-    std::vector<double> frameWork;
+    std::vector<double> frameWork, runWork, presentWork;
     LevelRoutes routes;
     std::unique_ptr<RouteRun> run;
     std::string error;
@@ -90,11 +91,13 @@ int RunWindowRace(const WindowOptions& options) {
         last = now;
         window.BeginDraw();
         e.RunFrame(frame);
+        double ran = clock.Seconds();
         window.Present();
         double after = clock.Seconds();
         if (firstPicture < 0.0 && world.ActiveScene().Name() == app::Game::FirstScene) {
             firstPicture = EpochSeconds() - options.launchedAt;
             fmt::print("first picture {:.3f} s after launch\n", firstPicture);
+            std::fflush(stdout);
         }
         switch (phase) {
             case Phase::Boot:
@@ -131,10 +134,16 @@ int RunWindowRace(const WindowOptions& options) {
                 break;
             case Phase::Racing:
                 ++raceFrames;
+                if (raceFrames % 300 == 0) {
+                    fmt::print("{} frames in {:.1f} s\n", raceFrames, after - raceStart);
+                    std::fflush(stdout);
+                }
                 frameWork.push_back((after - now) * 1e3);
+                runWork.push_back((ran - now) * 1e3);
+                presentWork.push_back((after - ran) * 1e3);
                 if (frame > period * 1.5) ++lateFrames;
                 run->Update();
-                if (run->Done()) {
+                if (run->Done() || (options.seconds > 0.0 && after - raceStart >= options.seconds)) {
                     error = run->Error();
                     game.SetInputOverride(nullptr);
                     phase = Phase::Done;
@@ -148,7 +157,7 @@ int RunWindowRace(const WindowOptions& options) {
     }
     double raceSeconds = clock.Seconds() - raceStart;
     double cpu = ProcessCpuSeconds() - raceCpuStart;
-    if (!error.empty()) {
+    if (!error.empty() && options.seconds <= 0.0) {
         fmt::print(stderr, "lumiro-bench: the route failed: {}\n", error);
         return 1;
     }
@@ -158,6 +167,10 @@ int RunWindowRace(const WindowOptions& options) {
                static_cast<double>(raceFrames) / raceSeconds, lateFrames);
     fmt::print("frame work (run, draw, present) median {:.2f} ms, 99th percentile {:.2f} ms\n", work.median,
                work.p99);
+    Spread running = SpreadOf(runWork), presenting = SpreadOf(presentWork);
+    fmt::print(
+        "of which the frame median {:.2f} ms (99th percentile {:.2f}), present median {:.2f} ms ({:.2f})\n",
+        running.median, running.p99, presenting.median, presenting.p99);
     fmt::print("CPU during the race {:.2f} s = {:.2f} cores\n", cpu, cpu / raceSeconds);
     fmt::print("peak memory {:.1f} MB\n", static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0);
     e.Quit();

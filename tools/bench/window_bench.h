@@ -11,6 +11,7 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     int fps = 60;             ///< Frames a second aimed for.
+    double seconds = 0.0;     ///< Seconds of the race measured; 0: to the finish.
     double launchedAt = 0.0;  ///< When the process was launched, in seconds since the epoch.
 };
 
