@@ -36,7 +36,7 @@ RaceFrames Race(Rig& rig, const std::string& level, int route, size_t frameLimit
     for (size_t frame = 0; frame < 20 * 60 * 60; ++frame) {
         race.frameMs.push_back(rig.TimedFrame());
         race.buildMs.push_back(renderer.Stats().buildMilliseconds);
-        race.rivals = std::max(race.rivals, rig.Rivals());
+        if (frame % 60 == 0) race.rivals = std::max(race.rivals, rig.Rivals());
         if (frameLimit && race.frameMs.size() >= frameLimit) break;
         if (rig.RouteDone()) break;
     }
