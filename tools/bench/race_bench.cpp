@@ -19,6 +19,7 @@ namespace {
 /// What a race frame by frame gave.
 struct RaceFrames {
     std::vector<double> frameMs;  ///< CPU of each frame from the route's start to the finish.
+    size_t slowest = 0;           ///< Index of the slowest of them.
     std::vector<double> buildMs;  ///< Of that, the renderer's culling, sorting and batch building.
     double loadMs = 0.0;
     double wallMs = 0.0;  ///< Wall time of the race's frames.
@@ -35,6 +36,7 @@ RaceFrames Race(Rig& rig, const std::string& level, int route, size_t frameLimit
     double wallStart = WallMilliseconds();
     for (size_t frame = 0; frame < 20 * 60 * 60; ++frame) {
         race.frameMs.push_back(rig.TimedFrame());
+        if (race.frameMs.back() > race.frameMs[race.slowest]) race.slowest = race.frameMs.size() - 1;
         race.buildMs.push_back(renderer.Stats().buildMilliseconds);
         if (frame % 60 == 0) race.rivals = std::max(race.rivals, rig.Rivals());
         if (frameLimit && race.frameMs.size() >= frameLimit) break;
@@ -74,6 +76,7 @@ void RaceFrameCost(benchmark::State& state, const BenchOptions& options, const s
         loads.push_back(race.loadMs);
         rivals = race.rivals;
         results.raceFrames = race.frameMs.size();
+        state.counters["slowest_frame"] = static_cast<double>(race.slowest);
     }
     Counters(state, frames, builds);
     results.raceMedianMs = state.counters["median_ms"];

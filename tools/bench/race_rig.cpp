@@ -203,7 +203,8 @@ double Rig::LoadLevel(const std::string& levelId) {
     double spent = 0.0;
     for (int i = 0; i < 600 && !InLevel(world); ++i) spent += TimedFrame();
     if (!InLevel(world)) throw std::runtime_error(fmt::format("level {} did not load within 10 s", levelId));
-    return spent;
+    // Up to its first picture: the level's art is read as it is first drawn.
+    return spent + TimedFrame();
 }
 
 int Rig::Rivals() {

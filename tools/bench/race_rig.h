@@ -70,7 +70,8 @@ public:
     bool RunUntil(const std::function<bool()>& done, double seconds);
 
     /// Loads the level with this catalogue id straight from where the game is (no fade) and runs
-    /// until it is built with its cat; returns the CPU milliseconds of the frames that took. Throws
+    /// until it is built with its cat and has drawn its first frame; returns the CPU milliseconds of the
+    /// frames that took. Throws
     /// std::runtime_error for an unknown id or a level that does not come up.
     double LoadLevel(const std::string& levelId);
     /// Rivals racing in the level now.
