@@ -1230,7 +1230,9 @@ def main():
         for depth in ("far", "mid", "near"):
             h, body = LAYERS[t[f"{depth}_motif"]](t)
             layers[depth] = (h, body)
-            write(f"{folder}/{depth}", LAYER_W, h, body)
+            # Soft backdrops seen through parallax: half the density of the rest is sharp enough, and a
+            # quarter of the pixels to read, hold and draw.
+            write(f"{folder}/{depth}", LAYER_W, h, body, attrs=' data-art-scale="1"')
         prop_art = {}
         props = []
         for prop, place in t["props"]:

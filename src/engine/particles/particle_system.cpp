@@ -98,12 +98,19 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::RebuildTriangles() {
-    triangles.Clear();
     ++trianglesVersion;
+    trianglesStale = true;
+}
+
+const TriangleList& ParticleSystem::GetTriangles() const {
+    if (!trianglesStale) return triangles;
+    trianglesStale = false;
+    triangles.Clear();
     if (emitter.settings.space == SimulationSpace::World)
         emitter.BuildTriangles(triangles, GetObject().WorldToLocal());
     else
         emitter.BuildTriangles(triangles);
+    return triangles;
 }
 
 TriangleList ParticleSystem::WorldTriangles() const {

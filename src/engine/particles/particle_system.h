@@ -76,8 +76,9 @@ public:
     /// Advances by `seconds` and rebuilds the triangle list (OnUpdate does it with the frame's time).
     void Simulate(float seconds);
 
-    /// Quads in the object's local space, from the last step.
-    [[nodiscard]] const TriangleList& GetTriangles() const override { return triangles; }
+    /// Quads in the object's local space, from the last step (made when first asked for after it, so a
+    /// system nobody draws costs only its simulation).
+    [[nodiscard]] const TriangleList& GetTriangles() const override;
     [[nodiscard]] std::uint64_t TrianglesVersion() const override { return trianglesVersion; }
     /// The same in world space, by the object's current transform.
     [[nodiscard]] TriangleList WorldTriangles() const;
@@ -99,7 +100,8 @@ private:
 
     ParticleEmitter emitter;
     std::vector<SubEmitter> subEmitters;
-    TriangleList triangles;
+    mutable TriangleList triangles;
+    mutable bool trianglesStale = false;
     std::uint64_t trianglesVersion = 0;
     bool awaitingStop = false;
 };

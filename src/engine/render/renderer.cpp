@@ -120,12 +120,22 @@ Camera* Renderer::MainCamera() const {
 
 void Renderer::BuildCamera(Camera& camera) {
     Rect view = camera.WorldView();
+    // Renderers that stood still and were last seen farther than a whole view away are not rebuilt
+    // (an animation, a particle system far off), save for a few each frame in turn, so one that grew
+    // towards the view while standing still is met within DeferredFrames frames.
+    Vec2 margin(std::max(view.max.x - view.min.x, view.max.y - view.min.y));
+    Rect near{view.min - margin, view.max + margin};
     std::uint32_t mask = camera.settings.cullingMask;
     items.clear();
     for (Renderable* r : renderables) {
         ++stats.considered;
         const Object& object = r->GetObject();
         if (((mask >> (object.Layer() & 31)) & 1u) == 0) {
+            ++stats.culled;
+            continue;
+        }
+        if (r->transformVersion == object.TransformVersion() && !r->bounds.Overlaps(near) &&
+            (r->serial + frameCount) % DeferredFrames != 0) {
             ++stats.culled;
             continue;
         }
@@ -168,6 +178,7 @@ void Renderer::Submit(const Camera& camera) {
 void Renderer::Render() {
     using clock = std::chrono::steady_clock;
     stats = {};
+    ++frameCount;
     device->BeginFrame(targetWidth, targetHeight);
     device->Clear(PixelRect{0, 0, targetWidth, targetHeight}, settings.background);
     for (Camera* camera : Cameras()) {

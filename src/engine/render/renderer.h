@@ -117,6 +117,9 @@ private:
     ScopedConnection renderingConnection;
     ScopedConnection sceneLoadedConnection;
     std::uint64_t nextSerial = 1;
+    /// Renders so far; a far renderer that stood still is rebuilt one frame in DeferredFrames.
+    std::uint64_t frameCount = 0;
+    static constexpr std::uint64_t DeferredFrames = 8;
     int targetWidth = 1920;
     int targetHeight = 1080;
 };

@@ -66,6 +66,31 @@ TEST_F(HeadlessScene, CullsAgainstTheViewAndTheLayerMask) {
     EXPECT_EQ(renderer.Stats().considered, 9);
 }
 
+TEST_F(HeadlessScene, FarRenderersAreSeenAsSoonAsTheyMoveInAndSoonWhenTheyGrowIn) {
+    renderer.SetTargetSize(1920, 1080);
+    AddCamera({0.f, 0.f}, 10.f);  // sees x in [-8.9, 8.9]; "far" is beyond a view's width more
+    SpriteRenderer& mover = Dot({60.f, 0.f});
+    SpriteRenderer& grower = Dot({40.f, 0.f});
+    grower.SetDrawMode(SpriteDrawMode::Sliced);
+    grower.SetSize({1.f, 1.f});
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(renderer.Stats().visible, 0);
+
+    mover.GetObject().SetPosition(Vec2(0.f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1) << "a move is seen the frame it happens";
+
+    // Standing still, it grows from x = 40 to reach past x = 0: drawn within a few frames.
+    grower.SetSize({81.f, 1.f});
+    int frames = 0;
+    while (renderer.Stats().visible < 2 && frames < 20) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(renderer.Stats().visible, 2);
+    EXPECT_LE(frames, 8);
+}
+
 TEST_F(HeadlessScene, RotatedCameraSeesItsRotatedView) {
     renderer.SetTargetSize(200, 100);
     Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // 20 x 10 units
