@@ -10,7 +10,6 @@
 #include "app/game_sounds.h"
 #include "app/level_content.h"
 #include "app/scenes/boot_scene.h"
-#include "app/scenes/button_sounds.h"
 #include "app/scenes/level_scene.h"
 #include "app/scenes/main_menu_scene.h"
 #include "app/scenes/scene_names.h"
@@ -35,6 +34,7 @@
 #include "gameplay/level/states/level_states_behaviours.h"
 #include "gameplay/rivals/profiles/nickname_database.h"
 #include "gameplay/rooms/themes/room_theme_library.h"
+#include "menus/tutorial/tutorial_sequences_file.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
@@ -187,22 +187,28 @@ void Game::Start() {
     });
     auto nicknames = std::make_shared<const Lumiro::Data::NicknameDatabase>(
         Lumiro::Data::NicknameDatabase::Load(engine->GetFolders().Assets() / "data" / "nicknames.json"));
+    auto tutorials = std::make_shared<const Lumiro::Tutorial::TutorialSequencesFile>(
+        Lumiro::Tutorial::TutorialSequencesFile::Load(engine->GetFolders().Assets() / "data" /
+                                                      "tutorials.json"));
     // The menu's own fade covers the way into the race, so the level's scene data has none.
     auto race = std::make_shared<Brindle::SceneData>(SceneNames::Level);
     world.RegisterTemplate(MenuTransitionTemplate, BuildMenuTransition);
     world.RegisterTemplate("RateUsPopup",
                            [this](engine::Object& root) { BuildRateUsPopup(root, levels->CatSkeleton()); });
-    world.RegisterScene(SceneNames::MainMenu, [this, nicknames, race](engine::Scene& scene) {
+    world.RegisterScene(SceneNames::MainMenu, [this, nicknames, race, tutorials](engine::Scene& scene) {
         BuildMainMenuScene(scene, {.catSkeleton = levels->CatSkeleton(),
                                    .skins = levels->Skins(),
+                                   .catalogues = services->catalogues,
                                    .nicknames = nicknames,
                                    .scenes = services->scenes.get(),
                                    .music = services->music.get(),
-                                   .levelScene = race});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
+                                   .levelScene = race,
+                                   .tutorials = tutorials,
+                                   .developer = config.developer});
     });
-    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, fade);
-    world.RegisterScene(SceneNames::Level, [this, mainMenu](engine::Scene& scene) {
+    // Back to the menu with its tune.
+    auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu);
+    world.RegisterScene(SceneNames::Level, [this, mainMenu, tutorials](engine::Scene& scene) {
         BuildLevelScene(scene, {.steering = steering,
                                 .analytics = levelAnalytics.get(),
                                 .developer = config.developer,
@@ -214,8 +220,8 @@ void Game::Start() {
                                 .scenes = services->scenes.get(),
                                 .mainMenu = mainMenu,
                                 .musicService = services->music.get(),
-                                .music = music.get()});
-        AddButtonSounds(scene, services->sound.get(), sounds->Get("click"));
+                                .music = music.get(),
+                                .tutorials = tutorials});
     });
 
     // The publisher kit starts before the first scene; the boot waits for it before leaving.

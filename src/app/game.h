@@ -83,7 +83,7 @@ public:
     [[nodiscard]] GameServices& Services() { return *services; }
     /// The menu and race tunes.
     [[nodiscard]] const GameMusic& Music() const { return *music; }
-    /// The interface's sounds ("click", "popup_open", ...), for the menus' buttons and views.
+    /// The interface's sounds ("button", "panel_open", ...) as AudioData, for the kit's buttons and views.
     [[nodiscard]] GameSounds& Sounds() { return *sounds; }
     /// The levels, the cat and the rivals every level scene shares.
     [[nodiscard]] const LevelContent& Levels() const { return *levels; }

@@ -11,7 +11,7 @@ GameSounds::~GameSounds() = default;
 std::shared_ptr<Brindle::AudioData> GameSounds::Get(std::string_view name) {
     if (auto it = loaded.find(name); it != loaded.end()) return it->second;
     std::shared_ptr<Brindle::AudioData> data;
-    if (auto clip = audio.LoadClip("sfx/" + std::string(name))) {
+    if (auto clip = audio.LoadClip("ui/" + std::string(name))) {
         data = std::make_shared<Brindle::AudioData>();
         data->clip = std::move(clip);
     }

@@ -14,11 +14,10 @@ class AudioData;
 
 namespace app {
 
-/// The interface's sounds as ready AudioData, for the buttons, views and screens the app builds:
-/// Get("click") is the effect "sfx/click" (docs/audio.md lists them all: "click", "click_down",
-/// "click_negative", "popup_open", "popup_close", "reward", "roulette_tick", "roulette_stop",
-/// "xp_tick", "level_up", "purchase", "claim", "podium", "countdown", "countdown_go", ...). Each is
-/// loaded on first ask and kept; the same name gives the same data. Lives as long as the game.
+/// The interface's sounds as ready AudioData, for the kit's buttons and views (UIButton, UIView) that
+/// the app builds: Get("button") is the effect "ui/button" (docs/audio.md lists them all: "button",
+/// "button_down", "locked", "toggle", "panel_open", "popup_close", "reward_card", "level_up", ...).
+/// Each is loaded on first ask and kept; the same name gives the same data. Lives as long as the game.
 class GameSounds {
 public:
     explicit GameSounds(engine::Audio& audio);

@@ -115,13 +115,19 @@ TEST(GameAudioTest, TheGameNamesOnlySoundsThatExist) {
     for (const auto& group : {catalogue["effects"], catalogue["music"]})
         for (const auto& entry : group) files.insert(entry["file"].get<std::string>());
 
-    // What the level objects, the cat and the menus ask for.
+    // What the level objects, the cat and the race ask for.
     for (const char* name :
-         {"bounce",     "spring",    "trap",    "lava",       "coin",       "compress", "shake", "crumble",
-          "retract",    "conveyor",  "barrier", "spike",      "shoot",      "launch",   "bomb",  "cloud",
-          "fuse",       "explosion", "rock",    "press",      "thud",       "jump",     "run",   "death",
-          "checkpoint", "finish",    "click",   "popup_open", "popup_close"})
+         {"bounce",  "spring",  "trap",     "lava",      "coin",    "compress",   "shake",
+          "crumble", "retract", "conveyor", "barrier",   "spike",   "shoot",      "launch",
+          "bomb",    "cloud",   "fuse",     "explosion", "rock",    "press",      "thud",
+          "jump",    "run",     "land",     "death",     "respawn", "checkpoint", "finish"})
         EXPECT_TRUE(files.contains(Lumiro::Objects::SoundBank::ClipName(name) + ".wav")) << name;
+    // What the screens ask for.
+    for (const char* name :
+         {"button", "locked", "toggle", "swipe", "panel_open", "popup_close", "player_join",
+          "search_complete", "whoosh", "countdown", "countdown_go", "coin", "podium_land", "reward_card",
+          "reward_count", "xp_tick", "level_up", "unlock", "star"})
+        EXPECT_TRUE(files.contains("ui/" + std::string(name) + ".wav")) << name;
     EXPECT_TRUE(files.contains("music/menu.ogg"));
     for (int theme = 0; theme < 6; ++theme) {
         const std::string name = GameMusic::RaceClipName(static_cast<Lumiro::LevelThemes>(theme));

@@ -11,10 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/kit/audio/music_service.h"
-#include "foundation/kit/audio/sound_service.h"
 #include "foundation/kit/kit_fixture.h"
 #include "foundation/kit/service_container.h"
 #include "foundation/template/repository/user_repository.h"
@@ -101,13 +99,6 @@ TEST_F(GameTest, OnceTheGuidedLevelIsDoneTheBootLeavesForTheMainMenu) {
     game->Start();
     EXPECT_TRUE(RunUntilScene(*game, "MainMenu"));
     EXPECT_EQ(MusicPlaying(*game), "music/menu");
-    auto buttons = game->GetEngine().GetWorld().ActiveScene().FindAll<engine::Button>();
-    ASSERT_FALSE(buttons.empty());
-    buttons.front()->Press();
-    EXPECT_TRUE(std::ranges::any_of(game->Services().sound->Entities(), [](const auto& entity) {
-        const auto& clip = entity->source->Clip();
-        return entity->source->IsPlaying() && clip && clip->Name() == "sfx/click";
-    })) << "a menu button clicks";
     game.reset();
     EXPECT_FALSE(Vantorel::initialized()) << "the kit ends with the game";
     // A second game in the same process starts afresh.

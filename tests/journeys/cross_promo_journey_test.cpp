@@ -1,8 +1,10 @@
 // The cross-promotion ads through the real game, its real pages and the web view plugin.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -87,6 +89,22 @@ TEST_F(CrossPromoJourney, MultiplierPlaysTheAdAndThePanelGoesOn) {
     EXPECT_NE(states[1].find("\"timeScale\":0.0"), std::string::npos) << states[1];
     EXPECT_EQ(states[2].find("\"timeScale\":0.0"), std::string::npos) << states[2];
     EXPECT_TRUE(fs::exists(dir / "multiplier_ad.png"));
+
+    // Paid the multiplier under the arrow: the panel's coins and gems ("+620", "+3") times the button's
+    // "GET xN" when it was tapped.
+    std::vector<int> cards;
+    int multiplier = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 1 && line[0] == '+' && line.find_first_not_of("0123456789", 1) == std::string::npos)
+            cards.push_back(std::stoi(line.substr(1)));
+        if (line.rfind("GET x", 0) == 0) multiplier = std::stoi(line.substr(5));
+    }
+    ASSERT_GE(cards.size(), 2u) << out;
+    ASSERT_GE(multiplier, 2) << out;
+    auto saved = nlohmann::json::parse(Read(dir / "data2" / "storage.json"));
+    EXPECT_EQ(saved["Currency"]["container"]["Soft"], cards[0] * multiplier) << saved.dump();
+    EXPECT_EQ(saved["Currency"]["container"]["Hard"], cards[1] * multiplier) << saved.dump();
 }
 
 /// The page processes of `parent` that still run (a zombie has ended).

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/file_io.h"
 #include "engine/storage/preferences.h"
 
 namespace {
@@ -50,6 +51,41 @@ struct JourneyTest : testing::Test {
     }
     std::string out, err;
 };
+
+/// The fields of the last state line of a run's output.
+nlohmann::json LastState(const std::string& out) {
+    nlohmann::json last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
+    return last;
+}
+
+/// Every state line of a run's output, in order.
+std::vector<nlohmann::json> States(const std::string& out) {
+    std::vector<nlohmann::json> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
+    return states;
+}
+
+/// A player back after the menu's guide, its rating prompt and the nickname popup, which would otherwise
+/// take the first taps in the menu.
+/// With the prompt shown once, the level's end would also bring interstitials: the data folder's remote
+/// configuration switches them off.
+void ReturningPastTheMenuGuide(engine::Preferences& preferences) {
+    preferences.SetInt("MainMenuGuideComplete", 1);
+    preferences.SetInt("RatePopupShown", 1);
+    preferences.SetInt("PlayerChooseNickname", 1);
+    fs::path data = preferences.File().parent_path();
+    auto read = engine::ReadFile(fs::path(LUMIRO_SOURCE_DIR) / "assets" / "data" / "remote_config.json");
+    std::string text = read ? read.Value() : std::string();
+    const std::string from = "\"disabel_interstitial\": false";
+    if (auto at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), "\"disabel_interstitial\": true");
+    std::ofstream(data / "remote_config.json") << text;
+}
 
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
@@ -113,22 +149,18 @@ TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoThe
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
+    ASSERT_EQ(Play(journeys / "returning" / "race_settings.play"), 0) << err;
+    EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "the race's settings lead home";
 }
 
-/// The fields of the last state line of a run's output.
-nlohmann::json LastState(const std::string& out) {
-    nlohmann::json last;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) last = nlohmann::json::parse(line);
-    return last;
-}
-
-TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEveryFrameRate) {
+// From the menu through the search, the race by the clean route, the podium, the claim and the
+// experience screen back to the menu, at three frame rates.
+TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtEveryFrameRate) {
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
     for (int fps : {30, 60, 144}) {
         SCOPED_TRACE(fps);
@@ -138,11 +170,15 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEver
             engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
             preferences.SetInt("GuideLevelComplete", 1);
             preferences.SetInt("PlayerFinishedFirstLevel", 1);
+            ReturningPastTheMenuGuide(preferences);
             ASSERT_TRUE(preferences.Save());
         }
         ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
-        nlohmann::json state = LastState(out);
-        ASSERT_TRUE(state.is_object()) << out;
+        nlohmann::json state;
+        for (const auto& line : States(out))
+            if (line["finished"] == true) state = line;
+        ASSERT_TRUE(state.is_object()) << "the race never finished:\n" << out;
+        EXPECT_EQ(LastState(out)["scene"], "MainMenu") << "next match leads back to the menu";
         EXPECT_EQ(state["level"], "lab-1");
         EXPECT_EQ(state["finished"], true);
         EXPECT_EQ(state["rivals"], 5);
@@ -158,16 +194,18 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceAndBestTimeAtEver
         ASSERT_TRUE(state["time"].is_number()) << state.dump();
         EXPECT_NEAR(stored, state["time"].get<double>(), 0.0011) << record;
         EXPECT_GT(stored, 10.0);
-    }
-}
 
-/// Every state line of a run's output, in order.
-std::vector<nlohmann::json> States(const std::string& out) {
-    std::vector<nlohmann::json> states;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scene\"", 0) == 0) states.push_back(nlohmann::json::parse(line));
-    return states;
+        // The save holds what the place pays, plus the coins picked up on the way (10 each).
+        nlohmann::json catalogue =
+            nlohmann::json::parse(Read(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json"));
+        const char* places[] = {"first", "second", "third", "others", "others", "others"};
+        nlohmann::json pay = catalogue["levels"][0]["rewards"][places[state["place"].get<int>() - 1]];
+        const auto& currency = saved["Currency"]["container"];
+        EXPECT_EQ(currency["Hard"], pay["diamonds"]);
+        const int coins = currency["Soft"].get<int>() - pay["money"].get<int>();
+        EXPECT_GE(coins, 0) << saved.dump();
+        EXPECT_EQ(coins % 10, 0) << saved.dump();
+    }
 }
 
 TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
@@ -177,6 +215,7 @@ TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
         engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
         preferences.SetInt("GuideLevelComplete", 1);
         preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
         ASSERT_TRUE(preferences.Save());
     }
     ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
@@ -189,4 +228,19 @@ TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
     EXPECT_GT(end, held) << "the arrow keeps running through the jump";
 }
 
+TEST_F(JourneyTest, TheMenuGuideStartsAfterTheFirstRaceAndAgainAfterAQuitHalfWay) {
+    fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
+    {
+        fs::create_directories(dir / "data");
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ASSERT_TRUE(preferences.Save());
+    }
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << err;
+    ASSERT_EQ(Play(journeys / "returning" / "menu_guide.play"), 0) << "the guide is only done at its end\n"
+                                                                   << err;
+    engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+    EXPECT_FALSE(preferences.HasKey("MainMenuGuideComplete"));
+}
 }  // namespace

@@ -1,8 +1,9 @@
 """The game's sound effects, each a small recipe on the synthesiser's building blocks.
 
-EFFECTS lists them in the order of the sound table in docs/audio.md: name, the recipe, the loudness
-it is levelled to (dB of its loudest tenth of a second; quieter for sounds that repeat a lot), whether
-it loops, where it plays and what it sounds like.
+EFFECTS (the game's, assets/audio/sfx) and UI_EFFECTS (the interface's, assets/audio/ui) list them in
+the order of the sound tables in docs/audio.md: name, the recipe, the loudness it is levelled to (dB of
+its loudest tenth of a second; quieter for sounds that repeat a lot), whether it loops, where it plays
+and what it sounds like.
 """
 
 import numpy as np
@@ -470,6 +471,66 @@ def fx_claim(rng):
     return with_room(mix(0.75, *parts), rng)
 
 
+def fx_toggle(rng):
+    return mix(0.09, (0, woodblock(1700, 0.04, 0.8)), (0.035, woodblock(2500, 0.05)))
+
+
+def fx_swipe(rng):
+    n = frames(0.2)
+    return band_sweep_noise(n, rng, 700, 3200) * envelope(n, 0.06, 0.08, 0.5, 0.06)
+
+
+def fx_whoosh(rng):
+    n = frames(0.5)
+    air = band_sweep_noise(n, rng, 300, 5000) * envelope(n, 0.2, 0.15, 0.6, 0.15)
+    rise = tone(200, 900, 0.45, "triangle") * envelope(frames(0.45), 0.15, 0.2, 0.5, 0.15) * 0.3
+    return mix(0.5, (0, air), (0.02, rise))
+
+
+def fx_player_join(rng):
+    pop = tone(350, 800, 0.07, "triangle") * perc(frames(0.07), 0.002, 0.07)
+    return mix(0.45, (0, pop), (0.05, bell("c6", 0.3, 0.7)), (0.12, bell("g6", 0.3, 0.6)))
+
+
+def fx_search_complete(rng):
+    parts = [(i * 0.08, bell(note, 0.5, 0.8)) for i, note in enumerate(("c5", "e5", "g5", "c6"))]
+    for note in ("e5", "g5", "c6"):
+        n = frames(0.6)
+        x = harmonic_voice(np.full(n, hz(note)), n, "square", hz(note) * 4.0) * envelope(n, 0.01, 0.2, 0.6, 0.3)
+        parts.append((0.32, x * 0.25))
+    return with_room(mix(1.0, *parts), rng, 0.6, 0.25)
+
+
+def fx_star(rng):
+    return mix(
+        0.5,
+        (0, bell("e7", 0.45, 0.8)),
+        (0.05, bell("b7", 0.35, 0.4)),
+        (0, band_sweep_noise(frames(0.3), rng, 5000, 12000) * perc(frames(0.3), 0.01, 0.25) * 0.2),
+    )
+
+
+def fx_purse(rng):
+    n = frames(0.12)
+    t = timeline(n)
+    clink = fm_voice(np.full(n, hz("e7")), n, 1.41, 1.2 * np.exp(-t * 40.0)) * perc(n, 0.001, 0.1)
+    return clink
+
+
+def fx_reward_count(rng):
+    n = frames(0.04)
+    return harmonic_voice(np.full(n, hz("a6")), n, "square", 5000.0) * perc(n, 0.001, 0.04)
+
+
+def fx_podium_land(rng):
+    return mix(
+        0.35,
+        (0, thump(0.15, 160, 70, 0.12)),
+        (0, shaped_noise(frames(0.05), rng, 400, 3000) * perc(frames(0.05), 0.001, 0.05) * 0.5),
+        (0.03, bell("g6", 0.3, 0.4)),
+    )
+
+
 # name, recipe, loudness dB, loops, where it plays, what it sounds like
 EFFECTS = [
     ("bounce", fx_bounce, -16, False, "a bouncer throws the cat up", "a rubbery boing that rises"),
@@ -500,22 +561,36 @@ EFFECTS = [
     ("respawn", fx_respawn, -17, False, "the cat comes back at a checkpoint", "a rising sparkle"),
     ("checkpoint", fx_checkpoint, -16, False, "a checkpoint is touched", "a clear two-bell ding"),
     ("gate", fx_gate, -17, False, "the cat passes a gate into the next room", "a rising shimmer whoosh"),
+    ("finish", fx_finish, -14, False, "the cat crosses the finish", "a quick rising fanfare"),
+]
+
+
+# The interface's sounds (assets/audio/ui), by the names the screens ask for.
+UI_EFFECTS = [
+    ("button", fx_click, -17, False, "a button is clicked", "a bright wood tock"),
+    ("button_down", fx_click_down, -21, False, "a pointer goes down on a button", "a soft small tick"),
+    ("locked", fx_click_negative, -17, False, "a locked level card or a taken item is tapped", "a low double buzz"),
+    ("toggle", fx_toggle, -19, False, "a settings switch flips", "a quick two-step switch click"),
+    ("swipe", fx_swipe, -20, False, "the level carousel moves to another card", "a short soft swish"),
+    ("panel_open", fx_popup_open, -18, False, "a popup or panel opens", "a swish up and a pop"),
+    ("popup_close", fx_popup_close, -18, False, "a popup closes", "a swish down"),
+    ("player_join", fx_player_join, -18, False, "a rival joins in the players search", "a pop and two rising bells"),
+    ("search_complete", fx_search_complete, -15, False, "the players search is full", "a bright little jingle"),
+    ("whoosh", fx_whoosh, -17, False, "the menu fades into the race", "a rising rush of air"),
     ("countdown", fx_countdown, -17, False, "each count of the start countdown", "a short beep"),
     ("countdown_go", fx_countdown_go, -15, False, "the run starts", "a higher, longer chord beep"),
-    ("finish", fx_finish, -14, False, "the cat crosses the finish", "a quick rising fanfare"),
+    ("coin", fx_purse, -20, False, "a collected coin reaches the purse on the HUD", "a small high clink"),
     ("podium", fx_podium, -14, False, "the podium opens", "a longer ta-da fanfare"),
-    ("click", fx_click, -17, False, "a button is clicked", "a bright wood tock"),
-    ("click_down", fx_click_down, -21, False, "a pointer goes down on a button", "a soft small tick"),
-    ("click_negative", fx_click_negative, -17, False, "a locked or taken button is clicked", "a low double buzz"),
-    ("popup_open", fx_popup_open, -18, False, "a popup or window opens", "a swish up and a pop"),
-    ("popup_close", fx_popup_close, -18, False, "a popup or window closes", "a swish down"),
-    ("reward", fx_reward, -16, False, "a reward card bounces in", "a pop with a sparkle"),
+    ("podium_land", fx_podium_land, -18, False, "a finisher lands on the podium", "a soft thump with a glint"),
+    ("reward_card", fx_reward, -16, False, "a reward card bounces in", "a pop with a sparkle"),
+    ("reward_count", fx_reward_count, -23, False, "a reward card counts up", "a tiny bright tick"),
     ("roulette_tick", fx_roulette_tick, -20, False, "the roulette arrow passes a section", "a tiny tick"),
     ("roulette_stop", fx_roulette_stop, -16, False, "the roulette arrow stops", "a tock and a bell"),
     ("xp_tick", fx_xp_tick, -22, False, "the experience bar fills", "a tiny high blip"),
     ("level_up", fx_level_up, -14, False, "the player reaches a new level", "a rising arpeggio and a chord"),
+    ("unlock", fx_claim, -16, False, "a reward is unlocked or claimed", "a sparkling rise"),
     ("purchase", fx_purchase, -15, False, "something is bought in a shop", "a ka-ching of coins"),
-    ("claim", fx_claim, -16, False, "a season-pass or daily reward is claimed", "a sparkling rise"),
+    ("star", fx_star, -18, False, "a star is chosen in the rating popup", "a high twinkle"),
 ]
 
 

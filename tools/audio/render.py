@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Renders the game's sounds into assets/audio: effects as 16-bit WAV (assets/audio/sfx), music as
+"""Renders the game's sounds into assets/audio: effects as 16-bit WAV (assets/audio/sfx for the game,
+assets/audio/ui for the interface), music as
 Ogg Vorbis loops (assets/audio/music), and assets/audio/sounds.json listing them all.
 
     tools/audio/render.py            everything
@@ -21,7 +22,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from effects import EFFECTS, render_effect  # noqa: E402
+from effects import EFFECTS, UI_EFFECTS, render_effect  # noqa: E402
 from synth import RATE, db, level_effect, loudness, master, peak, render_song  # noqa: E402
 from tunes import TUNES  # noqa: E402
 
@@ -47,15 +48,20 @@ def read_decoded(path, channels):
     return np.frombuffer(raw, dtype="<f4").reshape(-1, channels)
 
 
+# Effects by folder: the game's and the interface's.
+EFFECT_FOLDERS = [("sfx", EFFECTS), ("ui", UI_EFFECTS)]
+
+
 def render_effects(only):
-    for name, recipe, level_db, loops, _, _ in EFFECTS:
-        if only and name not in only:
-            continue
-        rng = np.random.default_rng(sum(map(ord, name)) * 7919)
-        x = level_effect(render_effect(recipe, rng, loops), level_db, CEILING_DB)
-        path = os.path.join(AUDIO, "sfx", name + ".wav")
-        write_wav(path, x)
-        print(f"  sfx/{name:15s} {len(x) / RATE:5.2f} s  peak {db(peak(x)):6.1f} dB  loudness {db(loudness(x)):6.1f} dB")
+    for folder, table in EFFECT_FOLDERS:
+        for name, recipe, level_db, loops, _, _ in table:
+            if only and name not in only:
+                continue
+            rng = np.random.default_rng(sum(map(ord, name)) * 7919)
+            x = level_effect(render_effect(recipe, rng, loops), level_db, CEILING_DB)
+            write_wav(os.path.join(AUDIO, folder, name + ".wav"), x)
+            label = f"{folder}/{name}"
+            print(f"  {label:20s} {len(x) / RATE:5.2f} s  peak {db(peak(x)):6.1f} dB  loudness {db(loudness(x)):6.1f} dB")
 
 
 def render_music(only):
@@ -84,14 +90,14 @@ def render_music(only):
 
 def write_catalogue():
     effects = []
-    for name, _, _, loops, where, _ in EFFECTS:
-        path = os.path.join(AUDIO, "sfx", name + ".wav")
-        with wave.open(path, "rb") as w:
-            count = w.getnframes()
-        effects.append(
-            {"name": name, "file": f"sfx/{name}.wav", "loop": loops, "frames": count,
-             "seconds": round(count / RATE, 3), "plays": where}
-        )
+    for folder, table in EFFECT_FOLDERS:
+        for name, _, _, loops, where, _ in table:
+            with wave.open(os.path.join(AUDIO, folder, name + ".wav"), "rb") as w:
+                count = w.getnframes()
+            effects.append(
+                {"name": name, "file": f"{folder}/{name}.wav", "loop": loops, "frames": count,
+                 "seconds": round(count / RATE, 3), "plays": where}
+            )
     music = []
     for name, compose, where, _ in TUNES:
         song = compose()
@@ -106,7 +112,8 @@ def write_catalogue():
 
 def main():
     only = set(sys.argv[1:])
-    os.makedirs(os.path.join(AUDIO, "sfx"), exist_ok=True)
+    for folder, _ in EFFECT_FOLDERS:
+        os.makedirs(os.path.join(AUDIO, folder), exist_ok=True)
     os.makedirs(os.path.join(AUDIO, "music"), exist_ok=True)
     print("effects:")
     render_effects(only)

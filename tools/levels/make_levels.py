@@ -15,8 +15,19 @@ sys.path.insert(0, os.path.dirname(__file__))
 
 import guide_plan  # noqa: E402
 import lab_1_plan  # noqa: E402
+import city_1_plan  # noqa: E402
+import city_2_plan  # noqa: E402
+import shaft_1_plan  # noqa: E402
+import shaft_2_plan  # noqa: E402
 
-MAPS = {"guide": guide_plan, "lab_1": lab_1_plan}
+MAPS = {
+    "guide": guide_plan,
+    "lab_1": lab_1_plan,
+    "city_1": city_1_plan,
+    "city_2": city_2_plan,
+    "shaft_1": shaft_1_plan,
+    "shaft_2": shaft_2_plan,
+}
 
 
 def main(names: list[str]) -> None:

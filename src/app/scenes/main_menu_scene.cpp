@@ -29,6 +29,7 @@
 #include "gameplay/level/bootstrap/main_menu_scene_bootstrapper.h"
 #include "gameplay/rivals/profiles/nickname_generator.h"
 #include "gameplay/rivals/profiles/spine_skin_generator.h"
+#include "menus/cheats/cheats_panels.h"
 #include "menus/kit/kit_art.h"
 #include "menus/kit/kit_builder.h"
 #include "menus/kit/kit_palette.h"
@@ -42,13 +43,23 @@
 #include "menus/players_search/search_player_card.h"
 #include "menus/popups/choose_nickname_popup.h"
 #include "menus/popups/menu_settings_popup.h"
+#include "menus/popups/popup_frame.h"
 #include "menus/popups/rate_star.h"
 #include "menus/popups/rate_us_popup.h"
+#include "menus/shops/battle_pass_view.h"
+#include "menus/shops/shop_screens_builder.h"
+#include "menus/shops/shop_view.h"
+#include "menus/shops/skins_shop_view.h"
 #include "menus/transitions/scene_transition.h"
 #include "menus/transitions/window_transition_controller.h"
+#include "menus/tutorial/tutorial_scenes.h"
+#include "menus/tutorial/tutorial_sequences_file.h"
 #include "menus/widgets/currency_view.h"
 #include "menus/widgets/slider_mover.h"
 #include "menus/widgets/tooltip_hint.h"
+#include "publisher/cross_promo/banner/banner_manager.h"
+#include "publisher/cross_promo/cross_promo_features.h"
+#include "publisher/cross_promo/window/cross_promo_ui.h"
 
 namespace app {
 namespace {
@@ -65,6 +76,8 @@ namespace Styles = Lumiro::UI::Kit::TextStyles;
 
 // Canvas units (reference pixels of the 1920 x 1080 layout).
 constexpr float Margin = 40.f;
+/// Reference units at the bottom of the menu kept free of controls: the banner shows there.
+constexpr float BannerClearance = 170.f;
 constexpr Vec2 LevelCardSize{420.f, 580.f};
 constexpr Vec2 SearchCardSize{330.f, 300.f};
 
@@ -209,7 +222,8 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
     parts.currencyView = &currency;
 
     // The cat in its outfit, on the left, with its name plate above.
-    UiElement& stage = screen.Empty("CatStage").Anchor(Anchor::Bottom).Size(700, 640).Position(-380, 120);
+    UiElement& stage =
+        screen.Empty("CatStage").Anchor(Anchor::Bottom).Size(700, 640).Position(-380, BannerClearance + 40);
     GroundShadow(stage, {520.f, 90.f}, {0.f, -270.f});
     parts.skeleton = &UiCat(stage, "PlayerCat", links.catSkeleton, 700.f, 600.f, 330.f, "idle");
 
@@ -246,12 +260,12 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
     UiElement& skins = Anchored(Kit::Button(screen, "SkinsButton", "SKINS",
                                             {.color = Kit::ButtonColor::Blue, .size = {290.f, 128.f}}),
                                 Anchor::Right)
-                           .Position(-Margin - 310, -130);
+                           .Position(-Margin - 310, -96);
     parts.skinsShopButton = skins.GetObject().Get<engine::Button>();
     UiElement& shop = Anchored(Kit::Button(screen, "ShopButton", "SHOP",
                                            {.color = Kit::ButtonColor::Coral, .size = {290.f, 128.f}}),
                                Anchor::Right)
-                          .Position(-Margin, -130);
+                          .Position(-Margin, -96);
     parts.shopButton = shop.GetObject().Get<engine::Button>();
     UiElement& shopDot = shop.Empty("ShopNotification")
                              .Anchor(Anchor::TopRight)
@@ -266,9 +280,20 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
             Kit::Button(screen, "PlayButton", "PLAY",
                         {.color = Kit::ButtonColor::Green, .size = {600.f, 180.f}, .text = Styles::Title}),
             Anchor::BottomRight)
-            .Position(-Margin - 20, 60);
+            .Position(-Margin - 20, BannerClearance);
     parts.levelsScrollerButton = play.GetObject().Get<engine::Button>();
     parts.settingsButton = Kit::FindPart(screen.GetObject(), "SettingsButton")->Get<engine::Button>();
+
+    // The promoted app's tile, under the player's panel, when the kit's cross-promotion runs.
+    if (auto* promotion = VantorelSpace::CrossPromoFeatures::Current()) {
+        Korrin::VantorelExternals::CrossPromo::CrossPromoWindowed::Build(
+            screen, promotion->Settings().assetFolder, promotion->Devices().videos);
+        if (engine::Object* tile = Kit::FindPart(screen.GetObject(), "CrossPromoTile")) {
+            auto* rect = tile->Get<engine::RectTransform>();
+            rect->SetAnchor(Anchor::TopLeft);
+            rect->SetAnchoredPosition({Margin + 210.f, -Margin - 200.f - 170.f});
+        }
+    }
 
     made.view = &screen.GetObject().Add<Lumiro::MainMenuView>();
     return made;
@@ -410,7 +435,7 @@ CarouselScreen BuildCarousel(UiElement& canvas) {
 
     UiElement& header =
         Anchored(Kit::Ribbon(screen, "Header", "CHOOSE A LEVEL", 1000.f), Anchor::Top).Position(0, -36);
-    UiElement& cards = screen.Empty("Cards").Size(LevelCardSize.x, LevelCardSize.y).Position(0, -40);
+    UiElement& cards = screen.Empty("Cards").Size(LevelCardSize.x, LevelCardSize.y).Position(0, -10);
     UiElement& left =
         Anchored(Kit::IconButton(screen, "LeftArrow", KitArt::IconBack, Kit::ButtonColor::Gold, 136.f),
                  Anchor::Left)
@@ -549,42 +574,9 @@ SearchScreen BuildPlayersSearch(UiElement& canvas, const MainMenuSceneLinks& lin
 
 // --- popups ---------------------------------------------------------------------------------------------
 
-struct PopupFrame {
-    UiElement* root = nullptr;
-    UiElement* panel = nullptr;
-    Lumiro::MenuPopup::Frame frame;
-};
-
-/// The shared frame of a popup: the dimmed background that closes it, the panel with its title and
-/// the close button. Hidden until shown.
-PopupFrame BuildPopupFrame(UiElement& canvas, std::string_view name, std::string_view title, Vec2 size) {
-    PopupFrame made;
-    UiElement& root = canvas.Empty(name).Stretch();
-    auto& group = root.GetObject().Add<engine::CanvasGroup>();
-    UiElement& veil = Kit::Dimmer(root, "PopupBackground");
-    auto& veilButton = veil.GetObject().Add<engine::Button>();
-    veilButton.tints = {};
-    UiElement& panel = Kit::Panel(root, std::string(name) + "Panel", size);
-    Anchored(Kit::Ribbon(panel, std::string(name) + "Title", title, std::min(size.x - 100.f, 900.f)),
-             Anchor::Top)
-        .Position(0, 70);
-    UiElement& close =
-        Anchored(Kit::IconButton(panel, "CloseButton", KitArt::IconClose, Kit::ButtonColor::Coral, 116.f),
-                 Anchor::TopRight)
-            .Position(36, 36);
-    made.root = &root;
-    made.panel = &panel;
-    made.frame = {.canvasGroup = &group,
-                  .panel = &panel.GetObject(),
-                  .exitButton = close.GetObject().Get<engine::Button>(),
-                  .exitBackgroundZone = &veilButton};
-    return made;
-}
-
-void StyleToggleLabel(UiElement& toggle) {
-    if (engine::Object* label = Kit::FindPart(toggle.GetObject(), "Label"))
-        Lumiro::UI::Kit::ApplyStyle(*label->Get<engine::Label>(), Styles::Body);
-}
+using Kit::BuildPopupFrame;
+using Kit::PopupFrame;
+using Kit::StyleToggleLabel;
 
 UiElement& NicknameField(UiElement& parent, std::string_view name) {
     UiElement& field = parent.TextField(name, "Your nickname");
@@ -708,7 +700,20 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     Lumiro::ChooseNicknamePopup& nickname = BuildNicknamePopup(popups, &tooltip);
 
     auto& windows = menu.GetObject().Add<Lumiro::UI::WindowTransitionController>();
-    windows.SetWindows({.mainMenuCanvas = main.group, .levelsScrollerCanvas = carousel.group});
+    Lumiro::UI::ShopScreens shops = Lumiro::UI::BuildShopScreens(menu, popups,
+                                                                 {.catSkeleton = links.catSkeleton,
+                                                                  .catalogues = links.catalogues,
+                                                                  .tooltipHint = &tooltip,
+                                                                  .windows = &windows});
+    windows.SetWindows({.mainMenuCanvas = main.group,
+                        .levelsScrollerCanvas = carousel.group,
+                        .skinShopCanvas = shops.skinsGroup,
+                        .battlePassCanvas = shops.passGroup,
+                        .shopCanvas = shops.shopGroup});
+    viewParts.skinsShopView = shops.skins;
+    viewParts.battlePassView = shops.pass;
+    viewParts.shopView = shops.shop;
+    if (viewParts.currencyView) viewParts.currencyView->SetShopOpener([shop = shops.shop] { shop->Open(); });
     viewParts.levelsScrollerView = carousel.view;
     viewParts.levelsScrollerAnimation = carousel.animation;
     viewParts.settingsPopup = &settings;
@@ -722,6 +727,9 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
         .levelsScrollerView = carousel.view,
         .playersSearchView = search.view,
         .mainMenuView = main.view,
+        .skinsShopView = shops.skins,
+        .battlePassView = shops.pass,
+        .shopView = shops.shop,
         .nicknameGenerator = &nicknames,
         .skinGenerator = &skins,
         .settingsPopup = &settings,
@@ -730,6 +738,14 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
         .playSceneData = links.levelScene};
     auto& controller = context.Add<Lumiro::LevelManagement::MainMenuMVController>(controllerLinks);
     bootstrapper.Construct(&blocker.GetObject(), &controller);
+
+    if (links.tutorials)
+        Lumiro::Tutorial::BuildMenuTutorial(scene, links.tutorials->mainMenu,
+                                            {.levelsScrollerView = carousel.view});
+    if (links.developer) Lumiro::BuildMenuCheats(ui.Wrap(main.group->GetObject()), main.view);
+    // The banner shows in the menu only (never in a race, never after no-ads), in the strip at the
+    // bottom that the controls keep clear of.
+    Lumiro::BannerManager::AddTo(context);
 
     auto& sceneContext = context.Add<engine::SceneContext>();
     sceneContext.AddInstaller([links, &controller](engine::Container& c) {

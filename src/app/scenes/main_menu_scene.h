@@ -17,8 +17,14 @@ class SceneService;
 namespace Lumiro::Data {
 class NicknameDatabase;
 }
+namespace Lumiro::Tutorial {
+struct TutorialSequencesFile;
+}
 namespace Lumiro::Skins {
 class SkinDatabase;
+}
+namespace Lumiro::Shop {
+struct ShopCatalogues;
 }
 
 namespace app {
@@ -27,16 +33,22 @@ namespace app {
 struct MainMenuSceneLinks {
     engine::SkeletonDataRef catSkeleton;
     std::shared_ptr<const Lumiro::Skins::SkinDatabase> skins;
+    /// What the shops sell and the season pass gives.
+    std::shared_ptr<const Lumiro::Shop::ShopCatalogues> catalogues;
     std::shared_ptr<const Lumiro::Data::NicknameDatabase> nicknames;
     Brindle::SceneService* scenes = nullptr;
     Brindle::MusicService* music = nullptr;
     std::shared_ptr<const Brindle::SceneData> levelScene;  ///< The race, loaded when the search ends.
+    /// The menu's one-time guide; none: no guide.
+    std::shared_ptr<const Lumiro::Tutorial::TutorialSequencesFile> tutorials;
+    bool developer = false;  ///< The developer buttons.
 };
 
 /// The main menu: the main screen with the player's level, nickname, season pass and purse and the cat
 /// in its outfit; the level carousel; the players search that leads into the race; the settings and
 /// nickname popups. Buttons outside scripts tap: PlayButton, SkinsButton, PassButton, ShopButton,
-/// SettingsButton, BackButton, CloseButton, LevelCard0, LevelCard1, ...
+/// SettingsButton, BackButton, CloseButton, LevelCard0, LevelCard1, ... and those of the shops (see
+/// menus/shops).
 void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links);
 
 /// The template of the menu's own fade into the race ("MenuTransition"): a full-screen canvas kept

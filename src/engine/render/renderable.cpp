@@ -79,6 +79,9 @@ void Renderable::Prepare() {
 void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera) {
     if (world.empty()) return;
     DrawState state{material ? material.get() : &fallback, MainTexture(), std::nullopt};
+    // A renderer's own material may name the picture it samples ("_MainTex"), overriding the renderer's.
+    if (material)
+        if (TextureRef mainTex = material->GetTexture("_MainTex")) state.texture = mainTex.get();
     if (clipRect) {
         Vec2 a = camera.WorldToScreen(clipRect->min), b = camera.WorldToScreen(clipRect->max);
         Vec2 lo = glm::min(a, b), hi = glm::max(a, b);

@@ -4,9 +4,11 @@
 #include "engine/inject/scene_context.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/ui/label_text.h"
@@ -24,6 +26,8 @@
 #include "menus/level_end/level_progress_view.h"
 #include "menus/level_end/run_result_view.h"
 #include "menus/level_end/win_panel_view.h"
+#include "menus/popups/gameplay_settings_popup.h"
+#include "menus/popups/popup_frame.h"
 
 namespace Lumiro::UI {
 
@@ -37,6 +41,54 @@ namespace {
 
 constexpr int HudSortingOrder = 5;        ///< Under the on-screen controls (10).
 constexpr int LevelEndSortingOrder = 30;  ///< Over them: the controls take no taps meanwhile.
+constexpr int PopupSortingOrder = 40;     ///< The race's settings, over everything.
+
+/// The race's settings popup: sound, music and vibration, a restart from the checkpoint and the way
+/// home. The HUD's settings button opens it.
+GameplaySettingsPopup& BuildSettingsPopup(engine::Scene& scene, const LevelInterfaceLinks& links) {
+    engine::UiBuilder ui(scene);
+    UiElement& canvas = ui.Canvas("PopupCanvas", {.sortingOrder = PopupSortingOrder});
+    Kit::PopupFrame made = Kit::BuildPopupFrame(canvas, "GameplaySettingsPopup", "SETTINGS", {1200.f, 800.f});
+    UiElement& panel = *made.panel;
+    ui.style.toggleSize = 96.f;
+    ui.style.fontSize = 44.f;
+    ui.style.boxSprite = std::string(Art::Pill);
+    ui.style.checkColor = Kit::Palette::Green;
+    UiElement& switches = panel.Grid({520.f, 120.f}, 2, "Switches")
+                              .Spacing(20)
+                              .Anchor(Anchor::Center)
+                              .Size(1080, 260)
+                              .Position(0, 70);
+    UiElement& sound = switches.Toggle("SoundToggle", "Sound");
+    UiElement& music = switches.Toggle("MusicToggle", "Music");
+    UiElement& vibration = switches.Toggle("VibrationToggle", "Vibration");
+    for (UiElement* t : {&sound, &music, &vibration}) Kit::StyleToggleLabel(*t);
+    auto anchored = [](UiElement& e, Anchor anchor) -> UiElement& {
+        engine::Vec2 size = e.Rect().SizeDelta();
+        return e.Anchor(anchor).Size(size.x, size.y);
+    };
+    UiElement& restart = anchored(Kit::Button(panel, "RestartButton", "RESTART",
+                                              {.color = Kit::ButtonColor::Gold, .size = {420.f, 130.f}}),
+                                  Anchor::Bottom)
+                             .Position(-240, 70);
+    UiElement& home = anchored(Kit::Button(panel, "HomeButton", "MENU",
+                                           {.color = Kit::ButtonColor::Blue, .size = {420.f, 130.f}}),
+                               Anchor::Bottom)
+                          .Position(240, 70);
+
+    auto& popup = made.root->GetObject().Add<GameplaySettingsPopup>(
+        GameplaySettingsPopup::Settings{.mainMenuSceneData = links.mainMenuScene});
+    popup.SetFrame(made.frame);
+    // The scene service is the game's; the checkpoints and music come from the scene's container.
+    popup.SetServices(nullptr, nullptr, links.sceneService);
+    popup.SetParts({.homeButton = home.GetObject().Get<engine::Button>(),
+                    .restartButton = restart.GetObject().Get<engine::Button>(),
+                    .soundToggle = &sound.Get<engine::Toggle>(),
+                    .musicToggle = &music.Get<engine::Toggle>(),
+                    .vibrationToggle = &vibration.Get<engine::Toggle>()});
+    made.root->GetObject().SetActive(false);
+    return popup;
+}
 
 void BuildHud(engine::Scene& scene, LevelInterface& made) {
     engine::UiBuilder ui(scene);
@@ -128,6 +180,10 @@ LevelInterface AddLevelInterface(engine::Scene& scene, engine::SceneContext& con
                                  const LevelInterfaceLinks& links) {
     LevelInterface made;
     BuildHud(scene, made);
+    made.settings = &BuildSettingsPopup(scene, links);
+    if (engine::Object* open = scene.Find("HudCanvas/Hud/SettingsButton"))
+        if (auto* button = open->Get<engine::Button>())
+            button->OnClick.Connect(*made.settings, [popup = made.settings] { popup->Show(); });
 
     engine::UiBuilder ui(scene);
     UiElement& canvas = ui.Canvas("LevelEndCanvas", {.sortingOrder = LevelEndSortingOrder});

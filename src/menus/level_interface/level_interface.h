@@ -14,6 +14,7 @@ class LevelCountdownUI;
 namespace Lumiro {
 class GameplayView;
 class LevelProgressTrackerView;
+class GameplaySettingsPopup;
 namespace UI {
 class IRewardedAds;
 class LevelProgressView;
@@ -39,6 +40,7 @@ struct LevelInterface {
     RunResultView* podium = nullptr;
     WinPanelView* rewardPanel = nullptr;
     LevelProgressView* experience = nullptr;
+    GameplaySettingsPopup* settings = nullptr;  ///< Opened by the HUD's settings button.
 };
 
 /// Builds the level's interface into a composed level scene: the HUD canvas (coins, time, race bar,

@@ -156,10 +156,17 @@ engine::Task<> MainMenuMVController::DoSceneTransition(engine::Handle<engine::Ob
     if (engine::Object* o = canvas.Get()) o->Destroy();
 }
 
+MainMenuMVController::MainMenuMVController(Links l) : links(std::move(l)) {
+    auto* component = dynamic_cast<engine::Component*>(links.battlePassView);
+    battlePassComponent = component;
+    battlePassIsComponent = component != nullptr;
+}
+
 void MainMenuMVController::OnDestroy() {
     levelChanged.Disconnect();
     searchFinished.Disconnect();
-    if (links.battlePassView) links.battlePassView->Teardown();
+    const bool gone = battlePassIsComponent && !battlePassComponent;
+    if (links.battlePassView && !gone) links.battlePassView->Teardown();
 }
 
 }  // namespace Lumiro::LevelManagement

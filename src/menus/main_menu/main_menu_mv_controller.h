@@ -72,7 +72,7 @@ public:
     };
 
     MainMenuMVController() = default;
-    explicit MainMenuMVController(Links links) : links(std::move(links)) {}
+    explicit MainMenuMVController(Links links);
 
     void Inject(engine::Resolver& resolver) override;
     void SetServices(GlobalLevelsData* levels, Corvel::Repository::UserRepository* repository,
@@ -101,6 +101,10 @@ private:
                                             std::shared_ptr<const Brindle::SceneData> sceneData);
 
     Links links;
+    /// The season pass screen's component, when it is one: it may end before this controller when the
+    /// scene or the world is cleared, and is then not torn down again.
+    engine::Handle<engine::Component> battlePassComponent;
+    bool battlePassIsComponent = false;
     GlobalLevelsData* globalLevelsData = nullptr;
     Corvel::Repository::UserRepository* userRepository = nullptr;
     Brindle::SceneService* sceneService = nullptr;

@@ -113,12 +113,8 @@ void MainMenuView::OpenScroller() {
     if (parts.levelsScrollerAnimation) parts.levelsScrollerAnimation->PlayEntranceAnimation();
 }
 
-void MainMenuView::OpenOrExplain(UI::IMenuScreen* screen, const char* name) {
-    if (screen) {
-        screen->Open();
-        return;
-    }
-    if (parts.tooltipHint) parts.tooltipHint->Show(fmt::format("The {} opens in a coming update", name));
+void MainMenuView::OpenOrExplain(UI::IMenuScreen* screen, const char* /*name*/) {
+    if (screen) screen->Open();
 }
 
 void MainMenuView::OpenSkinsShopView() {

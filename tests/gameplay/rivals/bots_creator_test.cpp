@@ -295,5 +295,16 @@ TEST_F(RivalsCreator, TheDeathSkinComesWithTheDeathAnimationAndGoesAfterIt) {
     EXPECT_EQ(view.CurrentState(), ViewState::Run);
 }
 
+TEST_F(RivalsCreator, ARivalWithoutAProfileLookWearsTheDefaultSkin) {
+    auto& object = ActiveScene().CreateObject("Plain");
+    auto& figure = object.Add<fixtures::FakeFigure>();
+    auto& view = object.Add<BotView>();
+    view.SetGeneratedSkin(CatSkinParts{"", "", "", ""});  // a profile that names no part
+    view.InitializeView();
+    EXPECT_EQ(figure.skinName, "default-skin");
+    EXPECT_EQ(figure.skinParts, BotView::Settings{}.defaultSkinParts);
+    EXPECT_FALSE(view.IsDeathSkin());
+}
+
 }  // namespace
 }  // namespace Lumiro::Bots

@@ -119,7 +119,8 @@ TEST_F(LinesTest, PathsBecomeCollidersAndScrollingStrips) {
     track.Add<PathColliderCreator2D>(PathColliderCreator2D::Settings{true, false, true});
     PathMeshCreator2D::Settings strip;
     strip.scrollSpeed = -1.f;
-    auto& mesh = track.Add<PathMeshCreator2D>(strip);
+    auto belt = std::make_shared<engine::Material>();
+    auto& mesh = track.Add<PathMeshCreator2D>(strip, nullptr, belt);
     Frame();
     auto* edge = track.Get<engine::EdgeCollider>();
     ASSERT_NE(edge, nullptr);
@@ -128,6 +129,9 @@ TEST_F(LinesTest, PathsBecomeCollidersAndScrollingStrips) {
     auto* drawn = track.Get<engine::LineRenderer>();
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->Points().size(), 2u);
+    ASSERT_NE(mesh.DynamicMaterial(), nullptr);  // its own copy of the template
+    EXPECT_NE(mesh.DynamicMaterial(), belt);
+    EXPECT_EQ(drawn->GetMaterial(), mesh.DynamicMaterial());
     for (int i = 0; i < 60; ++i) Frame();
     float offset = mesh.TextureOffset();
     EXPECT_LE(offset, 0.f);

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/rooms/walls/material_changer.h"
 #include "gameplay/rooms/walls/room_wall_view.h"
+#include "gameplay/rooms/walls/scene_rooms_constructor.h"
 #include "gameplay/rooms/walls/snappable_to_edge_object.h"
 #include "room_fixture.h"
 
@@ -120,10 +123,7 @@ TEST_F(RoomWallsTest, AGateOpensBothRoomsAndLinksThemOnce) {
     Gate(roomA, {8.f, 3.f}, {13.f, 3.f});
     Gate(roomA, {8.f, 7.f}, {14.f, 7.f});  // also into B: B is linked once
     Gate(roomA, {2.f, 2.f}, {6.f, 2.f});   // ends in A: no link; its ray meets A's side 9 away and B's 10
-    for (RoomConstructor* c : {&a, &b}) {
-        c->BuildCollidersAndUpdateMask();
-        c->UpdateNextRoomsForRoom();
-    }
+    SceneRoomsConstructor::ConstructAllRooms(scene);  // every room of the scene, walls then next rooms
     EXPECT_EQ(a.GetWallGenerationData(Direction::Right).Passages().size(), 2u);
     ExpectSpans(
         Spans(b, Direction::Left),
@@ -180,6 +180,47 @@ TEST_F(RoomWallsTest, SnappedObjectsPointAlongTheSideAndRoundTheirTurn) {
     for (Case r :
          {Case{44.f, 0.f}, Case{46.f, 90.f}, Case{45.f, 0.f}, Case{359.f, 360.f}, Case{-50.f, -90.f}})
         EXPECT_EQ(Objects::SnappableToEdgeObject::RoundAngle(r.in, 90.f), r.out) << r.in;
+}
+
+TEST_F(RoomWallsTest, MaterialGroupsDressTheRoomArtTheTaggedInsidesAndTheGlobalRoot) {
+    auto art = [](engine::Object& parent, const char* name, const char* tag = "") -> engine::SpriteRenderer& {
+        engine::Object& o = parent.CreateChild(name);
+        o.SetTag(tag);
+        return o.Add<engine::SpriteRenderer>();
+    };
+    engine::Object& room = level.CreateChild("Art");
+    auto& mask = art(room, "Mask");
+    auto& background = art(room, "Background");
+    auto& floor = art(room, "Floor");
+    auto& inside = art(background.GetObject(), "Lamp", "InsideRoom");  // any depth
+    auto& untagged = art(room, "Sign");
+    engine::Object& global = scene.CreateObject("Props");
+    auto& prop = art(global, "Crate");
+    auto& hidden = art(global, "Hidden");
+    hidden.GetObject().SetActive(false);
+
+    auto material = [] { return std::make_shared<engine::Material>(); };
+    const std::vector<MaterialGroup> groups{{material(), material()}, {material(), material()}};
+    EXPECT_EQ(groups[0], (MaterialGroup{groups[0].maskMaterial, groups[0].spriteMaterial}));
+    EXPECT_FALSE(groups[0] == groups[1]);
+    EXPECT_EQ(std::hash<MaterialGroup>{}(groups[0]),
+              std::hash<MaterialGroup>{}({groups[0].maskMaterial, groups[0].spriteMaterial}));
+
+    MaterialChanger::References refs;
+    refs.maskReference = &mask.GetObject();
+    refs.backgroundReference = &background.GetObject();
+    refs.floorReference = &floor.GetObject();
+    refs.globalMaterialRoot = &global;
+    auto& changer = room.Add<MaterialChanger>(refs, groups);
+    EXPECT_EQ(changer.GetAvailableGroups(), (std::vector<int>{0, 1}));
+    changer.SetGroupNumberToApply(1);
+    EXPECT_EQ(mask.GetMaterial(), groups[1].maskMaterial);
+    for (engine::SpriteRenderer* r : {&background, &floor, &inside, &prop})
+        EXPECT_EQ(r->GetMaterial(), groups[1].spriteMaterial) << r->GetObject().Name();
+    EXPECT_EQ(untagged.GetMaterial(), nullptr);
+    EXPECT_EQ(hidden.GetMaterial(), nullptr);  // only active renderers under the global root
+    changer.SetGroupNumberToApply(5);          // no such group: nothing changes
+    EXPECT_EQ(changer.GroupNumberToApply(), 1);
 }
 
 }  // namespace

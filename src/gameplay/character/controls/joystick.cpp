@@ -5,14 +5,25 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 Joystick::Joystick(engine::RectTransform& background, engine::RectTransform& handle, Settings settings)
     : background(background), handle(handle), settings(settings) {
     this->settings.handleRange = std::abs(settings.handleRange);
+}
+
+void Joystick::SetHandleRange(float value) {
+    settings.handleRange = std::abs(value);
+}
+
+void Joystick::OnStart() {
+    if (!GetObject().GetInParent<engine::Canvas>())
+        engine::Log::Error("The Joystick is not placed inside a canvas");
 }
 
 float Joystick::Snap(float value, bool horizontal) const {

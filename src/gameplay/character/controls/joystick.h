@@ -43,6 +43,15 @@ public:
     [[nodiscard]] engine::Vec2 RawInput() const { return input; }
     [[nodiscard]] Settings& GetSettings() { return settings; }
 
+    /// Handle travel as a fraction of the background's half width; a negative value is stored positive.
+    [[nodiscard]] float HandleRange() const { return settings.handleRange; }
+    void SetHandleRange(float value);
+    void SetAxisOptions(AxisOptions value) { settings.axisOptions = value; }
+    [[nodiscard]] bool SnapX() const { return settings.snapX; }
+    void SetSnapX(bool value) { settings.snapX = value; }
+    [[nodiscard]] bool SnapY() const { return settings.snapY; }
+    void SetSnapY(bool value) { settings.snapY = value; }
+
     /// A finger went down (screen pixels from the top left); it is followed until it lifts.
     virtual void Press(int pointerId, engine::Vec2 screen);
     /// The finger lifted: the value and the handle go back to 0.
@@ -50,6 +59,8 @@ public:
     [[nodiscard]] bool IsHeld() const { return pointer >= 0; }
 
 protected:
+    /// Checks that the stick sits inside a canvas (its screen conversions need one).
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
     /// Turns a reading into the stick's value; the raw input by default.

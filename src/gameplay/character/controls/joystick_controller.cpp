@@ -14,17 +14,33 @@ namespace Lumiro::UI {
 
 void JoystickController::OnStart() {
     if (stick) initialJoystickPosition = stick->AnchoredPosition();
+    FindTargets();
+}
+
+void JoystickController::FindTargets() {
+    if (!targetObjects.empty()) return;
+    if (!interactionBounds) interactionBounds = GetObject().Get<engine::RectTransform>();
+    for (const auto& bounds : {interactionBounds, movementBounds})
+        if (bounds) targetObjects.insert(&bounds->GetObject());
 }
 
 void JoystickController::OnPointerDown(engine::PointerEvent& e) {
     if (!joystick || pointer >= 0) return;
+    FindTargets();  // a press may come before the first frame
     std::set<const engine::Object*> ours;
     if (stick) stick->GetObject().ForEachInTree([&ours](engine::Object& o) { ours.insert(&o); });
-    if (!GetEngine().GetUi().IsTopElement(e.position, GetObject(), ours)) return;
-    auto* area = GetObject().Get<engine::RectTransform>();
-    if (area && stick) {
-        if (auto local = area->ScreenToLocal(e.position)) {
-            engine::Rect bounds = area->GetRect();
+    const engine::UiSystem& ui = GetEngine().GetUi();
+    bool onTarget = false;
+    for (const engine::Object* target : targetObjects) {
+        std::set<const engine::Object*> ignored = ours;
+        ignored.erase(target);
+        onTarget = onTarget || ui.IsTopElement(e.position, *target, ignored);
+    }
+    if (!onTarget) return;
+    const bool resting = movementBounds && movementBounds->ContainsScreenPoint(e.position);
+    if (interactionBounds && stick && !resting && interactionBounds->ContainsScreenPoint(e.position)) {
+        if (auto local = interactionBounds->ScreenToLocal(e.position)) {
+            engine::Rect bounds = interactionBounds->GetRect();
             engine::Vec2 half = stick->Size() * 0.5f;
             engine::Vec2 lo = bounds.min + half;
             engine::Vec2 hi = glm::max(bounds.max - half, lo);

@@ -86,7 +86,8 @@ Joystick& Stick(engine::Object& canvas, const std::string& name, const MobileCon
     settings.snapX = crisp;
     auto& joystick = area.Add<FixedJoystick>(*background.Get<engine::RectTransform>(),
                                              *handle.Get<engine::RectTransform>(), settings);
-    area.Add<UI::JoystickController>(joystick, *stick.Get<engine::RectTransform>());
+    area.Add<UI::JoystickController>(joystick, *stick.Get<engine::RectTransform>(),
+                                     UI::JoystickController::Bounds{&areaRect, nullptr});
     return joystick;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/world.h"
 #include "gameplay/level/map/map_object_info.h"
 #include "gameplay/rooms/graph/room_info.h"
-#include "gameplay/rooms/walls/room_constructor.h"
+#include "gameplay/rooms/walls/scene_rooms_constructor.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -83,10 +83,7 @@ void LevelMapBuilder::Build(const LevelMap& map, engine::Object& levelRoot) cons
     for (const MapObject& object : map.objects) BuildOne(context, object);
     for (auto& step : context.afterBuild) step();
     if (!settings.buildWalls) return;
-    for (Room::RoomConstructor* constructor : levelRoot.GetAllInChildren<Room::RoomConstructor>(true))
-        constructor->BuildCollidersAndUpdateMask();
-    for (Room::RoomConstructor* constructor : levelRoot.GetAllInChildren<Room::RoomConstructor>(true))
-        constructor->UpdateNextRoomsForRoom();
+    Room::SceneRoomsConstructor::ConstructAllRooms(levelRoot);
 }
 
 void LevelMapBuilder::RegisterTemplate(engine::World& world, std::string templateName,

@@ -7,7 +7,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "gameplay/level/finish/participant_checks.h"
 #include "gameplay/level/switching/checkpoint_loader.h"
 
 namespace Lumiro::LevelManagement {
@@ -23,18 +22,9 @@ void Checkpoint::OnCreate() {
     Show(false);
 }
 
-void Checkpoint::OnTriggerEnter(engine::Collider& other) {
-    if (settings.onlyPlayerTrigger && !IsPlayerCollider(other)) return;
-    PlayEffect();
-}
-
 void Checkpoint::PlayEffect() {
     if (checkpointLoader && checkpointLoader->CurrentCheckpoint() == this) return;
-    if (!settings.vfxTemplate.empty()) {
-        engine::Placement placement;
-        placement.position = GetObject().Position();
-        GetWorld().Instantiate(settings.vfxTemplate, placement);
-    }
+    TriggeredVFX::PlayEffect();
     ActivateCheckpoint();
 }
 

@@ -78,7 +78,10 @@ BurstLook Glitter() {
 }
 
 engine::ParticleSystem& AddBurst(engine::Object& parent, std::string_view name, const BurstLook& look) {
-    engine::Object& o = parent.CreateChild(std::string(name));
+    return MakeBurst(parent.CreateChild(std::string(name)), look);
+}
+
+engine::ParticleSystem& MakeBurst(engine::Object& o, const BurstLook& look) {
     engine::ParticleSettings p;
     p.duration = 0.1f;
     p.looping = false;

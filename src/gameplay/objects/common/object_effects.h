@@ -41,5 +41,7 @@ BurstLook Glitter();
 /// A child named `name` with a particle system that bursts `look` each time it is played (it does not
 /// play on its own) and a renderer in the "Effects" layer.
 engine::ParticleSystem& AddBurst(engine::Object& parent, std::string_view name, const BurstLook& look);
+/// The same burst on `o` itself.
+engine::ParticleSystem& MakeBurst(engine::Object& o, const BurstLook& look);
 
 }  // namespace Lumiro::Objects::Effects

@@ -21,7 +21,6 @@
 #include "gameplay/objects/map/map_build_helpers.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/objects/map/object_templates.h"
-#include "gameplay/objects/pools/pooled_effect.h"
 
 namespace Lumiro::Objects {
 

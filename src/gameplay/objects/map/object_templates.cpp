@@ -8,11 +8,12 @@
 #include "engine/scene/world.h"
 #include "gameplay/objects/common/object_effects.h"
 #include "gameplay/objects/common/object_look.h"
+#include "gameplay/objects/effects/destruct_on_finish_particle.h"
+#include "gameplay/objects/effects/pooled_vfx.h"
 #include "gameplay/objects/launchers/bomb.h"
 #include "gameplay/objects/launchers/poison_cloud.h"
 #include "gameplay/objects/launchers/projectile.h"
 #include "gameplay/objects/map/map_build_helpers.h"
-#include "gameplay/objects/pools/pooled_effect.h"
 
 namespace Lumiro::Objects {
 
@@ -22,9 +23,13 @@ void Register(engine::World& world, const char* name, engine::TemplateBuilder bu
     if (!world.HasTemplate(name)) world.RegisterTemplate(name, std::move(builder));
 }
 
+// A pooled burst: it plays each time it leaves its pool and, once it has ended, switches itself off,
+// which sends it back.
 void BuildEffect(engine::Object& root, const Effects::BurstLook& look) {
-    Effects::AddBurst(root, "Burst", look);
-    root.Add<PooledEffect>();
+    Effects::MakeBurst(root, look);
+    root.Add<Lumiro::Effects::PooledVFX>();
+    root.Add<Cleanup::DestructOnFinishParticle>(
+        Cleanup::DestructOnFinishParticle::Settings{Cleanup::ClearBehavior::Disable});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gameplay/rivals/replay/bot_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -69,7 +71,11 @@ void BotView::UpdateSkin(bool deathSkin) {
         figure->ShowSkin("death-skin", settings.deathSkinParts);
     } else {
         auto parts = generatedSkin.PartNames();
-        figure->ShowSkin("Combined_Skin", parts);
+        // A rival whose profile names no look wears the default one.
+        if (std::all_of(parts.begin(), parts.end(), [](const std::string& part) { return part.empty(); }))
+            figure->ShowSkin("default-skin", settings.defaultSkinParts);
+        else
+            figure->ShowSkin("Combined_Skin", parts);
     }
 }
 

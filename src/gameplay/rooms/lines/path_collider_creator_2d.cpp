@@ -12,32 +12,48 @@ PathColliderCreator2D::PathColliderCreator2D(Settings s, engine::Object* parent)
     : settings(s), colliderParentObject(parent) {}
 
 void PathColliderCreator2D::Create() {
-    const IPathPointsProvider* provider = GetObject().Get<IPathPointsProvider>();
-    if (!provider) {
+    pathPointsProvider = GetObject().Get<IPathPointsProvider>();
+    if (!pathPointsProvider) {
         engine::Log::Error("IPathPointsProvider not found! Collider cannot be created.");
         return;
     }
     engine::Object& holder =
         settings.setColliderParent && colliderParentObject ? *colliderParentObject : GetObject();
+    if (settings.useEdgeCollider)
+        EnsureEdgeCollider(holder);
+    else
+        EnsurePolygonCollider(holder);
+}
+
+std::vector<engine::Vec2> PathColliderCreator2D::PathPoints() const {
     std::vector<engine::Vec2> points;
-    for (engine::Vec3 p : provider->GetPathPoints()) points.emplace_back(p.x, p.y);
-    engine::Collider* collider = nullptr;
-    if (settings.useEdgeCollider) {
-        auto* edge = holder.Get<engine::EdgeCollider>();
-        if (!edge)
-            edge = &holder.Add<engine::EdgeCollider>(points);
-        else
-            edge->SetPoints(points);
-        collider = edge;
-    } else {
-        auto* polygon = holder.Get<engine::PolygonCollider>();
-        if (!polygon)
-            polygon = &holder.Add<engine::PolygonCollider>(points);
-        else
-            polygon->SetPoints(points);
-        collider = polygon;
-    }
-    if (settings.createTriggerCollider) collider->SetTrigger(true);
+    if (pathPointsProvider)
+        for (engine::Vec3 p : pathPointsProvider->GetPathPoints()) points.emplace_back(p.x, p.y);
+    return points;
+}
+
+engine::EdgeCollider& PathColliderCreator2D::EnsureEdgeCollider(engine::Object& targetObject) {
+    auto* edge = targetObject.Get<engine::EdgeCollider>();
+    if (!edge) edge = &targetObject.Add<engine::EdgeCollider>(PathPoints());
+    UpdateEdgeCollider(*edge);
+    return *edge;
+}
+
+engine::PolygonCollider& PathColliderCreator2D::EnsurePolygonCollider(engine::Object& targetObject) {
+    auto* polygon = targetObject.Get<engine::PolygonCollider>();
+    if (!polygon) polygon = &targetObject.Add<engine::PolygonCollider>(PathPoints());
+    UpdatePolygonCollider(*polygon);
+    return *polygon;
+}
+
+void PathColliderCreator2D::UpdateEdgeCollider(engine::EdgeCollider& edgeCollider) {
+    edgeCollider.SetPoints(PathPoints());
+    if (settings.createTriggerCollider) edgeCollider.SetTrigger(true);
+}
+
+void PathColliderCreator2D::UpdatePolygonCollider(engine::PolygonCollider& polygonCollider) {
+    polygonCollider.SetPoints(PathPoints());
+    if (settings.createTriggerCollider) polygonCollider.SetTrigger(true);
 }
 
 }  // namespace Lumiro::Utilites

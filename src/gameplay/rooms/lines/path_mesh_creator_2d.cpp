@@ -9,11 +9,12 @@
 
 namespace Lumiro::Utilites {
 
-PathMeshCreator2D::PathMeshCreator2D(Settings s, engine::Object* holder)
-    : settings(s), lineRendererObject(holder) {}
+PathMeshCreator2D::PathMeshCreator2D(Settings s, engine::Object* holder, engine::MaterialRef material)
+    : settings(s), lineRendererObject(holder), meshMaterial(std::move(material)) {}
 
 void PathMeshCreator2D::Create() {
-    if (!GetObject().Get<IPathPointsProvider>()) {
+    pathPointsProvider = GetObject().Get<IPathPointsProvider>();
+    if (!pathPointsProvider) {
         engine::Log::Error("IPathPointsProvider not found for mesh creation!");
         return;
     }
@@ -26,17 +27,20 @@ void PathMeshCreator2D::Create() {
     s.worldSpace = false;
     line->SetSettings(s);
     line->SetWidth(settings.roadWidth, settings.roadWidth);
+    if (meshMaterial) {
+        dynamicMaterial = meshMaterial->Clone();
+        line->SetMaterial(dynamicMaterial);
+    }
     lineRenderer = line;
     created = true;
     UpdateLineRenderer();
 }
 
 void PathMeshCreator2D::UpdateLineRenderer() {
-    const IPathPointsProvider* provider = GetObject().Get<IPathPointsProvider>();
     engine::LineRenderer* line = lineRenderer.Get();
-    if (!provider || !line) return;
+    if (!pathPointsProvider || !line) return;
     std::vector<engine::Vec2> points;
-    for (engine::Vec3 p : provider->GetPathPoints()) points.emplace_back(p.x, p.y);
+    for (engine::Vec3 p : pathPointsProvider->GetPathPoints()) points.emplace_back(p.x, p.y);
     line->SetPoints(std::move(points));
 }
 

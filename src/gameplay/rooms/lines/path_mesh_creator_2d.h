@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -9,6 +10,8 @@ class Object;
 }
 
 namespace Lumiro::Utilites {
+
+class IPathPointsProvider;
 
 /// Draws its object's path (an IPathPointsProvider on the same object) as a textured strip, a road or a
 /// conveyor belt, whose texture scrolls along it. The strip's points are in the holder's local frame.
@@ -24,13 +27,17 @@ public:
     };
 
     PathMeshCreator2D() = default;
-    explicit PathMeshCreator2D(Settings settings, engine::Object* lineRendererObject = nullptr);
+    /// `meshMaterial`: the strip's template material, copied at Create; null keeps the drawer's own.
+    explicit PathMeshCreator2D(Settings settings, engine::Object* lineRendererObject = nullptr,
+                               engine::MaterialRef meshMaterial = nullptr);
 
     /// Finds the path and sets up the strip (adds a line renderer when there is none).
     void Create();
     void UpdateLineRenderer();
     /// The scroll position in (-1, 1), keeping the sign of the scroll.
     [[nodiscard]] float TextureOffset() const { return textureOffset; }
+    /// This strip's own copy of the template material; null without one.
+    [[nodiscard]] const engine::MaterialRef& DynamicMaterial() const { return dynamicMaterial; }
 
 protected:
     void OnStart() override { Create(); }
@@ -40,6 +47,9 @@ private:
     Settings settings;
     engine::Handle<engine::Object> lineRendererObject;
     engine::Handle<engine::LineRenderer> lineRenderer;
+    engine::MaterialRef meshMaterial;
+    engine::MaterialRef dynamicMaterial;
+    const IPathPointsProvider* pathPointsProvider = nullptr;  ///< On this object; found by Create.
     float textureOffset = 0.f;
     bool created = false;
 };

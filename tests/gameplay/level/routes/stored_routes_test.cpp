@@ -14,6 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(StoredRoutesTest, EveryLevelIsFinishedByItsRoutesAndItsRecordingsAreCurrent) {
+#if defined(__SANITIZE_ADDRESS__)
+    // A check of the levels' content, which the plain build runs: under the sanitizers its thirty
+    // races take most of ten minutes, while the journeys already play routes in the game there.
+    GTEST_SKIP() << "the stored routes are checked by the plain build";
+#endif
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "lumiro-playtest";
     ASSERT_TRUE(fs::exists(tool)) << "build lumiro-playtest first";
     fs::path dir = fs::temp_directory_path() / ("lumiro-routes-" + std::to_string(::getpid()));

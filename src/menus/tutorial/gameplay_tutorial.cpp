@@ -1,0 +1,191 @@
+#include "menus/tutorial/gameplay_tutorial.h"
+
+#include "engine/host/engine.h"
+#include "engine/inject/container.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tweener.h"
+#include "foundation/kit/text_label.h"
+#include "foundation/template/flags/app_runtime_data.h"
+#include "foundation/template/flags/player_prefs_storage.h"
+#include "foundation/utilities/text_extensions.h"
+#include "gameplay/level/data/level_info.h"
+#include "gameplay/level/guide/guide_rooms_tracker.h"
+#include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/rooms/activation/room_events.h"
+#include "menus/tutorial/tutorial_manager.h"
+
+namespace Lumiro::Tutorial {
+
+using Prefs = Corvel::PlayerPrefsStorage;
+
+GameplayTutorial::GameplayTutorial(Links l) : links(std::move(l)) {}
+
+void GameplayTutorial::Inject(engine::Resolver& resolver) {
+    if (!links.charactersRoomTracker)
+        links.charactersRoomTracker = resolver.TryGet<Room::IPlayerRoomEvents>();
+    if (!links.levelStatesHandler)
+        links.levelStatesHandler = resolver.TryGet<LevelManagement::LevelStatesHandler>();
+    if (!links.guideRoomsTracker) links.guideRoomsTracker = resolver.TryGet<GuideRoomsTracker>();
+}
+
+void GameplayTutorial::OnCreate() {
+    if (Prefs::IsPlayerFinishedFirstLevel()) {
+        GetObject().SetActive(false);
+        return;
+    }
+    // The manager's sequences must exist before the first room event can start one.
+    if (links.tutorialManager) links.tutorialManager->Build();
+    if (!links.levelStatesHandler) return;
+    finished = links.levelStatesHandler->LevelFinished.Connect(*this, [this](LevelManagement::LevelInfo&) {
+        StartRoutine(OnLevelFinishedAsync(), "closing tutorial");
+    });
+    if (!Prefs::IsGuideLevelComplete())
+        started = links.levelStatesHandler->LevelStarted.Connect(
+            *this, [this](LevelManagement::LevelInfo& info) { Initialize(info); });
+}
+
+void GameplayTutorial::OnDestroy() {
+    guideConnections.clear();
+    started.Disconnect();
+    finished.Disconnect();
+}
+
+void GameplayTutorial::Initialize(LevelManagement::LevelInfo& levelInfo) {
+    guideLevel = &levelInfo;
+    if (!guideSubscribed) {
+        guideSubscribed = true;
+        if (GuideRoomsTracker* guide = links.guideRoomsTracker) {
+            guideConnections.emplace_back(guide->JumpEnable.Connect(
+                *this, [this] { StartRoutine(OnJumpEnableAsync(), "jump tutorial"); }));
+            guideConnections.emplace_back(guide->PushBoxGuide.Connect(*this, [this] { OnPushBoxGuide(); }));
+            guideConnections.emplace_back(
+                guide->DangerObstaclesGuide.Connect(*this, [this] { OnDangerObstaclesGuide(); }));
+            guideConnections.emplace_back(guide->GraffitiEnable.Connect(
+                *this, [this] { StartRoutine(OnGraffitiEnableAsync(), "graffiti tutorial"); }));
+            guideConnections.emplace_back(
+                guide->BreakingPlatformGuide.Connect(*this, [this] { OnBreakingPlatformGuide(); }));
+            guideConnections.emplace_back(
+                guide->FallingObstacleGuide.Connect(*this, [this] { OnFallingObstacleGuide(); }));
+        }
+        if (links.charactersRoomTracker)
+            guideConnections.emplace_back(links.charactersRoomTracker->OnCharacterChangeRoom().Connect(
+                *this, [this](Room::RoomInfo* room) { OnCharacterChangeRoom(room); }));
+    }
+    Show(links.hints.move);
+    if (links.tutorialManager) links.tutorialManager->StartSequenceByName("TryToMove");
+}
+
+engine::Task<> GameplayTutorial::OnJumpEnableAsync() {
+    Hide(links.hints.move);
+    Show(links.hints.jump);
+    if (links.tutorialManager) {
+        auto run = links.tutorialManager->StartSequenceByNameAsync("TryToJump");
+        co_await run;
+    }
+    Hide(links.hints.jump);
+}
+
+void GameplayTutorial::OnPushBoxGuide() {
+    Show(links.hints.push);
+}
+
+void GameplayTutorial::OnDangerObstaclesGuide() {
+    dangerObstacleTextActive = true;
+    Hide(links.hints.push);
+    Show(links.hints.dangerObstacle);
+}
+
+engine::Task<> GameplayTutorial::OnGraffitiEnableAsync() {
+    Show(links.hints.graffiti);
+    if (links.tutorialManager) {
+        auto run = links.tutorialManager->StartSequenceByNameAsync("TryToGraffiti");
+        co_await run;
+    }
+    Hide(links.hints.graffiti);
+    OnExplosiveBoxGuide();
+}
+
+void GameplayTutorial::OnBreakingPlatformGuide() {
+    breakingPlatformTextActive = true;
+    Show(links.hints.breakingPlatforms);
+}
+
+void GameplayTutorial::OnFallingObstacleGuide() {
+    fallingObstacleTextActive = true;
+    Show(links.hints.fallingObstacles);
+}
+
+void GameplayTutorial::OnExplosiveBoxGuide() {
+    explosiveBoxTextActive = true;
+    Show(links.hints.explosiveBox);
+}
+
+void GameplayTutorial::OnCharacterChangeRoom(Room::RoomInfo* room) {
+    LevelManagement::LevelInfo* level = guideLevel.Get();
+    auto left = [&](bool& active, Room::RoomInfo* hintRoom, const engine::Handle<Brindle::TextLabel>& label) {
+        if (!active || hintRoom == room) return false;
+        Hide(label);
+        active = false;
+        return true;
+    };
+    left(breakingPlatformTextActive, level ? level->BreakingPlatformRoom() : nullptr,
+         links.hints.breakingPlatforms);
+    left(fallingObstacleTextActive, level ? level->FallingObstacleRoom() : nullptr,
+         links.hints.fallingObstacles);
+    left(dangerObstacleTextActive, level ? level->DangerObstacleRoom() : nullptr, links.hints.dangerObstacle);
+    if (left(explosiveBoxTextActive, level ? level->ExplosiveBoxRoom() : nullptr, links.hints.explosiveBox)) {
+        Show(links.hints.continueOn);
+        GetEngine().GetTweens().DelayedCall(
+            ContinueHintTime, [this] { Hide(links.hints.continueOn); }, *this);
+    }
+}
+
+engine::Task<> GameplayTutorial::OnLevelFinishedAsync() {
+    auto& runtime = Corvel::AppRuntimeData::Instance(GetWorld());
+    const char* closing = nullptr;
+    if (runtime.GameStartedFromGuideLevel)
+        closing = "OnFinishUI";
+    else if (!Prefs::IsPlayerFinishedFirstLevel())
+        closing = "OnFinishUIMatch";
+    if (!closing) co_return;
+    HideAllTexts();
+    if (links.tutorialManager) {
+        auto run = links.tutorialManager->StartSequenceByNameAsync(closing);
+        co_await run;
+    }
+}
+
+void GameplayTutorial::DisablePushText() {
+    Hide(links.hints.push);
+}
+
+void GameplayTutorial::HideAllTexts() {
+    const Hints& h = links.hints;
+    for (const auto* label : {&h.move, &h.jump, &h.push, &h.dangerObstacle, &h.graffiti, &h.continueOn,
+                              &h.breakingPlatforms, &h.fallingObstacles, &h.explosiveBox})
+        Hide(*label);
+}
+
+bool GameplayTutorial::IsShowing(const engine::Handle<Brindle::TextLabel>& label) {
+    Brindle::TextLabel* l = label.Get();
+    return l && l->GetObject().ActiveInHierarchy();
+}
+
+void GameplayTutorial::Show(const engine::Handle<Brindle::TextLabel>& label) {
+    Brindle::TextLabel* shown = label.Get();
+    if (!shown) return;
+    // The hints share one place on the screen: the newest one takes it. (A room that teaches several
+    // things raises their events together.) The others keep their marks and go with their rooms.
+    const Hints& h = links.hints;
+    for (const auto* other : {&h.move, &h.jump, &h.push, &h.dangerObstacle, &h.graffiti, &h.continueOn,
+                              &h.breakingPlatforms, &h.fallingObstacles, &h.explosiveBox})
+        if (other->Get() != shown) Hide(*other);
+    Utilites::TextExtensions::AnimateAppearText(label, shown->Text(), HintAppearTime);
+}
+
+void GameplayTutorial::Hide(const engine::Handle<Brindle::TextLabel>& label) {
+    if (IsShowing(label)) Utilites::TextExtensions::AnimateDisappearText(label, HintHideTime);
+}
+
+}  // namespace Lumiro::Tutorial
