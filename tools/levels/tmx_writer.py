@@ -9,8 +9,9 @@ single line is written, so the plan can be fixed before the map is opened in the
 Rooms that a gate joins may be planned side by side, touching: before writing, the writer draws them
 apart by the thickness of both rooms' walls (1 unit with the defaults), moving the next room and all
 that lies in it (and the rooms after it) along, so that the cat is carried across the gap. The gate's
-line keeps its length where it can: its end then lies the gap less deep in the next room, but at least
-a unit inside it. The map's
+line starts a quarter unit inside its room, so that no cat gets into the opening (or drops into the
+gap) without being taken, and its end lies the gap less deep in the next room, but at least a unit
+inside it. The map's
 positions are therefore the plan's plus the room's shift; `Plan.shifts` lists them after `write`.
 
 The maps it writes are ordinary editor maps: open them, move things, save; the plan is only a faster
@@ -25,6 +26,9 @@ from typing import Any
 from xml.sax.saxutils import quoteattr
 
 PIXELS = 100  # map pixels per world unit
+# Units: how deep inside its room the line of a gate that the writer parts starts, less than half the
+# cat's width (0.7).
+GATE_START_DEPTH = 0.25
 
 
 def _num(value: float) -> str:
@@ -196,8 +200,8 @@ class Plan:
     def part_joined_rooms(self) -> list[str]:
         """Draws rooms that a gate joins and that touch apart by both rooms' wall thickness: following
         the gates from the start's room, each next room moves away from the room before it across
-        their shared side, and everything in it goes along. The gate's line keeps its length where it
-        can (its end stays at least a unit inside the next room). A room reached by
+        their shared side, and everything in it goes along. The gate's line then starts a quarter unit
+        inside its room and ends the gap less deep in the next (at least a unit inside). A room reached by
         two ways that ask for different shifts cannot be parted; that is returned as a problem."""
         rooms = self.rooms()
         if not rooms:
@@ -214,6 +218,7 @@ class Plan:
 
         shift: dict[int, tuple[float, float]] = {}
         pull: dict[int, tuple[float, float]] = {}  # gate id -> how far its end comes back towards its room
+        push: dict[int, tuple[float, float]] = {}  # gate id -> how far its start moves up to the wall
         first = self._room_at(*start.center) if start else rooms[0]
         shift[first.id] = (0.0, 0.0)
         problems = []
@@ -246,6 +251,14 @@ class Plan:
                     depth = (ex - side) * ux if ux else (ey - side) * uy
                     back = depth - max(depth - length, min(depth, 1.0))
                     pull[g.id] = (-ux * back, -uy * back)
+                    # Its start comes up to just inside the wall, closer than half the cat's width: a cat
+                    # in the room cannot be past it, so no cat gets into the opening without being taken
+                    # (and none drops into the gap).
+                    sx, sy = g.points[0]
+                    wall = ax1 if ux > 0 else ax0 if ux < 0 else ay1 if uy > 0 else ay0
+                    inside = (wall - sx) * ux if ux else (wall - sy) * uy
+                    ahead = max(0.0, inside - GATE_START_DEPTH)
+                    push[g.id] = (ux * ahead, uy * ahead)
                 want = (shift[a.id][0] + move[0], shift[a.id][1] + move[1])
                 if b.id not in shift:
                     shift[b.id] = want
@@ -270,7 +283,9 @@ class Plan:
                 sb = shift.get(b.id, (0.0, 0.0)) if b else (0.0, 0.0)
                 end = moved(o.points[1:], sb)[0]
                 back = pull.get(o.id, (0.0, 0.0))
-                o.points = [moved(o.points[:1], sa)[0], (end[0] + back[0], end[1] + back[1])]
+                start_ = moved(o.points[:1], sa)[0]
+                ahead = push.get(o.id, (0.0, 0.0))
+                o.points = [(start_[0] + ahead[0], start_[1] + ahead[1]), (end[0] + back[0], end[1] + back[1])]
                 continue
             else:
                 room = owner.get(o.id)
