@@ -44,6 +44,12 @@ def sweep(p: Plan, name: str, x: float, y: float, w: float, h: float, beams: lis
         beam(p, f"{name} beam {i + 1}", bx, y, y + h, activationInterval=SEQUENCE_STEP, duration=0.5)
 
 
+def sill(p: Plan, name: str, x: float, y: float) -> None:
+    """A plank flush with the floor at y that bridges the gap under a door in the side at x of the room
+    it starts in."""
+    ledge(p, name, x - 1.7, y - 0.4, 3.2)
+
+
 def build() -> Plan:
     p = Plan("prison-1", difficulty="Medium", theme="Prison")
 
@@ -71,6 +77,11 @@ def build() -> Plan:
     p.gate("into the chapel stair", (86, 14.0), (82.5, 14.0))
     p.gate("onto the roof walk", (74, 16.5), (70.5, 16.5))
     p.gate("out of the keep", (53, 19.2), (49.5, 19.2), kind="push")
+
+    # Door sills: the floor runs on under the doors where the cat walks from room to room.
+    p.on("Sills")
+    sill(p, "stair door sill", 39, 0)
+    sill(p, "yard door sill", 81, 2)
 
     p.on("Course")
     p.point("start", "Start", 2, 0.05)
