@@ -166,9 +166,9 @@ def build() -> Plan:
 
     # The outer gate: over the keep's last wall and out past the traps at its foot.
     p.on("Outer gate")
-    ledge(p, "outer step", 42.5, 19.2, 3)
+    ledge(p, "outer step", 41.5, 19.2, 3)
     ledge(p, "outer wall", 37, 17, 3, 5.2)
     trap(p, "outer trap 1", 30, 17)
     trap(p, "outer trap 2", 24, 17)
-    p.coins("outer coins", (47, 17.6), (44, 20.4), (38.5, 23.0), (30.5, 18.4), (24.5, 18.4))
+    p.coins("outer coins", (47, 17.6), (43, 20.4), (38.5, 23.0), (30.5, 18.4), (24.5, 18.4))
     return p
