@@ -111,9 +111,9 @@ def build() -> Plan:
 
     # The vent: a crawl too low for a full jump, over the spikes in its floor.
     p.on("Vent")
-    for i, (x, w) in enumerate(((17, 1.5), (21.5, 1.5), (26, 2.0))):
+    for i, (x, w) in enumerate(((19, 1.5), (25, 2.0))):
         p.rect(f"vent spikes {i + 1}", "Spikes", x, 11.5, w, 0.5)
-    p.coins("vent coins", (17.75, 13.2), (22.25, 13.2), (27, 13.2))
+    p.coins("vent coins", (16, 12.0), (19.75, 13.2), (22.5, 12.0), (26, 13.2))
 
     # The wash house: push the crate through the sweep to the tub under the door.
     p.on("Wash house")
