@@ -64,7 +64,7 @@ def build() -> Plan:
     p.room("upper ward", 85, 13.2, 21, 6)
     p.room("chapel stair", 73, 12, 11, 8)
     p.room("roof walk", 51, 16, 21, 6)
-    p.room("outer gate", 20, 17, 30, 9)
+    p.room("outer gate", 5, 17, 45, 9)
 
     p.on("Gates")
     p.gate("into the cell row", (13, 0.8), (16.5, 0.8))
@@ -90,7 +90,7 @@ def build() -> Plan:
     p.point("yard checkpoint", "Checkpoint", 85, 2.05)
     p.point("ward checkpoint", "Checkpoint", 103.5, 13.25)
     p.point("roof checkpoint", "Checkpoint", 68.5, 16.05)
-    p.rect("finish", "Finish", 20.5, 17, 2.2, 4)
+    p.rect("finish", "Finish", 6, 17, 2.2, 4)
 
     # The gatehouse: a jaw trap on open floor before the cell row's door.
     p.on("Gatehouse")
@@ -164,11 +164,14 @@ def build() -> Plan:
     p.line("roof lamp", "Mover", (55, 21.4), (63, 21.4), kind="block", width=0.7, speed=LAMP_SPEED)
     p.coins("roof coins", (63.5, 17.3), (57.5, 17.3), (53.5, 19.2))
 
-    # The outer gate: over the keep's last wall and out past the traps at its foot.
+    # The outer gate: over the keep's last wall and out along the yard past the traps at its foot.
     p.on("Outer gate")
     ledge(p, "outer step", 41.5, 19.2, 3)
     ledge(p, "outer wall", 37, 17, 3, 5.2)
     trap(p, "outer trap 1", 30, 17)
     trap(p, "outer trap 2", 24, 17)
-    p.coins("outer coins", (47, 17.6), (43, 20.4), (38.5, 23.0), (30.5, 18.4), (24.5, 18.4))
+    trap(p, "outer trap 3", 18, 17)
+    trap(p, "outer trap 4", 12, 17)
+    p.coins("outer coins", (47, 17.6), (43, 20.4), (38.5, 23.0), (30.5, 18.4), (24.5, 18.4), (18.5, 18.4),
+            (12.5, 18.4))
     return p
