@@ -19,6 +19,8 @@ import city_1_plan  # noqa: E402
 import city_2_plan  # noqa: E402
 import shaft_1_plan  # noqa: E402
 import shaft_2_plan  # noqa: E402
+import prison_1_plan  # noqa: E402
+import prison_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -27,6 +29,8 @@ MAPS = {
     "city_2": city_2_plan,
     "shaft_1": shaft_1_plan,
     "shaft_2": shaft_2_plan,
+    "prison_1": prison_1_plan,
+    "prison_2": prison_2_plan,
 }
 
 
