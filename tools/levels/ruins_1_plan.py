@@ -41,6 +41,20 @@ def engines(p: Plan, name: str, x: float, y: float, w: float, h: float, **props)
     p.rect(name, "GroupedObstaclesActivator", x, y, w, h, **settings)
 
 
+def widen(p: Plan, at: float, by: float) -> None:
+    """Makes the map `by` units wider at x = `at`: what lies right of it moves along, a rectangle or
+    a path across it grows."""
+    for o in p.objects:
+        if o.shape == "rect":
+            (x, y), (w, h) = o.points
+            if x >= at:
+                o.points = [(x + by, y), (w, h)]
+            elif x + w > at:
+                o.points = [(x, y), (w + by, h)]
+        else:
+            o.points = [(x + by if x >= at else x, y) for x, y in o.points]
+
+
 def build() -> Plan:
     p = Plan("ruins-1", difficulty="Hard", theme="Ruins")
 
@@ -48,28 +62,28 @@ def build() -> Plan:
     p.room("gatehouse", 0, 0, 20, 8)
     p.room("crumbling hall", 21, 0, 24, 9)
     p.room("stair well", 46, 0, 12, 17)
-    p.room("wheel gap", 59, 13, 21, 8)
+    p.room("wheel gap", 59, 13, 20, 8)
     p.room("gear gallery", 80, 13, 24, 6)
-    p.room("sunken court", 105, 4, 19, 14)
+    p.room("sunken court", 105, 4, 18, 14)
     p.room("vent bridge", 124, 4, 22, 6)
     p.room("turnback hall", 147, 4, 16, 19)
-    p.room("upper battery", 147, 24, 27, 8)
+    p.room("upper battery", 147, 24, 26, 8)
     p.room("chain climb", 174, 24, 10, 16)
-    p.room("collapse run", 185, 35, 23, 7)
+    p.room("collapse run", 185, 35, 22, 7)
     p.room("sanctum", 208, 35, 12, 8)
 
     p.on("Gates")
-    p.gate("into the crumbling hall", (19, 2.1), (22.5, 2.1))
-    p.gate("into the stair well", (44.2, 0.5), (47.5, 0.5))
-    p.gate("into the wheel gap", (57, 13.5), (60.5, 13.5))
-    p.gate("into the gear gallery", (78, 13.5), (81.5, 13.5), kind="push")
-    p.gate("down to the sunken court", (103, 13.5), (106.5, 13.5))
-    p.gate("onto the vent bridge", (122, 4.5), (125.5, 4.5), kind="push")
-    p.gate("into the turnback hall", (145, 4.5), (148.5, 4.5))
+    p.gate("into the crumbling hall", (19.75, 2.4), (22.5, 2.4))
+    p.gate("into the stair well", (44.75, 0.8), (47.5, 0.8))
+    p.gate("into the wheel gap", (57.75, 13.8), (60.5, 13.8))
+    p.gate("into the gear gallery", (78.75, 13.8), (81.5, 13.8), kind="push")
+    p.gate("down to the sunken court", (103.75, 13.8), (106.5, 13.8))
+    p.gate("onto the vent bridge", (122.75, 4.8), (125.5, 4.8), kind="push")
+    p.gate("into the turnback hall", (145.75, 4.8), (148.5, 4.8))
     p.gate("up to the battery", (149, 21.0), (149, 25.5))
-    p.gate("into the chain climb", (172, 24.5), (175.5, 24.5), kind="push")
-    p.gate("onto the collapse run", (183, 35.5), (186.5, 37.5))
-    p.gate("into the sanctum", (206, 35.5), (209.5, 35.5), kind="push")
+    p.gate("into the chain climb", (172.75, 24.8), (175.5, 24.8), kind="push")
+    p.gate("onto the collapse run", (183.75, 35.8), (186.5, 37.8))
+    p.gate("into the sanctum", (206.75, 35.8), (209.5, 35.8), kind="push")
 
     p.on("Course")
     p.point("start", "Start", 2, 0.05)
@@ -157,12 +171,12 @@ def build() -> Plan:
     p.on("Vent bridge")
     engines(p, "bridge engines", 124, 4, 22, 6)
     piston(p, "bridge piston", 125.5, 9.4)
-    p.rect("bridge spikes", "Spikes", 128, 4, 14, 0.5)
-    for i, x in enumerate((131, 135, 139)):
+    p.rect("bridge spikes", "Spikes", 129.5, 4, 14, 0.5)
+    for i, x in enumerate((132.5, 136.5, 140.5)):
         mortar(p, f"bridge vent {i + 1}", x, 4, "cloud", objectForceValue=4.0)
-    for i, x in enumerate((128, 132, 136, 140)):
+    for i, x in enumerate((129.5, 133.5, 137.5, 141.5)):
         crumbling(p, f"bridge floor {i + 1}", x + 0.5, 6.2, 2.0)
-    p.coins("bridge coins", (129.5, 7.2), (133.5, 7.2), (137.5, 7.2), (141.5, 7.2), (144, 4.5))
+    p.coins("bridge coins", (131, 7.2), (135, 7.2), (139, 7.2), (143, 7.2), (144.5, 4.5))
 
     # The turnback hall: along the floor past a mortar, then back up the other way to the hatch in
     # the ceiling.
@@ -194,7 +208,8 @@ def build() -> Plan:
     ledge(p, "climb step 3", 179.5, 31.4, 4.5)
     ledge(p, "climb step 4", 174, 34, 4.0)
     ledge(p, "climb top", 180.5, 34.6, 3.5)
-    p.line("climb sweeper", "Mover", (175.5, 31.2), (183.48, 31.2), kind="block", width=0.8, speed=4.0)
+    p.line("climb sweeper", "Mover", (175.5, 31.2), (183.48, 31.2), kind="block", width=0.8, speed=4.0,
+           inverseStartDirection=True)
     p.coins("climb coins", (181.7, 27.2), (176, 29.8), (181.7, 32.4), (176, 35), (182.2, 35.6))
 
     # The collapse run: the whole floor gives way under the last stretch; keep running.
@@ -207,4 +222,21 @@ def build() -> Plan:
 
     p.on("Sanctum")
     p.coins("sanctum coins", *[(x, 35.6) for x in (210.5, 212.5, 214.5)])
+
+    # The gallery and the collapse run are longer than first laid out; their new stretches come last.
+    widen(p, 203.5, 8)
+    widen(p, 100.5, 10)
+    p.on("Gear gallery")
+    for i, x in enumerate((102, 107)):
+        p.rect(f"far gallery pit {i + 1}", "Spikes", x, 13, 1.4, 0.5)
+    p.coins("far gallery coins", (102.7, 14.2), (105, 13.5), (107.7, 14.2), (110, 13.5))
+    p.on("Collapse run")
+    for i in range(4):
+        crumbling(p, f"far run floor {i + 1}", 213.4 + 2.2 * i, 36.6, 2.2)
+    p.coins("far run coins", *[(214.5 + 2.2 * i, 37.6) for i in range(4)])
+    widen(p, 222.3, 8.8)
+    widen(p, 240, 10)
+    for i in range(4):
+        crumbling(p, f"last run floor {i + 1}", 222.2 + 2.2 * i, 36.6, 2.2)
+    p.coins("last run coins", *[(223.3 + 2.2 * i, 37.6) for i in range(4)])
     return p
