@@ -15,7 +15,7 @@ stretch.
 
 from tmx_writer import Plan
 
-WIDTH = 220.0  # the plan is laid out left to right, then mirrored: the way runs right to left
+WIDTH = 286.0  # the plan is laid out left to right, then mirrored: the way runs right to left
 
 
 def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
@@ -54,6 +54,20 @@ def pulse(p: Plan, name: str, x: float, y: float, w: float, h: float) -> None:
     p.rect(name, "GroupedObstaclesActivator", x, y, w, h, groupInterval=3.975)
 
 
+def widen(p: Plan, at: float, by: float) -> None:
+    """Makes the map `by` units wider at x = `at`: what lies right of it moves along, a rectangle or
+    a line across it grows."""
+    for o in p.objects:
+        if o.shape == "rect":
+            (x, y), (w, h) = o.points
+            if x >= at:
+                o.points = [(x + by, y), (w, h)]
+            elif x + w > at:
+                o.points = [(x, y), (w + by, h)]
+        else:
+            o.points = [(x + by if x >= at else x, y) for x, y in o.points]
+
+
 def mirror(p: Plan) -> None:
     """Turns the plan round so that the way runs right to left; turrets turn with it."""
     for o in p.objects:
@@ -73,28 +87,28 @@ def build() -> Plan:
     p.room("guardian's door", 0, 0, 20, 8)
     p.room("beam hall", 21, 0, 24, 9)
     p.room("turret well", 46, 0, 12, 17)
-    p.room("sweeper walk", 59, 13, 21, 8)
+    p.room("sweeper walk", 59, 13, 20, 8)
     p.room("beam gallery", 80, 13, 24, 6)
-    p.room("ember court", 105, 4, 19, 14)
+    p.room("ember court", 105, 4, 18, 14)
     p.room("beam bridge", 124, 4, 22, 6)
     p.room("turret stair", 147, 4, 16, 19)
-    p.room("beam battery", 147, 24, 27, 8)
+    p.room("beam battery", 147, 24, 26, 8)
     p.room("last climb", 174, 24, 10, 16)
-    p.room("sinking bridge", 185, 35, 23, 7)
+    p.room("sinking bridge", 185, 35, 22, 7)
     p.room("heart", 208, 35, 12, 8)
 
     p.on("Gates")
-    p.gate("into the beam hall", (19, 2.1), (22.5, 2.1))
-    p.gate("into the turret well", (44.2, 0.5), (47.5, 0.5))
-    p.gate("onto the sweeper walk", (57, 13.5), (60.5, 13.5))
-    p.gate("into the beam gallery", (78, 13.5), (81.5, 13.5), kind="push")
-    p.gate("down to the ember court", (103, 13.5), (106.5, 13.5))
-    p.gate("onto the beam bridge", (122, 4.5), (125.5, 4.5), kind="push")
-    p.gate("into the turret stair", (145, 4.5), (148.5, 4.5))
+    p.gate("into the beam hall", (19.75, 2.4), (22.5, 2.4))
+    p.gate("into the turret well", (44.75, 0.8), (47.5, 0.8))
+    p.gate("onto the sweeper walk", (57.75, 13.8), (60.5, 13.8))
+    p.gate("into the beam gallery", (78.75, 13.8), (81.5, 13.8), kind="push")
+    p.gate("down to the ember court", (103.75, 13.8), (106.5, 13.8))
+    p.gate("onto the beam bridge", (122.75, 4.8), (125.5, 4.8), kind="push")
+    p.gate("into the turret stair", (145.75, 4.8), (148.5, 4.8))
     p.gate("up to the battery", (149, 21.0), (149, 25.5))
-    p.gate("into the last climb", (172, 24.5), (175.5, 24.5), kind="push")
-    p.gate("onto the sinking bridge", (183, 35.5), (186.5, 37.5))
-    p.gate("into the heart", (206, 35.5), (209.5, 35.5), kind="push")
+    p.gate("into the last climb", (172.75, 24.8), (175.5, 24.8), kind="push")
+    p.gate("onto the sinking bridge", (183.75, 35.8), (186.5, 37.8))
+    p.gate("into the heart", (206.75, 35.8), (209.5, 35.8), kind="push")
 
     p.on("Course")
     p.point("start", "Start", 2, 0.05)
@@ -143,7 +157,7 @@ def build() -> Plan:
 
     # The sweeper walk: a spiked block sweeps the floor, fast; a full jump clears it.
     p.on("Sweeper walk")
-    p.line("walk sweeper", "Mover", (62.5, 13.45), (78.46, 13.45), kind="block", width=0.8, speed=8.0)
+    p.line("walk sweeper", "Mover", (64.0, 13.45), (78.46, 13.45), kind="block", width=0.8, speed=8.0)
     p.coins("walk coins", (65, 15.5), (70, 16.0), (75, 15.5))
 
     # The beam gallery: a beam that never goes out runs just over head height, so only hops cross
@@ -171,12 +185,12 @@ def build() -> Plan:
     p.on("Beam bridge")
     pulse(p, "bridge pulse", 124, 4, 22, 6)
     piston(p, "bridge piston", 125.5, 9.4)
-    lava(p, "bridge lava", 128, 4, 14)
-    for i, x in enumerate((131.5, 135.5, 139.5)):
+    lava(p, "bridge lava", 129.5, 4, 14)
+    for i, x in enumerate((133, 137, 141)):
         beam(p, f"bridge beam {i + 1}", x, 4.5, 10)
-    for i, x in enumerate((128, 132, 136, 140)):
+    for i, x in enumerate((129.5, 133.5, 137.5, 141.5)):
         crumbling(p, f"bridge floor {i + 1}", x + 0.5, 6.2, 2.0)
-    p.coins("bridge coins", (129.5, 7.2), (133.5, 7.2), (137.5, 7.2), (141.5, 7.2), (144, 4.5))
+    p.coins("bridge coins", (131, 7.2), (135, 7.2), (139, 7.2), (143, 7.2), (144.5, 4.5))
 
     # The turret stair: back up the other way to the hatch, turrets shooting across two of the jumps.
     p.on("Turret stair")
@@ -208,7 +222,8 @@ def build() -> Plan:
     ledge(p, "climb step 3", 179.5, 31.4, 4.5)
     ledge(p, "climb step 4", 174, 34, 4.0)
     ledge(p, "climb top", 180.5, 34.6, 3.5)
-    p.line("climb sweeper", "Mover", (175.5, 31.2), (183.48, 31.2), kind="block", width=0.8, speed=4.0)
+    p.line("climb sweeper", "Mover", (175.5, 31.2), (183.48, 31.2), kind="block", width=0.8, speed=4.0,
+           inverseStartDirection=True)
     p.coins("climb coins", (181.7, 27.2), (176, 29.8), (181.7, 32.4), (176, 35), (182.2, 35.6))
 
     # The sinking bridge: the whole floor over the lava gives way; keep running.
@@ -221,5 +236,22 @@ def build() -> Plan:
 
     p.on("Heart")
     p.coins("heart coins", *[(x, 35.6) for x in (210.5, 212.5, 214.5)])
+
+    # The heart, the sinking bridge, the beam gallery and the sweeper walk are longer than first laid
+    # out; their new stretches come last, in the map's final places.
+    widen(p, 213, 10)
+    widen(p, 203.5, 16)
+    widen(p, 100.5, 24)
+    widen(p, 70, 16)
+    p.on("Beam gallery")
+    for i, x in enumerate((118, 123, 128, 133, 138)):
+        lava(p, f"far gallery pit {i + 1}", x, 13, 1.4)
+    p.coins("far gallery coins", *[(x + 0.7, 14.2) for x in (118, 123, 128, 133, 138)])
+    p.on("Sinking bridge")
+    for i in range(7):
+        crumbling(p, f"far sinking floor {i + 1}", 243.4 + 2.2 * i, 36.6, 2.2)
+    p.coins("far sinking coins", *[(244.5 + 2.2 * i, 37.6) for i in range(7)])
+    p.on("Sweeper walk")
+    p.coins("far walk coins", (85, 16.0), (90, 15.5))
     mirror(p)
     return p
