@@ -21,6 +21,8 @@ import shaft_1_plan  # noqa: E402
 import shaft_2_plan  # noqa: E402
 import prison_1_plan  # noqa: E402
 import prison_2_plan  # noqa: E402
+import ruins_1_plan  # noqa: E402
+import ruins_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -31,6 +33,8 @@ MAPS = {
     "shaft_2": shaft_2_plan,
     "prison_1": prison_1_plan,
     "prison_2": prison_2_plan,
+    "ruins_1": ruins_1_plan,
+    "ruins_2": ruins_2_plan,
 }
 
 
