@@ -19,6 +19,7 @@ import city_1_plan  # noqa: E402
 import city_2_plan  # noqa: E402
 import shaft_1_plan  # noqa: E402
 import shaft_2_plan  # noqa: E402
+import lab_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -27,6 +28,7 @@ MAPS = {
     "city_2": city_2_plan,
     "shaft_1": shaft_1_plan,
     "shaft_2": shaft_2_plan,
+    "lab_2": lab_2_plan,
 }
 
 
