@@ -19,8 +19,9 @@ def block(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> N
 
 
 def beam(p: Plan, name: str, x: float, y0: float, y1: float, **props) -> None:
-    """A barrier standing from floor to ceiling."""
-    p.line(name, "EnergyBarrier", (x, y0), (x, y1), duration=0.8, **props)
+    """A barrier from floor to ceiling; its emitters stand just clear of both, too close for the cat to
+    pass over or under."""
+    p.line(name, "EnergyBarrier", (x, y0 + 0.3), (x, y1 - 0.3), duration=0.8, **props)
 
 
 def retracting_floor(p: Plan, name: str, x: float, y: float, w: float) -> None:
@@ -62,6 +63,7 @@ def build() -> Plan:
     p.point("mill checkpoint", "Checkpoint", 20.8, 22.25)
     p.point("split checkpoint", "Checkpoint", 45.8, 22.25)
     p.point("floor checkpoint", "Checkpoint", 76.5, 13.05)
+    p.point("finish lab checkpoint", "Checkpoint", 96.3, 13.05)
     p.rect("finish", "Finish", 109.6, 13.8, 1.3, 4)
 
     # The first clock: beams, vent and launchers of the lower lab fire on every fourth second.
@@ -97,7 +99,8 @@ def build() -> Plan:
 
     # The retracting gallery, run to the left: two floors over spikes pull in to their middles.
     p.on("Retracting gallery")
-    p.rect("gallery spikes", "Spikes", 21.5, 8.6, 17.5, 0.5)
+    p.rect("east spikes", "Spikes", 31, 8.6, 8, 0.5)
+    p.rect("west spikes", "Spikes", 21.5, 8.6, 8, 0.5)
     block(p, "gallery entry", 39, 8.6, 4, 1.2)
     retracting_floor(p, "east floor", 31, 9.4, 8)
     block(p, "gallery pillar", 29.5, 8.6, 1.5, 1.2)
