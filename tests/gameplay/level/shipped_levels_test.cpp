@@ -182,27 +182,27 @@ TEST_F(GuideLevelTest, TheGuidedLevelIsPlayedFromStartToFinish) {
     ASSERT_TRUE(warnings.empty()) << warnings.front();
     auto rooms = FollowRooms();
     const std::vector<Leg> route = {
-        RunTo("run to the bench", 20.3f),
-        JumpTo("over the bench", 27.f, 1.f),
-        RunTo("to the step", 29.8f),
-        JumpTo("up the step", 33.6f, 2.8f),
-        JumpTo("over the kerb", 35.2f, 2.8f),
+        RunTo("run to the bench", 21.3f),
+        JumpTo("over the bench", 28.f, 1.f),
+        RunTo("to the step", 30.8f),
+        JumpTo("up the step", 35.6f, 2.8f),
+        JumpTo("over the kerb", 37.2f, 2.8f),
         Hold("push the crate to the wall", 1.f, 0.0,
-             [this] { return Named("training crate").Position2().x > 42.f; }),
-        JumpTo("onto the crate", 42.4f, 3.7f),
-        JumpTo("up into the spike room", 45.5f, 6.4f),
-        RunTo("to the first spikes", 48.5f),
-        JumpTo("over them", 53.f, 6.4f),
-        JumpTo("over the second spikes", 59.f, 6.4f),
-        RunTo("onto the first ledge", 65.3f),
-        JumpTo("first crumbler", 68.5f, 6.3f),
-        JumpTo("second crumbler", 72.5f, 6.3f),
-        JumpTo("third crumbler", 76.5f, 6.3f),
-        JumpTo("last ledge", 80.5f, 6.3f),
-        Hold("under the rocks", 1.f, 0.0, [this] { return CatPosition().x > 104.f; }),
+             [this] { return Named("training crate").Position2().x > 44.f; }),
+        JumpTo("onto the crate", 44.4f, 3.7f),
+        JumpTo("up into the spike room", 48.5f, 6.4f),
+        RunTo("to the first spikes", 51.5f),
+        JumpTo("over them", 56.f, 6.4f),
+        JumpTo("over the second spikes", 62.f, 6.4f),
+        RunTo("onto the first ledge", 69.3f),
+        JumpTo("first crumbler", 72.5f, 6.3f),
+        JumpTo("second crumbler", 76.5f, 6.3f),
+        JumpTo("third crumbler", 80.5f, 6.3f),
+        JumpTo("last ledge", 84.5f, 6.3f),
+        Hold("under the rocks", 1.f, 0.0, [this] { return CatPosition().x > 110.f; }),
         Hold(
-            "bump the boxes", 1.f, 0.0, [this] { return CatPosition().x > 122.5f; }, 3.0),
-        RunTo("back off", 117.5f),
+            "bump the boxes", 1.f, 0.0, [this] { return CatPosition().x > 129.5f; }, 3.0),
+        RunTo("back off", 124.5f),
         Wait("the blast", 3.0),
         Hold("to the finish", 1.f, 0.0, [this] { return Finished(); }),
     };
@@ -240,35 +240,35 @@ public:
             RunTo("to the pad", 9.8f),
             Hold(
                 "bounce onto the shelf", 1.f, 0.1, [this] { return CatPosition().x > 17.6f; }, 3.0),
-            RunTo("into the shaft", 23.3f),
-            JumpTo("shaft step 1", 26.3f, 3.4f),
-            JumpTo("shaft step 2", 30.5f, 5.8f),
-            JumpTo("shaft step 3", 26.3f, 8.2f),
-            JumpTo("shaft step 4", 30.5f, 10.6f),
-            JumpTo("exit ledge", 24.5f, 13.f),
+            RunTo("into the shaft", 24.3f),
+            JumpTo("shaft step 1", 27.3f, 3.4f),
+            JumpTo("shaft step 2", 31.5f, 5.8f),
+            JumpTo("shaft step 3", 27.3f, 8.2f),
+            JumpTo("shaft step 4", 31.5f, 10.6f),
+            JumpTo("exit ledge", 25.5f, 13.f),
             RunTo("along the corridor", 15.3f),
             JumpTo("over the spikes", 10.5f, 13.f),
-            RunTo("into the tube", 4.5f),
+            RunTo("into the tube", 3.5f),
             Hold("up the ladder", 1.f, 3.0, [this] { return CatPosition().x > 7.f; }),
-            RunTo("to the first saw", 12.5f),
+            RunTo("to the first saw", 13.5f),
             WaitForSawUp("the saw up", "first gallery saw", 27.2f),
-            RunTo("to the second saw", 19.f),
+            RunTo("to the second saw", 20.f),
             WaitForSawUp("the saw up", "second gallery saw", 26.f),
-            RunTo("into the fork hall", 30.f),
+            RunTo("into the fork hall", 32.f),
         };
     }
     /// From the well to the finish, over the springboard.
     std::vector<Leg> FromTheWell() {
         return {
-            Hold("drop into the well and on", 1.f, 0.0, [this] { return CatPosition().x > 71.f; }),
-            RunTo("to the springboard", 73.f),
-            Leg{"hop onto the springboard and fly", 75.f, 0.f, 0.1,
-                [this] { return CatPosition().x > 84.f && Movement().CharacterOnGround(); }},
-            RunTo("to the last pad", 90.f),
-            Leg{"bounce up to the finish lab", 93.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
-            RunTo("to the podium", 101.f),
-            JumpTo("podium step 1", 103.5f, 21.f),
-            JumpTo("podium step 2", 107.5f, 23.4f),
+            Hold("drop into the well and on", 1.f, 0.0, [this] { return CatPosition().x > 76.f; }),
+            RunTo("to the springboard", 78.f),
+            Leg{"hop onto the springboard and fly", 80.f, 0.f, 0.1,
+                [this] { return CatPosition().x > 89.f && Movement().CharacterOnGround(); }},
+            RunTo("to the last pad", 95.f),
+            Leg{"bounce up to the finish lab", 98.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
+            RunTo("to the podium", 107.f),
+            JumpTo("podium step 1", 109.5f, 21.f),
+            JumpTo("podium step 2", 113.5f, 23.4f),
             Hold("onto the podium and the finish", 1.f, 0.4, [this] { return Finished(); }),
         };
     }
@@ -285,9 +285,9 @@ TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
     ASSERT_TRUE(warnings.empty()) << warnings.front();
     const double start = engine->GetTime().time;
     const std::vector<Leg> highRoad = {
-        JumpTo("fork step", 33.f, 24.4f),      JumpTo("fork ledge", 38.f, 26.f),
-        RunTo("onto the high road", 43.8f),    JumpTo("first spring", 47.5f, 27.2f),
-        JumpTo("second spring", 51.5f, 27.2f), JumpTo("off the springs", 56.f, 26.f),
+        JumpTo("fork step", 35.f, 24.4f),      JumpTo("fork ledge", 40.f, 26.f),
+        RunTo("onto the high road", 46.8f),    JumpTo("first spring", 50.5f, 27.2f),
+        JumpTo("second spring", 54.5f, 27.2f), JumpTo("off the springs", 59.f, 26.f),
     };
     EXPECT_TRUE(Play(Join({ToTheFork(), highRoad, FromTheWell()}))) << log;
     const double seconds = engine->GetTime().time - start;
@@ -305,8 +305,8 @@ TEST_F(CoilRunTest, NoCheckpointOfCoilRunStandsInHarmsWay) {
 TEST_F(CoilRunTest, AFallOnTheHighRoadComesBackAtTheForkAndTheLowRoadLeadsOn) {
     LoadLevel();
     const std::vector<Leg> fall = {
-        JumpTo("fork step", 33.f, 24.4f),
-        JumpTo("fork ledge", 38.f, 26.f),
+        JumpTo("fork step", 35.f, 24.4f),
+        JumpTo("fork ledge", 40.f, 26.f),
         Hold("walk into the spikes", 1.f, 0.0, [this] { return CatDead(); }),
         Wait("the respawn", 1.5),
     };
@@ -315,9 +315,9 @@ TEST_F(CoilRunTest, AFallOnTheHighRoadComesBackAtTheForkAndTheLowRoadLeadsOn) {
     EXPECT_NEAR(CatPosition().x, fork.x, 0.3f);
     EXPECT_NEAR(CatPosition().y, fork.y, 0.3f);
     const std::vector<Leg> lowRoad = {
-        Hold("drop onto the low road", 1.f, 0.0, [this] { return CatPosition().x > 44.f; }),
-        RunTo("ride the belt", 50.3f),
-        JumpTo("over the saw", 57.5f, 15.f),
+        Hold("drop onto the low road", 1.f, 0.0, [this] { return CatPosition().x > 47.f; }),
+        RunTo("ride the belt", 53.3f),
+        JumpTo("over the saw", 60.5f, 15.f),
     };
     EXPECT_TRUE(Play(Join({lowRoad, FromTheWell()}), 1)) << log;
     EXPECT_TRUE(errors.empty()) << FirstError();
