@@ -45,15 +45,15 @@ def build() -> Plan:
     p.room("finish lab", 95, 13, 16, 8)
 
     p.on("Gates")
-    p.gate("into the corridor", (19.5, 0.8), (22.5, 0.8))
-    p.gate("into the shaft", (42, 0.8), (45, 0.8), kind="push")
-    p.gate("into the gallery", (44.5, 10.6), (42, 10.6))
-    p.gate("into the tower", (20, 10.6), (17, 10.6), kind="push")
-    p.gate("into the saw mill", (17, 23.0), (20, 23.0))
-    p.gate("into the split-beat lab", (42, 23.0), (45, 23.0), kind="push")
-    p.gate("into the well", (63, 23.0), (66, 23.0))
-    p.gate("onto the bomb floor", (72, 13.8), (75, 13.8))
-    p.gate("into the finish lab", (93, 13.8), (96, 13.8), kind="push")
+    p.gate("into the corridor", (19.75, 0.8), (22.5, 0.8))
+    p.gate("into the shaft", (42.75, 0.8), (45.5, 0.8), kind="push")
+    p.gate("into the gallery", (44.25, 10.6), (41.8, 10.6))
+    p.gate("into the tower", (19.25, 10.6), (17, 10.6), kind="push")
+    p.gate("into the saw mill", (17.75, 23.0), (20.3, 23.0))
+    p.gate("into the split-beat lab", (42.75, 23.0), (45.3, 23.0), kind="push")
+    p.gate("into the well", (63.75, 23.0), (66, 23.0))
+    p.gate("onto the bomb floor", (72.75, 13.8), (75, 13.8))
+    p.gate("into the finish lab", (93.75, 13.8), (96, 13.8), kind="push")
 
     p.on("Course")
     p.point("start", "Start", 2, 0.05)
@@ -71,6 +71,8 @@ def build() -> Plan:
     p.rect("lower clock", "ObstaclesActivator", 0, 0, 56, 14, useGlobalSync=True)
     # The second clock keeps the split-beat lab's beams: one on four seconds, one on three.
     p.rect("split clock", "ObstaclesActivator", 44, 22.2, 20, 6.5, useGlobalSync=True)
+    # The bomb floor's mortars keep the first beat too.
+    p.rect("bomb clock", "ObstaclesActivator", 74, 13, 20, 8, useGlobalSync=True)
 
     # The beat hall: the pendulum swings over the start, the beam pulses in time with it.
     p.on("Beat hall")
