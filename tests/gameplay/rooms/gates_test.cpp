@@ -131,6 +131,31 @@ TEST_F(MoverTest, PushesTheCatThroughWithControlsOffAndLetsGoAfterItLeaves) {
     EXPECT_GT(cat.GetObject().Position2().x - x, 1.5f);
 }
 
+TEST_F(MoverTest, BackIntoTheVolumeWhileLettingGoTheCatIsNotPushedAgain) {
+    Box("floor", {0.f, -0.5f}, {40.f, 1.f});
+    MakeRoom(-10.f, 10.f);
+    CharacterObject& cat = Spawn({0.f, 0.f});
+    auto& movement = *cat.GetCharacterMovement();
+    input.force = 1.f;
+    ASSERT_TRUE(RunUntil([&] { return mover->IsPushing(); }, 2.0));
+    ASSERT_TRUE(RunUntil([&] { return !movement.IsControlsDeactivatedManually(); }, 2.0));
+    // Straight back in, short of the line's start: the push still lets go 0.1 s after the exit.
+    input.force = -1.f;
+    int frames = 0;
+    while (mover->IsPushing() && frames < 60) {
+        Frame();
+        ++frames;
+    }
+    input.force = 0.f;
+    EXPECT_NEAR(frames / fps, 0.1, 1.5 / fps);
+    float x = cat.GetObject().Position2().x;
+    EXPECT_GT(x, 4.f);
+    EXPECT_LT(x, 4.5f + 0.35f);  // inside the volume again
+    Run(0.3);
+    EXPECT_FALSE(mover->IsPushing());
+    EXPECT_FALSE(movement.IsControlsDeactivatedManually());
+}
+
 TEST_F(MoverTest, CatAlreadyOutsideTheRoomIsNotPushed) {
     Box("floor", {0.f, -0.5f}, {40.f, 1.f});
     MakeRoom(-10.f, 2.f);
