@@ -23,6 +23,7 @@ import prison_1_plan  # noqa: E402
 import prison_2_plan  # noqa: E402
 import ruins_1_plan  # noqa: E402
 import ruins_2_plan  # noqa: E402
+import lab_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -35,6 +36,7 @@ MAPS = {
     "prison_2": prison_2_plan,
     "ruins_1": ruins_1_plan,
     "ruins_2": ruins_2_plan,
+    "lab_2": lab_2_plan,
 }
 
 

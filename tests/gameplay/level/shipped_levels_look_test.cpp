@@ -22,7 +22,7 @@ namespace {
 // Every room of the shipped maps drawn whole, one picture a room (saved in $LUMIRO_SCREENSHOT_DIR), and
 // a check that every object found its picture.
 TEST(ShippedLevelsLookTest, EveryRoomIsDrawnWithItsObjects) {
-    for (const char* file : {"guide", "lab_1"}) {
+    for (const char* file : {"guide", "lab_1", "lab_2"}) {
         engine::gputest::GpuTestScene gpu(960, 540);
         if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
         MapTypeRegistry registry;
