@@ -10,9 +10,12 @@
 #include "gameplay/level/map/tiled_map_loader.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
 #include "gameplay/rooms/gates/passage_info.h"
+#include "gameplay/rooms/gates/player_position_transition_activator.h"
+#include "gameplay/rooms/gates/room_gate_character_mover.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/rooms_neighbors_provider.h"
 #include "gameplay/rooms/graph/rooms_provider.h"
+#include "gameplay/rooms/lines/custom_line.h"
 #include "gameplay/rooms/walls/room_constructor.h"
 #include "map_test_types.h"
 
@@ -109,6 +112,50 @@ TEST_F(LevelMapBuilderTest, TheFixtureBecomesRoomsWithGatesWallsAndObjects) {
     EXPECT_EQ(start->Get<MapObjectInfo>()->Object().type, "Start");
     EXPECT_NE(rooms.GetRoom(2).GetObject().Find("finish"), nullptr);
     EXPECT_NE(rooms.GetRoom(1).GetObject().Find("lever"), nullptr);
+}
+
+/// The gate components whose trigger volume holds `point` (world).
+template <class T>
+std::vector<T*> GatesAt(engine::Engine& engine, Vec2 point) {
+    std::vector<T*> found;
+    for (engine::Collider* c : engine.GetPhysics().OverlapPoint(point))
+        if (auto* gate = c->GetObject().Get<T>(); gate && c->IsTrigger()) found.push_back(gate);
+    return found;
+}
+
+TEST_F(LevelMapBuilderTest, GatesCarryOrPushTheCatByTheirKind) {
+    using Objects::Gates::PlayerPositionTransitionActivator;
+    using Objects::Gates::RoomGateCharacterMover;
+    engine::Object& level = BuildFixture();
+    engine.GetPhysics().Step(0.f);
+    Room::RoomsProvider rooms(level);
+    auto* g1 = Must(rooms.GetRoom(0).GetObject().Find("g1")).Get<Utilites::CustomLine>();
+    auto* g2 = Must(rooms.GetRoom(1).GetObject().Find("g2")).Get<Utilites::CustomLine>();
+    ASSERT_TRUE(g1 && g2);
+    auto at = [](const Utilites::CustomLine* line, float t) {
+        return line->TransformedStartPoint() +
+               (line->TransformedEndPoint() - line->TransformedStartPoint()) * t;
+    };
+    Vec2 across(0.f, 0.7f);  // both lines run along x; the cat's centre may be off the line by this
+
+    // g1 (transition by default) carries from its start: its volume holds the run-up, not the far room.
+    for (Vec2 p : {at(g1, 0.f) - Vec2(0.5f, 0.f), at(g1, 0.f) + across, at(g1, 0.f) - across}) {
+        auto carriers = GatesAt<PlayerPositionTransitionActivator>(engine, p);
+        ASSERT_EQ(carriers.size(), 1u);
+        EXPECT_EQ(carriers[0]->CustomLine(), g1);
+        EXPECT_FLOAT_EQ(carriers[0]->GetSettings().characterCenterThreshold, 1.6f);
+    }
+    EXPECT_TRUE(GatesAt<PlayerPositionTransitionActivator>(engine, at(g1, 0.8f)).empty());
+    EXPECT_TRUE(GatesAt<RoomGateCharacterMover>(engine, at(g1, 0.f)).empty());
+
+    // g2 (push) pushes all the way: its volume runs from before its start to its end.
+    for (float t : {-0.1f, 0.5f, 0.95f}) {
+        auto pushers = GatesAt<RoomGateCharacterMover>(engine, at(g2, t));
+        ASSERT_EQ(pushers.size(), 1u) << t;
+        EXPECT_EQ(pushers[0]->CustomLine(), g2);
+    }
+    EXPECT_TRUE(GatesAt<RoomGateCharacterMover>(engine, at(g2, 1.1f)).empty());
+    EXPECT_TRUE(GatesAt<PlayerPositionTransitionActivator>(engine, at(g2, 0.f)).empty());
 }
 
 TEST_F(LevelMapBuilderTest, TheFloorsAreTaggedAndLaidUnderTheRooms) {

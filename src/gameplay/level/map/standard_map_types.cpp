@@ -1,5 +1,9 @@
 #include "gameplay/level/map/standard_map_types.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "gameplay/level/map/level_map_builder.h"
@@ -7,6 +11,8 @@
 #include "gameplay/rooms/activation/passages_triggers_controller.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
 #include "gameplay/rooms/gates/passage_info.h"
+#include "gameplay/rooms/gates/player_position_transition_activator.h"
+#include "gameplay/rooms/gates/room_gate_character_mover.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/lines/custom_line.h"
@@ -108,9 +114,40 @@ void BuildStandardGate(LevelMapBuildContext& context, const MapObject& object) {
     o.SetPosition(context.ToWorld(gate->start));
     o.Add<MapObjectInfo>(object);
     context.Record(object.id, o);
-    o.Add<Utilites::CustomLine>(Vec2(0.f), gate->end - gate->start);
+    auto& line = o.Add<Utilites::CustomLine>(Vec2(0.f), gate->end - gate->start);
     o.Add<Objects::Gates::PassageInfo>(Objects::Gates::PassageInfo::Settings{
         settings.isNeedPhysicalPassage, settings.isAlwaysOpened, settings.passageLength});
+    AddGateVolume(o, line, settings);
+}
+
+void AddGateVolume(engine::Object& gate, Utilites::CustomLine& line, const GateMapSettings& settings) {
+    // The volume is a child turned along the line, so its box lies along the line whatever its slope:
+    // local x runs from the line's start towards its end.
+    Vec2 along = line.EndPoint() - line.StartPoint();
+    float length = glm::length(along);
+    if (length <= 0.f) return;
+    engine::Object& volume = gate.CreateChild("Gate volume");
+    volume.SetLocalPosition(line.StartPoint());
+    volume.SetRotation(gate.Rotation() + std::atan2(along.y, along.x) * engine::Rad2Deg);
+    // The cat's centre may be anywhere across the opening to be taken.
+    float across = std::max(settings.passageLength, GateVolumeRunUp);
+    if (settings.kind == "push") {
+        // Pushed only while inside: the volume reaches from a little before the start to the line's
+        // end, beyond the opening.
+        float from = -GateVolumeRunUp / 2.f;
+        volume.Add<engine::BoxCollider>(Vec2(length - from, across),
+                                        engine::ColliderSettings{{(length + from) / 2.f, 0.f}, true});
+        auto& mover = volume.Add<Objects::Gates::RoomGateCharacterMover>(
+            Objects::Gates::RoomGateCharacterMover::Settings{settings.passageLength});
+        mover.SetCustomLine(&line);
+    } else {
+        // Carried from the start: the volume sits around it, so the cat enters it on the near side.
+        volume.Add<engine::BoxCollider>(Vec2(GateVolumeRunUp, across),
+                                        engine::ColliderSettings{{0.f, 0.f}, true});
+        auto& activator = volume.Add<Objects::Gates::PlayerPositionTransitionActivator>(
+            Objects::Gates::PlayerPositionTransitionActivator::Settings{settings.passageLength});
+        activator.SetCustomLine(&line);
+    }
 }
 
 }  // namespace Lumiro::LevelManagement

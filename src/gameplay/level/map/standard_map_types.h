@@ -8,6 +8,15 @@ namespace Lumiro::LevelManagement {
 
 class LevelMapBuildContext;
 struct MapObject;
+}  // namespace Lumiro::LevelManagement
+namespace engine {
+class Object;
+}
+namespace Lumiro::Utilites {
+class CustomLine;
+}
+
+namespace Lumiro::LevelManagement {
 
 /// The map's own properties (type "Level").
 struct LevelMapSettings {
@@ -46,5 +55,14 @@ void RegisterStandardMapTypes(MapTypeRegistry& registry);
 /// The standard builds, for a part of the game that refines a type and still wants the usual objects.
 void BuildStandardRoom(LevelMapBuildContext& context, const MapObject& object);
 void BuildStandardGate(LevelMapBuildContext& context, const MapObject& object);
+
+/// Units: how far along its line a gate's volume reaches before the line's start (and, for a carrying
+/// gate, beyond it); also the least width of the volume across the line.
+inline constexpr float GateVolumeRunUp = 1.5f;
+
+/// Gives `gate` (holding `line`, in its own space) the trigger volume and the component of its kind:
+/// "push" pushes the cat along the line while it is inside, anything else carries it from the line's
+/// start to its end. Both take the cat once its centre is within passageLength / 2 of the line.
+void AddGateVolume(engine::Object& gate, Utilites::CustomLine& line, const GateMapSettings& settings);
 
 }  // namespace Lumiro::LevelManagement
