@@ -19,6 +19,7 @@ import city_1_plan  # noqa: E402
 import city_2_plan  # noqa: E402
 import shaft_1_plan  # noqa: E402
 import shaft_2_plan  # noqa: E402
+import factory_1_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -27,6 +28,7 @@ MAPS = {
     "city_2": city_2_plan,
     "shaft_1": shaft_1_plan,
     "shaft_2": shaft_2_plan,
+    "factory_1": factory_1_plan,
 }
 
 
