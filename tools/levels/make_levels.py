@@ -20,6 +20,7 @@ import city_2_plan  # noqa: E402
 import shaft_1_plan  # noqa: E402
 import shaft_2_plan  # noqa: E402
 import factory_1_plan  # noqa: E402
+import factory_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -29,6 +30,7 @@ MAPS = {
     "shaft_1": shaft_1_plan,
     "shaft_2": shaft_2_plan,
     "factory_1": factory_1_plan,
+    "factory_2": factory_2_plan,
 }
 
 
