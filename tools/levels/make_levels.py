@@ -38,8 +38,10 @@ def main(names: list[str]) -> None:
     root = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "levels")
     for name in names or MAPS:
         path = os.path.normpath(os.path.join(root, name + ".tmx"))
-        MAPS[name].build().write(path)
-        print("wrote", path)
+        plan = MAPS[name].build()
+        plan.write(path)
+        moved = ", ".join(f"{room} {dx:+g},{dy:+g}" for room, (dx, dy) in plan.shifts.items() if dx or dy)
+        print("wrote", path, f"(rooms moved apart: {moved})" if moved else "")
 
 
 if __name__ == "__main__":

@@ -143,7 +143,7 @@ TEST_F(LevelMapBuilderTest, GatesCarryOrPushTheCatByTheirKind) {
         auto carriers = GatesAt<PlayerPositionTransitionActivator>(engine, p);
         ASSERT_EQ(carriers.size(), 1u);
         EXPECT_EQ(carriers[0]->CustomLine(), g1);
-        EXPECT_FLOAT_EQ(carriers[0]->GetSettings().characterCenterThreshold, 1.6f);
+        EXPECT_FLOAT_EQ(carriers[0]->GetSettings().characterCenterThreshold, 1.8f);
     }
     EXPECT_TRUE(GatesAt<PlayerPositionTransitionActivator>(engine, at(g1, 0.8f)).empty());
     EXPECT_TRUE(GatesAt<RoomGateCharacterMover>(engine, at(g1, 0.f)).empty());

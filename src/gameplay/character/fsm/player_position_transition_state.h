@@ -19,7 +19,7 @@ class NetworkCharacterFSM;
 class PlayerPositionTransitionState final : public CharacterState {
 public:
     struct Settings {
-        float TransitionSpeed = 6.f;                              ///< Units per second.
+        float TransitionSpeed = 9.f;                              ///< Units per second; a run is 7.5.
         engine::LayerMask TargetIgnoreLayers = engine::NoLayers;  ///< Layers passed through on the way.
     };
 

@@ -55,6 +55,8 @@ void RegisterStandardMapTypes(MapTypeRegistry& registry) {
         .Field("passageLength", &GateMapSettings::passageLength, "units; the gap's width along the wall")
         .Choice("kind", &GateMapSettings::kind, {"transition", "push"},
                 "transition: the cat is carried along the line; push: pushed through while inside")
+        .Field("moveSpeed", &GateMapSettings::moveSpeed,
+               "units per second; how fast a push gate moves the cat")
         .Build(BuildStandardGate);
 
     registry.Register<StartMapSettings>("Start", MapObjectRole::Start)
@@ -129,8 +131,9 @@ void AddGateVolume(engine::Object& gate, Utilites::CustomLine& line, const GateM
     engine::Object& volume = gate.CreateChild("Gate volume");
     volume.SetLocalPosition(line.StartPoint());
     volume.SetRotation(gate.Rotation() + std::atan2(along.y, along.x) * engine::Rad2Deg);
-    // The cat's centre may be anywhere across the opening to be taken.
+    // The cat may be anywhere across the opening to be taken.
     float across = std::max(settings.passageLength, GateVolumeRunUp);
+    float threshold = settings.passageLength + 2.f * GateThresholdSlack;
     if (settings.kind == "push") {
         // Pushed only while inside: the volume reaches from a little before the start to the line's
         // end, beyond the opening.
@@ -138,14 +141,14 @@ void AddGateVolume(engine::Object& gate, Utilites::CustomLine& line, const GateM
         volume.Add<engine::BoxCollider>(Vec2(length - from, across),
                                         engine::ColliderSettings{{(length + from) / 2.f, 0.f}, true});
         auto& mover = volume.Add<Objects::Gates::RoomGateCharacterMover>(
-            Objects::Gates::RoomGateCharacterMover::Settings{settings.passageLength});
+            Objects::Gates::RoomGateCharacterMover::Settings{threshold, settings.moveSpeed});
         mover.SetCustomLine(&line);
     } else {
         // Carried from the start: the volume sits around it, so the cat enters it on the near side.
         volume.Add<engine::BoxCollider>(Vec2(GateVolumeRunUp, across),
                                         engine::ColliderSettings{{0.f, 0.f}, true});
         auto& activator = volume.Add<Objects::Gates::PlayerPositionTransitionActivator>(
-            Objects::Gates::PlayerPositionTransitionActivator::Settings{settings.passageLength});
+            Objects::Gates::PlayerPositionTransitionActivator::Settings{threshold});
         activator.SetCustomLine(&line);
     }
 }

@@ -41,6 +41,7 @@ struct GateMapSettings {
     bool isAlwaysOpened = false;        ///< The gap never closes behind the cat.
     float passageLength = 1.6f;         ///< Units: the gap's width along the wall.
     std::string kind = "transition";    ///< transition: carried along the line; push: pushed through.
+    float moveSpeed = 6.f;              ///< Units per second: how fast a push gate moves the cat.
 };
 
 /// The race's start (type "Start": a point), where the cat and the rivals appear.
@@ -60,9 +61,14 @@ void BuildStandardGate(LevelMapBuildContext& context, const MapObject& object);
 /// gate, beyond it); also the least width of the volume across the line.
 inline constexpr float GateVolumeRunUp = 1.5f;
 
+/// Units: how much further off its line than half the opening a gate still takes the cat, so that a cat
+/// whose feet rest on a floor level with the opening's bottom is taken.
+inline constexpr float GateThresholdSlack = 0.1f;
+
 /// Gives `gate` (holding `line`, in its own space) the trigger volume and the component of its kind:
-/// "push" pushes the cat along the line while it is inside, anything else carries it from the line's
-/// start to its end. Both take the cat once its centre is within passageLength / 2 of the line.
+/// "push" pushes the cat along the line at moveSpeed while it is inside, anything else carries it from
+/// the line's start to its end. Both take the cat once its position (its feet) is within
+/// passageLength / 2 + GateThresholdSlack of the line, on the near side of the line's start.
 void AddGateVolume(engine::Object& gate, Utilites::CustomLine& line, const GateMapSettings& settings);
 
 }  // namespace Lumiro::LevelManagement

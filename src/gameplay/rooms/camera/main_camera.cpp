@@ -19,6 +19,7 @@
 #include "gameplay/character/character_object.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
+#include "gameplay/rooms/camera/camera_follow.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/graph/room_neighbors.h"
 
@@ -26,23 +27,11 @@ namespace Lumiro {
 
 namespace {
 
+using CameraFollow::FactorAtSpeed;
+using CameraFollow::StepFraction;
+
 float Clamp01(float v) {
     return std::clamp(v, 0.f, 1.f);
-}
-
-/// Share of the remaining distance that one smoothing step covers at `factor` (the damped spring's
-/// step from rest, with a smooth time of `factor` steps).
-float StepFraction(float factor, float dt) {
-    float smoothTime = factor * dt;
-    float omega = 2.f / std::max(0.0001f, smoothTime);
-    float k = omega * dt;
-    float e = 1.f / (1.f + k + 0.48f * k * k + 0.235f * k * k * k);
-    return 1.f - (1.f + k) * e;
-}
-
-/// How far a speed is towards its threshold, 0 to 1 (1 for a threshold of 0).
-float SpeedShare(float speed, float threshold) {
-    return threshold > 0.f ? Clamp01(speed / threshold) : 1.f;
 }
 
 }  // namespace
@@ -284,9 +273,9 @@ void MainCamera::AdjustInterpolationFactor(float dt) {
     float max = maxInterpolationFactor, min = settings.minInterpolationFactor;
 
     if (horizontalRoom && fastX) {
-        settings.interpolationFactor = max + (min - max) * SpeedShare(sx, settings.horizontalSpeedThreshold);
+        settings.interpolationFactor = FactorAtSpeed(max, min, sx, settings.horizontalSpeedThreshold);
     } else if (verticalRoom && fastY) {
-        settings.interpolationFactor = max + (min - max) * SpeedShare(sy, settings.verticalSpeedThreshold);
+        settings.interpolationFactor = FactorAtSpeed(max, min, sy, settings.verticalSpeedThreshold);
     } else if (freeRoom && (fastX || fastY)) {
         AdjustForBothAxes(dt, sx, sy, fastX, fastY);
     } else {
@@ -325,8 +314,8 @@ void MainCamera::AdjustForBothAxes(float dt, float sx, float sy, bool fastX, boo
     if (timeAboveChangeInterpolation < settings.requiredTimeToChangeInterpolation) return;
     float max = maxInterpolationFactor, min = settings.minInterpolationFactor;
     float a = max, b = max;
-    if (fastX) a = max + (min - max) * SpeedShare(sx, settings.horizontalSpeedThreshold);
-    if (fastY) b = max + (min - max) * SpeedShare(sy, settings.verticalSpeedThreshold);
+    if (fastX) a = FactorAtSpeed(max, min, sx, settings.horizontalSpeedThreshold);
+    if (fastY) b = FactorAtSpeed(max, min, sy, settings.verticalSpeedThreshold);
     settings.interpolationFactor = std::min(a, b);
 }
 
@@ -385,19 +374,7 @@ void MainCamera::StartZooming() {
 }
 
 engine::Task<> MainCamera::Zoom(float targetSize, float duration) {
-    engine::Camera* cam = mainCamera.Get();
-    if (!cam) co_return;
-    float start = cam->OrthographicSize();
-    float elapsed = 0.f;
-    while (elapsed < duration) {
-        cam = mainCamera.Get();
-        if (!cam) co_return;
-        cam->SetOrthographicSize(start + (targetSize - start) * Clamp01(elapsed / duration));
-        elapsed += GetTime().deltaTime;
-        co_await engine::NextFrame();
-    }
-    cam = mainCamera.Get();
-    if (cam) cam->SetOrthographicSize(targetSize);
+    return CameraFollow::ZoomOrthographicSize(mainCamera, targetSize, duration, GetTime());
 }
 
 engine::Task<> MainCamera::ZoomOutInCoroutine() {
