@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "device/desktop/plugins/page_processes.h"
 #include "device/desktop/plugins/video_plugin_api.h"
 #include "device/desktop/plugins/web_view_plugin_api.h"
 #include "engine/core/log.h"
@@ -150,27 +151,7 @@ std::unique_ptr<WebPage> DesktopWebViews::Create(int width, int height, WebPage:
 }
 
 std::vector<pid_t> DesktopWebViews::PageProcesses() {
-    std::vector<pid_t> found;
-    const pid_t self = getpid();
-    DIR* proc = opendir("/proc");
-    if (!proc) return found;
-    while (dirent* entry = readdir(proc)) {
-        char* end = nullptr;
-        long pid = std::strtol(entry->d_name, &end, 10);
-        if (pid <= 0 || *end) continue;
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        std::string comm = line.substr(open + 1, close - open - 1);
-        char state = 0;
-        int parent = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2) continue;
-        if (parent == self && comm.rfind("WPE", 0) == 0) found.push_back(static_cast<pid_t>(pid));
-    }
-    closedir(proc);
-    return found;
+    return plugins::PageProcesses();
 }
 
 // --- video -----------------------------------------------------------------------------------------------

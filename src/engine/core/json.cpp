@@ -103,4 +103,45 @@ std::string_view JsonTypeName(const Json& value) {
     return value.type_name();
 }
 
+namespace {
+
+bool Expected(std::string& error, const char* key, const char* expected) {
+    error = std::string(key) + ": expected " + expected;
+    return false;
+}
+
+}  // namespace
+
+bool ReadMember(const Json& object, const char* key, bool& field, std::string& error) {
+    auto member = object.find(key);
+    if (member == object.end()) return true;
+    if (!member->is_boolean()) return Expected(error, key, "true or false");
+    field = member->get<bool>();
+    return true;
+}
+
+bool ReadMember(const Json& object, const char* key, int& field, std::string& error) {
+    auto member = object.find(key);
+    if (member == object.end()) return true;
+    if (!member->is_number_integer()) return Expected(error, key, "a whole number");
+    field = static_cast<int>(member->get<std::int64_t>());
+    return true;
+}
+
+bool ReadMember(const Json& object, const char* key, float& field, std::string& error) {
+    auto member = object.find(key);
+    if (member == object.end()) return true;
+    if (!member->is_number()) return Expected(error, key, "a number");
+    field = member->get<float>();
+    return true;
+}
+
+bool ReadMember(const Json& object, const char* key, std::string& field, std::string& error) {
+    auto member = object.find(key);
+    if (member == object.end()) return true;
+    if (!member->is_string()) return Expected(error, key, "a text");
+    field = member->get<std::string>();
+    return true;
+}
+
 }  // namespace engine

@@ -53,6 +53,15 @@ struct JsonError {
 [[nodiscard]] float GetFloat(const Json& object, std::string_view key, float fallback);
 [[nodiscard]] std::string GetString(const Json& object, std::string_view key, std::string_view fallback);
 
+// Strict reads of a member of exactly that name for documents whose every member has one type: a
+// missing member leaves `field` as it is and succeeds; a member of another type leaves it too, puts
+// "key: expected a number" (or "a whole number", "true or false", "a text") into `error` and fails,
+// so a loader can chain the reads with && and report the first wrong one.
+[[nodiscard]] bool ReadMember(const Json& object, const char* key, bool& field, std::string& error);
+[[nodiscard]] bool ReadMember(const Json& object, const char* key, int& field, std::string& error);
+[[nodiscard]] bool ReadMember(const Json& object, const char* key, float& field, std::string& error);
+[[nodiscard]] bool ReadMember(const Json& object, const char* key, std::string& field, std::string& error);
+
 /// The name of a value's type, for messages: "object", "array", "string", "number", "boolean", "null".
 [[nodiscard]] std::string_view JsonTypeName(const Json& value);
 

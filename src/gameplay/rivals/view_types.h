@@ -26,4 +26,29 @@ struct AnimationInfo {
     bool Loop = true;
 };
 
+/// The animation a view's settings give a state: `settings` holds one AnimationInfo a state, under the
+/// names the cat's and the rivals' views share (idleAnimation ... wheelRunningBackward).
+template <class ViewSettings>
+[[nodiscard]] const AnimationInfo& AnimationOf(const ViewSettings& settings, ViewState state) {
+    switch (state) {
+        case ViewState::Idle:
+            return settings.idleAnimation;
+        case ViewState::Run:
+            return settings.runAnimation;
+        case ViewState::Jump:
+            return settings.jumpAnimation;
+        case ViewState::Win:
+            return settings.winAnimation;
+        case ViewState::Death:
+            return settings.deathAnimation;
+        case ViewState::HorizontalTransition:
+            return settings.horizontalTransitionAnimation;
+        case ViewState::WheelRunningForward:
+            return settings.wheelRunningForward;
+        case ViewState::WheelRunningBackward:
+            return settings.wheelRunningBackward;
+    }
+    return settings.idleAnimation;
+}
+
 }  // namespace Lumiro::Character

@@ -26,33 +26,6 @@ std::vector<T*>& Live() {
     return live;
 }
 
-bool Wrong(std::string& error, const char* key, const char* expected) {
-    error.assign(key);
-    error.append(": expected ");
-    error.append(expected);
-    return false;
-}
-
-template <class T>
-bool Read(const engine::Json& o, const char* key, T& field, std::string& error) {
-    if (!o.contains(key)) return true;
-    const engine::Json& v = o[key];
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!v.is_boolean()) return Wrong(error, key, "true or false");
-        field = v.get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!v.is_number_integer()) return Wrong(error, key, "a whole number");
-        field = static_cast<int>(v.get<std::int64_t>());
-    } else if constexpr (std::is_same_v<T, float>) {
-        if (!v.is_number()) return Wrong(error, key, "a number");
-        field = v.get<float>();
-    } else {
-        if (!v.is_string()) return Wrong(error, key, "a text");
-        field = v.get<std::string>();
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<DiscordData> DiscordData::FromJson(std::string_view text, std::string* error) {
@@ -64,14 +37,15 @@ std::optional<DiscordData> DiscordData::FromJson(std::string_view text, std::str
     if (ok) {
         why.clear();
         const engine::Json& o = *document;
-        ok = Read(o, "enabled", d.enabled, why) &&
-             Read(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
-             Read(o, "showAfterLevel", d.showAfterLevel, why) &&
-             Read(o, "delayBetweenShows", d.delayBetweenShows, why) &&
-             Read(o, "showAfterGameStart", d.showAfterGameStart, why) &&
-             Read(o, "delayAfterStart", d.delayAfterStart, why) &&
-             Read(o, "delayBeforeShow", d.delayBeforeShow, why) && Read(o, "discordUrl", d.discordUrl, why) &&
-             Read(o, "reward", d.reward, why);
+        ok = engine::ReadMember(o, "enabled", d.enabled, why) &&
+             engine::ReadMember(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
+             engine::ReadMember(o, "showAfterLevel", d.showAfterLevel, why) &&
+             engine::ReadMember(o, "delayBetweenShows", d.delayBetweenShows, why) &&
+             engine::ReadMember(o, "showAfterGameStart", d.showAfterGameStart, why) &&
+             engine::ReadMember(o, "delayAfterStart", d.delayAfterStart, why) &&
+             engine::ReadMember(o, "delayBeforeShow", d.delayBeforeShow, why) &&
+             engine::ReadMember(o, "discordUrl", d.discordUrl, why) &&
+             engine::ReadMember(o, "reward", d.reward, why);
     }
     if (!ok) {
         if (error) *error = why;
@@ -97,8 +71,8 @@ std::optional<DiscordSaveData> DiscrodSaveLoadSystem::LoadData() const {
     if (text) document = engine::ParseJson(*text);
     DiscordSaveData data;
     std::string why;
-    if (!document || !document->is_object() || !Read(*document, "clicked", data.clicked, why) ||
-        !Read(*document, "rewardReceived", data.rewardReceived, why)) {
+    if (!document || !document->is_object() || !engine::ReadMember(*document, "clicked", data.clicked, why) ||
+        !engine::ReadMember(*document, "rewardReceived", data.rewardReceived, why)) {
         engine::Log::Error("Discord save file was invalid!");
         return std::nullopt;
     }

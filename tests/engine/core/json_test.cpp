@@ -91,5 +91,34 @@ TEST(Json, TypedMembersFallBackWhenMissingOrMistyped) {
     EXPECT_EQ(JsonTypeName(data["none"]), "null");
 }
 
+TEST(Json, StrictMembersKeepTheFieldAndNameTheFirstWrongOne) {
+    const Json data = *ParseJson(R"({"on":true,"count":3,"ratio":0.5,"name":"cat"})");
+    bool on = false;
+    int count = 0, missing = 7;
+    float ratio = 0.f;
+    std::string name, error;
+    EXPECT_TRUE(ReadMember(data, "on", on, error) && ReadMember(data, "count", count, error) &&
+                ReadMember(data, "ratio", ratio, error) && ReadMember(data, "name", name, error) &&
+                ReadMember(data, "missing", missing, error));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(count, 3);
+    EXPECT_FLOAT_EQ(ratio, 0.5f);
+    EXPECT_EQ(name, "cat");
+    EXPECT_EQ(missing, 7);
+    EXPECT_TRUE(error.empty());
+
+    // Exactly of its type, and of exactly its name.
+    EXPECT_FALSE(ReadMember(data, "ratio", count, error));
+    EXPECT_EQ(error, "ratio: expected a whole number");
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(ReadMember(data, "count", on, error));
+    EXPECT_EQ(error, "count: expected true or false");
+    EXPECT_FALSE(ReadMember(data, "on", name, error));
+    EXPECT_EQ(error, "on: expected a text");
+    EXPECT_FALSE(ReadMember(data, "name", ratio, error));
+    EXPECT_EQ(error, "name: expected a number");
+    EXPECT_TRUE(ReadMember(data, "Name", ratio, error));
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "device/desktop/plugins/page_processes.h"
 #include "device/desktop/plugins/web_view_plugin_api.h"
 
 namespace {
@@ -113,31 +114,7 @@ bool StartShared(const char* storageFolder, std::string& error) {
     return s.filter != nullptr;
 }
 
-/// The page processes this process started that still run (or wait to be reaped).
-std::vector<pid_t> PageProcesses() {
-    std::vector<pid_t> found;
-    const pid_t self = getpid();
-    DIR* proc = opendir("/proc");
-    if (!proc) return found;
-    while (dirent* entry = readdir(proc)) {
-        char* end = nullptr;
-        long pid = std::strtol(entry->d_name, &end, 10);
-        if (pid <= 0 || *end) continue;
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        // pid (comm) state ppid ...; comm may hold blanks, so read from its closing parenthesis.
-        size_t open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        std::string comm = line.substr(open + 1, close - open - 1);
-        int parent = 0;
-        char state = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2) continue;
-        if (parent == self && comm.rfind("WPE", 0) == 0) found.push_back(static_cast<pid_t>(pid));
-    }
-    closedir(proc);
-    return found;
-}
+using device::plugins::PageProcesses;
 
 /// Gives the page processes a moment to end by themselves once their views are gone, then ends those
 /// that are still there and reaps them all, so that none outlives the game.

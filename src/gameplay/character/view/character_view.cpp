@@ -30,25 +30,7 @@ void CharacterView::Inject(engine::Resolver& resolver) {
 }
 
 const AnimationInfo& CharacterView::InfoOf(ViewState state) const {
-    switch (state) {
-        case ViewState::Idle:
-            return settings.idleAnimation;
-        case ViewState::Run:
-            return settings.runAnimation;
-        case ViewState::Jump:
-            return settings.jumpAnimation;
-        case ViewState::Win:
-            return settings.winAnimation;
-        case ViewState::Death:
-            return settings.deathAnimation;
-        case ViewState::HorizontalTransition:
-            return settings.horizontalTransitionAnimation;
-        case ViewState::WheelRunningForward:
-            return settings.wheelRunningForward;
-        case ViewState::WheelRunningBackward:
-            return settings.wheelRunningBackward;
-    }
-    return settings.idleAnimation;
+    return AnimationOf(settings, state);
 }
 
 void CharacterView::OnCreate() {

@@ -10,37 +10,6 @@
 #include "engine/storage/file_io.h"
 
 namespace Korrin::VantorelExternals::CrossPromo {
-namespace {
-
-bool Wrong(std::string& error, const char* key, const char* expected) {
-    error.assign(key);
-    error.append(": expected ");
-    error.append(expected);
-    return false;
-}
-
-template <class T>
-bool Read(const engine::Json& o, const char* key, T& field, std::string& error) {
-    if (!o.contains(key)) return true;
-    const engine::Json& v = o[key];
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!v.is_boolean()) return Wrong(error, key, "true or false");
-        field = v.get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!v.is_number_integer()) return Wrong(error, key, "a whole number");
-        field = static_cast<int>(v.get<std::int64_t>());
-    } else if constexpr (std::is_same_v<T, float>) {
-        if (!v.is_number()) return Wrong(error, key, "a number");
-        field = v.get<float>();
-    } else {
-        if (!v.is_string()) return Wrong(error, key, "a text");
-        field = v.get<std::string>();
-    }
-    return true;
-}
-
-}  // namespace
-
 std::optional<CrossPromoData> CrossPromoData::FromJson(std::string_view text, std::string* error) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     auto document = engine::ParseJson(text);
@@ -50,17 +19,18 @@ std::optional<CrossPromoData> CrossPromoData::FromJson(std::string_view text, st
     if (ok) {
         why.clear();
         const engine::Json& o = *document;
-        ok = Read(o, "enabled", d.enabled, why) &&
-             Read(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
-             Read(o, "showAfterLevel", d.showAfterLevel, why) &&
-             Read(o, "delayBetweenShows", d.delayBetweenShows, why) &&
-             Read(o, "showAfterGameStart", d.showAfterGameStart, why) &&
-             Read(o, "delayAfterStart", d.delayAfterStart, why) &&
-             Read(o, "delayBeforeShow", d.delayBeforeShow, why) &&
-             Read(o, "controlByLevel", d.controlByLevel, why) &&
-             Read(o, "showLevelStep", d.showLevelStep, why) && Read(o, "reward", d.reward, why) &&
-             Read(o, "windowedEnabled", d.windowedEnabled, why) &&
-             Read(o, "showWindowedAfterLevel", d.showWindowedAfterLevel, why);
+        ok = engine::ReadMember(o, "enabled", d.enabled, why) &&
+             engine::ReadMember(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
+             engine::ReadMember(o, "showAfterLevel", d.showAfterLevel, why) &&
+             engine::ReadMember(o, "delayBetweenShows", d.delayBetweenShows, why) &&
+             engine::ReadMember(o, "showAfterGameStart", d.showAfterGameStart, why) &&
+             engine::ReadMember(o, "delayAfterStart", d.delayAfterStart, why) &&
+             engine::ReadMember(o, "delayBeforeShow", d.delayBeforeShow, why) &&
+             engine::ReadMember(o, "controlByLevel", d.controlByLevel, why) &&
+             engine::ReadMember(o, "showLevelStep", d.showLevelStep, why) &&
+             engine::ReadMember(o, "reward", d.reward, why) &&
+             engine::ReadMember(o, "windowedEnabled", d.windowedEnabled, why) &&
+             engine::ReadMember(o, "showWindowedAfterLevel", d.showWindowedAfterLevel, why);
     }
     if (!ok) {
         if (error) *error = why;
@@ -82,11 +52,12 @@ CrossPromoItemsDatabase CrossPromoItemsDatabase::Load(const std::filesystem::pat
         const engine::Json& e = items[i];
         CrossPromoItem item;
         std::string why;
-        bool ok = e.is_object() && Read(e, "packageName", item.packageName, why) &&
-                  Read(e, "title", item.title, why) && Read(e, "description", item.description, why) &&
-                  Read(e, "creativeName", item.creativeName, why) &&
-                  Read(e, "androidPromotedUrl", item.androidPromotedUrl, why) &&
-                  Read(e, "iosPromotedUrl", item.iosPromotedUrl, why);
+        bool ok = e.is_object() && engine::ReadMember(e, "packageName", item.packageName, why) &&
+                  engine::ReadMember(e, "title", item.title, why) &&
+                  engine::ReadMember(e, "description", item.description, why) &&
+                  engine::ReadMember(e, "creativeName", item.creativeName, why) &&
+                  engine::ReadMember(e, "androidPromotedUrl", item.androidPromotedUrl, why) &&
+                  engine::ReadMember(e, "iosPromotedUrl", item.iosPromotedUrl, why);
         if (!ok || item.packageName.empty() || item.creativeName.empty() ||
             item.creativeName.find_first_of("/\\") != std::string::npos)
             throw std::runtime_error(
@@ -122,8 +93,9 @@ std::optional<CrossPromoSaveData> CrossPromoSaveData::FromJson(std::string_view 
         const engine::Json& e = list[i];
         CrossPromoAttribution a;
         std::string why;
-        if (!e.is_object() || !Read(e, "packageName", a.packageName, why) ||
-            !Read(e, "clicked", a.clicked, why) || !Read(e, "rewardReceived", a.rewardReceived, why))
+        if (!e.is_object() || !engine::ReadMember(e, "packageName", a.packageName, why) ||
+            !engine::ReadMember(e, "clicked", a.clicked, why) ||
+            !engine::ReadMember(e, "rewardReceived", a.rewardReceived, why))
             return std::nullopt;
         data.attributions.push_back(std::move(a));
     }
