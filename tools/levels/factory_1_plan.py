@@ -29,6 +29,23 @@ def press(p: Plan, name: str, x: float, floor: float, **props) -> None:
     p.line(name, "Mover", (x, floor + 0.7), (x, floor + 4.6), **settings)
 
 
+def tuck_gates(p: Plan) -> None:
+    """Brings each gate's first point to a quarter unit inside the wall it crosses, closer than half
+    the cat's width: no cat in the room can be past it, so none drops into the gap between the rooms
+    without being taken."""
+    rooms = p.rooms()
+    for gate in (o for o in p.objects if o.type == "Gate"):
+        (sx, sy), (ex, ey) = gate.points
+        room = next(r for r in rooms if r.points[0][0] <= sx <= r.points[0][0] + r.points[1][0]
+                    and r.points[0][1] <= sy <= r.points[0][1] + r.points[1][1])
+        (x0, _), (w, _) = room.points
+        if ex > x0 + w:
+            sx = x0 + w - 0.25
+        elif ex < x0:
+            sx = x0 + 0.25
+        gate.points = [(sx, sy), (ex, ey)]
+
+
 def build() -> Plan:
     p = Plan("factory-1", difficulty="Easy", theme="Factory")
 
@@ -124,4 +141,5 @@ def build() -> Plan:
             o.points = [(x + 3, y), size]
         elif o.shape != "rect" and min(x for x, _ in o.points) >= 95:
             o.points = [(x + 3, y) for x, y in o.points]
+    tuck_gates(p)
     return p

@@ -35,6 +35,23 @@ def trapdoor(p: Plan, name: str, x: float, y: float, w: float = 3.0) -> None:
     p.rect(name, "RetractablePlatform", x, y, w, 0.4, moveSpeed=0.6, retractDelay=1.4, extendDelay=1.4)
 
 
+def tuck_gates(p: Plan, keep: tuple[str, ...] = ()) -> None:
+    """Brings each gate's first point to a quarter unit inside the wall it crosses, closer than half
+    the cat's width: no cat in the room can be past it, so none drops into the gap between the rooms
+    without being taken. The gates named in `keep` stay as drawn."""
+    rooms = p.rooms()
+    for gate in (o for o in p.objects if o.type == "Gate" and o.name not in keep):
+        (sx, sy), (ex, ey) = gate.points
+        room = next(r for r in rooms if r.points[0][0] <= sx <= r.points[0][0] + r.points[1][0]
+                    and r.points[0][1] <= sy <= r.points[0][1] + r.points[1][1])
+        (x0, _), (w, _) = room.points
+        if ex > x0 + w:
+            sx = x0 + w - 0.25
+        elif ex < x0:
+            sx = x0 + 0.25
+        gate.points = [(sx, sy), (ex, ey)]
+
+
 def build() -> Plan:
     p = Plan("factory-2", difficulty="Hard", theme="Factory")
 
@@ -162,4 +179,6 @@ def build() -> Plan:
 
     p.on("Shipping office")
     p.coins("office coins", (236, 1.6), (238, 1.6))
+    # The tunnel's gate takes the cat in front of the gun and carries it over.
+    tuck_gates(p, keep=("onto the loading dock",))
     return p
