@@ -24,6 +24,8 @@ import prison_2_plan  # noqa: E402
 import ruins_1_plan  # noqa: E402
 import ruins_2_plan  # noqa: E402
 import lab_2_plan  # noqa: E402
+import factory_1_plan  # noqa: E402
+import factory_2_plan  # noqa: E402
 
 MAPS = {
     "guide": guide_plan,
@@ -37,6 +39,8 @@ MAPS = {
     "ruins_1": ruins_1_plan,
     "ruins_2": ruins_2_plan,
     "lab_2": lab_2_plan,
+    "factory_1": factory_1_plan,
+    "factory_2": factory_2_plan,
 }
 
 

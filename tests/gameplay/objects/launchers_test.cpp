@@ -103,6 +103,22 @@ TEST_F(LaunchersTest, ADualTurretFiresBothWaysAndSoundsTwice) {
     EXPECT_NEAR(std::abs(v0), 8.f, 1e-4f);
 }
 
+TEST_F(LaunchersTest, ATurretMirroredToFaceLeftFiresToTheLeftFromItsLeftSide) {
+    LoadLevel();
+    Quiet("dual turret");
+    auto& turret = Part<ProjectileLauncher>("turret");
+    turret.SetIsSelfActivation(false);
+    Named("turret").SetLocalScale(Vec2(-1.f, 1.f));
+    Run(0.1);
+    turret.Activate();
+    ASSERT_TRUE(RunUntil([&] { return !Active(ObjectTemplates::Projectile).empty(); }, 1.0));
+    engine::Object& shot = *Active(ObjectTemplates::Projectile).front();
+    EXPECT_LT(shot.Position().x, Named("turret").Position().x);
+    EXPECT_NEAR(shot.Get<engine::Rigidbody>()->Velocity().x, -8.f, 1e-4f);
+    Run(0.3);
+    EXPECT_TRUE(shot.ActiveSelf()) << "the shot flies on instead of hitting its own turret";
+}
+
 TEST_F(LaunchersTest, AShotKillsTheCatItHits) {
     LoadLevel();
     Quiet("dual turret");

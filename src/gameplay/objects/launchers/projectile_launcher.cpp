@@ -42,7 +42,10 @@ void ProjectileLauncher::Shoot() {
         [this] {
             engine::Object* first = settings.spawnPoint.Get();
             if (first) {
-                const engine::Vec2 direction = first->Right();
+                // A launcher mirrored to face left fires to the left: the mirror is in its scale,
+                // which the muzzle's turn does not carry.
+                engine::Vec2 direction = first->Right();
+                if (GetObject().LossyScale().x < 0.f) direction = -direction;
                 LaunchProjectile(*first, direction);
                 if (settings.dualShooting)
                     if (engine::Object* second = settings.secondSpawnPoint.Get())
