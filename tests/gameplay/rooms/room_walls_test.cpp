@@ -73,8 +73,10 @@ TEST_F(RoomWallsTest, GatesCutGapsOfTheirWidthCentredOnTheirPath) {
     };
     const std::vector<Case> cases = {
         {{3.f}, {{0.f, 2.f, false}, {2.f, 4.f, true}, {4.f, 10.f, false}}},
-        // Near the corner the first solid box would be -0.5 long: skipped, and the gap reaches past the end.
-        {{0.5f}, {{-0.5f, 1.5f, true}, {1.5f, 10.f, false}}},
+        // An opening that reaches a corner stops there, and the wall closes the corner square beyond it,
+        // so no hole opens under the way through to a room set apart; at either end.
+        {{0.5f}, {{-0.5f, 0.f, false}, {0.f, 1.5f, true}, {1.5f, 10.f, false}}},
+        {{9.6f}, {{0.f, 8.6f, false}, {8.6f, 10.f, true}, {10.f, 10.5f, false}}},
         // Laid out bottom to top whatever the scene order.
         {{7.f, 2.f},
          {{0.f, 1.f, false}, {1.f, 3.f, true}, {3.f, 6.f, false}, {6.f, 8.f, true}, {8.f, 10.f, false}}},

@@ -143,6 +143,17 @@ void RoomWallGenerator::AdjustAndPlacePassages(const Objects::QuadrangleArea2D& 
                                       : edge.GetProjectionProgressY(h.point));
     }
     std::vector<float> cuts = GenerateCollidersRims(edge, progress, sorted);
+    // The side's box stops at the room's corners, and so does the next side's: an opening that reaches
+    // a corner would leave the square between them open, a hole under (or over) the way through to a
+    // room set apart. There the wall closes the corner and the opening stops at it.
+    if (cuts[1] <= 0.f) {
+        cuts[0] = -wallThickness;
+        cuts[1] = 0.f;
+    }
+    if (size_t last = cuts.size() - 1; cuts[last - 1] >= edge.Length()) {
+        cuts[last - 1] = edge.Length();
+        cuts[last] = edge.Length() + wallThickness;
+    }
     float thicknessOffset = GetThicknessOffset(direction);
     for (size_t i = 0; i + 1 < cuts.size(); ++i) {
         float start = cuts[i];
