@@ -37,6 +37,11 @@ struct PlaytestHooks {
     std::function<std::string(int route)> startRoute;
     /// Whether the route being played has reached the finish.
     std::function<bool()> routeDone;
+    /// Centre of the control a player would tap next on the way back to the main menu (a close, back,
+    /// no-thanks or next button that nothing covers), or nothing when none is shown (home).
+    std::function<std::optional<engine::Vec2>()> wayHome;
+    /// Whether the main menu's play button is shown and nothing covers it (home).
+    std::function<bool()> atHome;
     /// Fields of the state line ("level", "x", "y", "deaths", ...) as JSON values, replacing the nulls.
     std::function<void(std::vector<std::pair<std::string, std::string>>& fields)> addState;
 };
