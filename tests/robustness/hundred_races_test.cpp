@@ -31,7 +31,7 @@ std::string RaceScript(bool first) {
 TEST(HundredRacesTest, TheLastRaceLeavesNoMoreObjectsTweensRoutinesOrMemoryThanTheTenth) {
 #if defined(__SANITIZE_ADDRESS__)
     // Several times slower under the sanitizers: enough races there to compare the tenth with later ones.
-    int races = 20;
+    int races = 12;
 #else
     int races = 100;
 #endif

@@ -99,8 +99,10 @@ int Fuzz(const FuzzTarget& target, const FuzzBudget& budget) {
             fault = "something that is no std::exception escaped";
         }
         const double took = std::chrono::duration<double>(Clock::now() - before).count();
-        if (fault.empty() && took > target.slowSeconds)
-            fault = fmt::format("took {:.1f} s (more than {} s)", took, target.slowSeconds);
+        // A hang, not a large input: a damage may make the file megabytes long.
+        const double allowed = target.slowSeconds * (1.0 + static_cast<double>(input.size()) / (1 << 20));
+        if (fault.empty() && took > allowed)
+            fault = fmt::format("took {:.1f} s (more than {:.1f} s)", took, allowed);
         if (fault.empty()) continue;
 
         ++faults;

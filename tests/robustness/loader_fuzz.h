@@ -25,7 +25,7 @@ struct FuzzBudget {
 
 /// What a loader made of one damaged input: empty when it answered as it should (loaded, or refused
 /// with its own error and a reason), else what went wrong. An exception that escapes the check is a
-/// fault too, and so is an input that takes longer than `slowSeconds`.
+/// fault too, and so is an input that takes much longer than its size explains (FuzzTarget::slowSeconds).
 using FuzzCheck = std::function<std::string(const std::string& input)>;
 
 struct FuzzTarget {
@@ -33,7 +33,7 @@ struct FuzzTarget {
     std::vector<std::string> originals;        ///< Good files to damage, taken in turn.
     std::span<const std::string_view> tokens;  ///< The format's tokens for the mutator.
     FuzzCheck check;
-    double slowSeconds = 2.0;
+    double slowSeconds = 2.0;  ///< For each megabyte of input, and one more.
 };
 
 /// Feeds damaged copies of the target's files to its check for the budget; reports each fault as a
