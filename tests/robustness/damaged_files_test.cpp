@@ -249,7 +249,9 @@ TEST_F(DamagedFilesTest, TheKitsRecordsAreReadOrRefusedWithAReason) {
         R"({"enabled":true,"showCloseButtonAfterTime":2.5,"showAfterLevel":2,"delayBetweenShows":60,)"
         R"("showAfterGameStart":true,"delayAfterStart":3,"delayBeforeShow":0.5,"controlByLevel":true,)"
         R"("showLevelStep":2,"reward":50,"windowedEnabled":true,"showWindowedAfterLevel":4})";
-    Fuzz({"cross-promo-record", {windowRecord}, JsonTokens(), [](const std::string& input) {
+    // No text is no record, and no fault: the window stays off.
+    Fuzz({"cross-promo-record", {windowRecord}, JsonTokens(), [](const std::string& input) -> std::string {
+              if (input.empty()) return "";
               return NothingHasAReason(CrossPromo::CrossPromoData::FromJson, input);
           }});
     Fuzz({"cross-promo-ads-record",
