@@ -24,10 +24,11 @@ json ReadObject(const std::filesystem::path& path, std::string_view fix) {
     json document;
     try {
         document = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        // The library's message names the line and column; keep only that part.
+    } catch (const json::exception& e) {
+        // The library's message names the line and column (or the number too large to read); keep only
+        // that part.
         std::string what = e.what();
-        if (auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         throw SettingsError(
             fmt::format("the settings file {} is not valid JSON ({}); {}", path.string(), what, fix));
     }

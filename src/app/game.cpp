@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "foundation/kit/audio/music_service.h"
 #include "foundation/kit/boot/lumiro_config.h"
 #include "foundation/kit/scenes/scene_data.h"
@@ -26,6 +27,7 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/template/repository/currency_accessor.h"
 #include "foundation/template/repository/user_repository.h"
+#include "foundation/template/repository/user_storage_service.h"
 #include "foundation/template/rewards/reward_service.h"
 #include "gameplay/character/input/steering_slot.h"
 #include "gameplay/graffiti/default_graffiti_setter.h"
@@ -35,6 +37,7 @@
 #include "gameplay/rivals/profiles/nickname_database.h"
 #include "gameplay/rooms/themes/room_theme_library.h"
 #include "menus/tutorial/tutorial_sequences_file.h"
+#include "menus/widgets/save_problem_notice.h"
 #include "publisher/core/vantorel.h"
 #include "publisher/core/vantorel_ads.h"
 #include "publisher/core/vantorel_config.h"
@@ -224,6 +227,13 @@ void Game::Start() {
                                 .tutorials = tutorials});
     });
 
+    // A save that fails (a full disk, a read-only folder) is told to the player over every screen.
+    world.AddLoadHook(engine::World::LoadHookTime::AfterFirstScene, [this] {
+        auto& notice = Lumiro::UI::SaveProblemNotice::Create(engine->GetWorld());
+        auto report = [&notice](const engine::IoResult<>& written) { notice.Report(written); };
+        engine->GetPreferences().Written.Connect(notice, report);
+        services->userStorage->SaveWritten.Connect(notice, report);
+    });
     // The publisher kit starts before the first scene; the boot waits for it before leaving.
     world.AddLoadHook(engine::World::LoadHookTime::BeforeFirstScene, [] { VantorelConfig::init(); });
     world.LoadScene(FirstScene);

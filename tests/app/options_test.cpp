@@ -108,6 +108,8 @@ TEST_F(SettingsTest, AnUnusableFileIsRefusedWithItsNameAndTheFix) {
     for (const Case& c :
          std::vector<Case>{{nullptr, "No such file", "--settings"},
                            {"{\"gameId\": ", "not valid JSON", "--settings"},
+                           // A number too large for any type is refused like any other bad JSON.
+                           {R"({"sdkKeys": {"ads": 1e999}})", "not valid JSON", "--settings"},
                            {"[1, 2]", "JSON object", "--settings"},
                            {R"({"appToken": 7})", "\"appToken\" must be a string", "quotes"}}) {
         auto path = dir / "bad.json";

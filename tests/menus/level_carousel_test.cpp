@@ -30,6 +30,17 @@ public:
     void StartSearchWithInstantShow() override {}
 };
 
+/// The menu's own controller is a component of the menu scene, which can end while a card's press
+/// pulse still runs.
+class ControllerComponent final : public engine::Component, public Lumiro::UI::IMainMenuController {
+public:
+    int* searches = nullptr;
+    void SetUp() override {}
+    void HideScreens() override {}
+    void StartSearch() override { ++*searches; }
+    void StartSearchWithInstantShow() override {}
+};
+
 constexpr int LevelCount = 10;
 
 std::shared_ptr<LevelsPack> Pack() {
@@ -213,6 +224,21 @@ TEST_F(LevelCarouselTest, TheCentreCardStartsOneSearchHoweverOftenItIsTappedAndA
     tap(lone);
     Run(0.7);
     EXPECT_EQ(controller.searches, 1);
+}
+
+TEST_F(LevelCarouselTest, ACardPressedAsItsControllerEndsNeverCallsIt) {
+    int searches = 0;
+    engine::Object& holder = Element("Controller", {10.f, 10.f});
+    auto& ending = holder.Add<ControllerComponent>();
+    ending.searches = &searches;
+    view->Initialize(&ending);
+    view->RefreshState();
+    auto e = At(960.f);
+    Centre().OnPointerDown(e);
+    Centre().OnPointerClick(e);
+    holder.Destroy();
+    Run(0.7);
+    EXPECT_EQ(searches, 0);
 }
 
 }  // namespace

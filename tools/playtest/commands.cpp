@@ -1,8 +1,11 @@
 #include "commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +16,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
+#include "engine/tween/tweener.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -248,6 +253,83 @@ void RunMonkey(Playtest& p, const ScriptLine& l) {
     }
 }
 
+void CheckHome(const ScriptLine& l) {
+    Count(l, 1, 2, "home [SECONDS]");
+    if (l.words.size() == 2) Seconds(l, 1);
+}
+/// Finds the way back to the main menu as a player would, by tapping what leads out of each screen,
+/// and fails when it is not found in time: the check that no screen traps the player. A level with no
+/// way out (the guided first level) is played to its finish by its stored route.
+void RunHome(Playtest& p, const ScriptLine& l) {
+    double timeout = l.words.size() == 2 ? Seconds(l, 1) : 60.0;
+    auto& wayHome = Need(p.Hooks().wayHome, "home");
+    auto& atHome = Need(p.Hooks().atHome, "home");
+    engine::Engine& e = p.GetEngine();
+    engine::Input& input = e.GetInput();
+    // Let go of whatever the script still holds.
+    for (const char* key : {"Left", "Right", "Space", "Up", "A", "D", "W", "Escape"})
+        input.QueueKey(key, false);
+    const double end = e.GetTime().unscaledTime + timeout;
+    constexpr double patience = 3.0;  ///< Seconds without a way out before a level is played out.
+    double idle = 0.0;
+    bool routing = false;
+    int taps = 0;
+    while (!atHome()) {
+        if (e.GetTime().unscaledTime >= end || e.QuitRequested())
+            throw LineFailed(
+                fmt::format("no way back to the main menu within {} s ({} taps; the scene is '{}')", timeout,
+                            taps, e.GetWorld().ActiveScene().Name()));
+        if (routing) {
+            routing = !Need(p.Hooks().routeDone, "home")();
+            p.RunFor(0.1);
+            continue;
+        }
+        if (auto at = wayHome()) {
+            Tap(p, *at);
+            ++taps;
+            idle = 0.0;
+            p.RunFor(0.6);  // a popup's or a screen's way in
+            continue;
+        }
+        if (idle >= 1.0 && RealTimeBound()) {
+            // A full-screen ad's page draws its own close button in its top right corner once it may
+            // be closed.
+            Tap(p, {p.ScreenSize().x - 51.f, 49.f});
+            ++taps;
+            idle = 0.0;
+            continue;
+        }
+        if (idle >= patience && e.GetWorld().ActiveScene().Name() == "Level" && p.Hooks().startRoute) {
+            std::string error = p.Hooks().startRoute(1);
+            if (!error.empty())
+                throw LineFailed("the level shows no way out and cannot be played out: " + error);
+            routing = true;
+            idle = 0.0;
+            continue;
+        }
+        p.RunFor(0.25);
+        idle += 0.25;
+    }
+}
+
+/// Resident memory of this process in KiB, or 0 where it cannot be read.
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void RunCounts(Playtest& p, const ScriptLine&) {
+    engine::Engine& e = p.GetEngine();
+    nlohmann::ordered_json line = {{"objects", e.GetWorld().ObjectCount()},
+                                   {"components", e.GetWorld().ComponentCount()},
+                                   {"tweens", e.GetTweens().ActiveCount()},
+                                   {"routines", e.GetScheduler().RunningCount()},
+                                   {"rssKiB", ResidentKiB()}};
+    std::cout << line.dump() << std::endl;
+}
+
 void CheckFocus(const ScriptLine& l) {
     Count(l, 2, 2, "focus off|on");
     if (Word(l, 1) != "off" && Word(l, 1) != "on") Bad(l, "focus off|on");
@@ -383,6 +465,7 @@ constexpr Command commands[] = {
     {"type", "type \"TEXT\"", CheckType, RunType},
     {"route", "route [N]", CheckRoute, RunRoute},
     {"monkey", "monkey SECONDS", CheckMonkey, RunMonkey},
+    {"home", "home [SECONDS]", CheckHome, RunHome},
     {"focus", "focus off|on", CheckFocus, RunFocus},
     {"follow", FollowUsage, CheckFollow, RunFollow},
     {"clock", "clock +HOURS (moves the wall clock; the simulated day starts 2026-01-05 09:00 UTC)",
@@ -390,6 +473,7 @@ constexpr Command commands[] = {
     {"screenshot", "screenshot FILE", CheckScreenshot, RunScreenshot},
     {"texts", "texts", CheckBare, RunTexts},
     {"state", "state", CheckBare, RunState},
+    {"counts", "counts", CheckBare, RunCounts},
 };
 
 }  // namespace

@@ -108,6 +108,26 @@ Vec2 TapPoint(const engine::Object& o) {
     return o.Get<engine::RectTransform>()->ScreenRect().Center();
 }
 
+/// Whether a tap at the element's centre would reach it: shown, interactable when a control, and the
+/// topmost element there (or inside the topmost one).
+bool Reachable(engine::Engine& e, const engine::Object& o) {
+    if (!Shown(e, o)) return false;
+    if (auto* s = o.Get<engine::Selectable>(); s && !s->IsInteractable()) return false;
+    auto* rect = o.Get<engine::RectTransform>();
+    if (!rect) return false;
+    const engine::Object* top = e.GetUi().TopmostAt(rect->ScreenRect().Center());
+    for (; top; top = top->Parent())
+        if (top == &o) return true;
+    return false;
+}
+
+/// The controls that lead out of a screen, the most direct first: the race's way home (in its
+/// settings popup) before that popup's close button. A race is left through its settings popup, so that
+/// comes last: it is only tapped when nothing else leads on.
+constexpr const char* wayOutControls[] = {
+    "WebViewClose", "HomeButton",      "NoThanksButton", "NicknameOkButton", "GetItButton",
+    "NextButton",   "NextMatchButton", "CloseButton",    "BackButton",       "SettingsButton"};
+
 }  // namespace
 
 std::vector<engine::Object*> FindObjects(const engine::World& world, std::string_view nameOrPath) {
@@ -183,6 +203,24 @@ void ConnectHooks(app::Game& game, PlaytestHooks& hooks) {
             return pointed;
         }
         return std::nullopt;
+    };
+    hooks.wayHome = [&e]() -> std::optional<Vec2> {
+        LayOutCanvases(e);
+        bool inMenu = e.GetWorld().ActiveScene().Name() == "MainMenu";
+        for (const char* name : wayOutControls) {
+            // In the menu the settings button only opens a popup: the way home is already open.
+            if (inMenu && std::string_view(name) == "SettingsButton") continue;
+            for (engine::Object* o : FindObjects(e.GetWorld(), name))
+                if (Reachable(e, *o)) return o->Get<engine::RectTransform>()->ScreenRect().Center();
+        }
+        return std::nullopt;
+    };
+    hooks.atHome = [&e] {
+        if (e.GetWorld().ActiveScene().Name() != "MainMenu" || e.GetWorld().IsLoading()) return false;
+        LayOutCanvases(e);
+        for (engine::Object* o : FindObjects(e.GetWorld(), "PlayButton"))
+            if (Reachable(e, *o)) return true;
+        return false;
     };
     // The scene and the time scale are in every state line already; the level's fields come with it.
     ConnectLevelHooks(game, hooks);

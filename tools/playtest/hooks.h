@@ -49,6 +49,11 @@ struct PlaytestHooks {
     std::function<bool()> routeDone;
     /// The tutorial step whose finger shows now, if any (follow).
     std::function<std::optional<PointedStep>()> pointedStep;
+    /// Centre of the control a player would tap next on the way back to the main menu (a close, back,
+    /// no-thanks or next button that nothing covers), or nothing when none is shown (home).
+    std::function<std::optional<engine::Vec2>()> wayHome;
+    /// Whether the main menu's play button is shown and nothing covers it (home).
+    std::function<bool()> atHome;
     /// Fields of the state line ("level", "x", "y", "deaths", ...) as JSON values, replacing the nulls.
     std::function<void(std::vector<std::pair<std::string, std::string>>& fields)> addState;
 };

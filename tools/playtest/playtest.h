@@ -43,6 +43,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Whether a web page (a full-screen ad, a playable) is open: it runs on real time.
+bool RealTimeBound();
+
 /// The game on a simulated clock, offscreen, run by a script. Each line queues input into the engine's
 /// input queue or runs frames of 1/fps simulated seconds; nothing waits for real time.
 class Playtest {

@@ -149,6 +149,7 @@ IoResult<> Preferences::Save() {
     if (!blockedBy.empty()) {
         auto failed = IoResult<>::Failure("preferences not saved: " + blockedBy);
         Log::Error("{}", failed.Error());
+        Written.Raise(failed);
         return failed;
     }
     Json root = {
@@ -167,9 +168,11 @@ IoResult<> Preferences::Save() {
     auto written = WriteFileAtomically(file, text);
     if (!written) {
         Log::Error("Preferences not saved: {}", written.Error());
+        Written.Raise(written);
         return written;
     }
     dirty = false;
+    Written.Raise(written);
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/signal.h"
 #include "engine/storage/io_result.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ public:
     /// Writes the store when it changed since the last save. A failure is logged as an error and
     /// returned; the changes stay in memory for the next try.
     IoResult<> Save();
+
+    /// After each save that had changes to write, with its outcome: the game tells the player when
+    /// the disk is full or the folder read-only, and stops telling once a save goes through again.
+    Signal<const IoResult<>&> Written;
 
     [[nodiscard]] bool Unsaved() const { return dirty; }
     [[nodiscard]] size_t Count() const { return values.size(); }

@@ -32,9 +32,9 @@ void Toast::Show(std::string_view message) {
     running = s;
 }
 
-Toast& MakeToast(engine::UiElement& parent, std::string_view name) {
+Toast& MakeToast(engine::UiElement& parent, std::string_view name, engine::Vec2 size) {
     engine::UiElement& pill =
-        parent.Empty(name).Anchor(engine::Anchor::Center).Size(1100.f, 110.f).Sprite(Art::Pill);
+        parent.Empty(name).Anchor(engine::Anchor::Center).Size(size.x, size.y).Sprite(Art::Pill);
     pill.Color(Palette::Outline.WithAlpha(0.92f));
     engine::UiElement& label = pill.Label("", std::string(name) + "Text")
                                    .Stretch({.left = 40.f, .right = 40.f, .top = 10.f, .bottom = 14.f});

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween.h"
@@ -28,7 +30,8 @@ private:
     engine::Tween running;
 };
 
-/// A toast named `name` at the middle of `parent`, hidden until shown.
-Toast& MakeToast(engine::UiElement& parent, std::string_view name = "Toast");
+/// A toast named `name` at the middle of `parent`, hidden until shown; `size` in reference units.
+Toast& MakeToast(engine::UiElement& parent, std::string_view name = "Toast",
+                 engine::Vec2 size = {1100.f, 110.f});
 
 }  // namespace Lumiro::UI::Kit

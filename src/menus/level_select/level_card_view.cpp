@@ -46,6 +46,7 @@ void LevelCardView::Initialize(const Setup& setup) {
     levelIndex = setup.levelIndex;
     isLocked = setup.isLocked;
     mainMenuMvController = setup.controller;
+    controllerAlive = setup.controllerAlive;
     parentScroller = setup.parentScroller;
     isRandomLevelCard = setup.isRandomLevelCard;
     // The random card stands for a level drawn anew each time it is made; never the pack's last one.
@@ -172,8 +173,13 @@ void LevelCardView::OnPointerClick(engine::PointerEvent& e) {
         Kit::PlayUiSound(GetEngine(), "locked");
         return;
     }
-    if (!mainMenuMvController) return;
+    if (!LiveController()) return;
     PressAndStart();
+}
+
+IMainMenuController* LevelCardView::LiveController() const {
+    if (controllerAlive && !controllerAlive->Alive()) return nullptr;
+    return mainMenuMvController;
 }
 
 void LevelCardView::PressAndStart() {
@@ -182,17 +188,17 @@ void LevelCardView::PressAndStart() {
     isPressing = true;
     scaleTween.Kill();
     GetEngine().GetTweens().KillTarget(&GetObject());
-    IMainMenuController* controller = mainMenuMvController;
     scaleTween = engine::ScaleTo(GetObject(), targetScale * settings.pressScaleFactor, settings.pressDuration)
                      .SetEase(engine::Ease::OutCubic)
                      .SetOwner(*this)
-                     .OnComplete([this, controller] {
+                     .OnComplete([this] {
                          scaleTween = engine::ScaleTo(GetObject(), targetScale, settings.resetDuration)
                                           .SetEase(engine::Ease::OutCubic)
                                           .SetOwner(*this)
-                                          .OnComplete([this, controller] {
+                                          .OnComplete([this] {
                                               isPressing = false;
-                                              controller->StartSearch();
+                                              if (IMainMenuController* controller = LiveController())
+                                                  controller->StartSearch();
                                           });
                      });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -76,6 +78,9 @@ public:
         std::string levelPreviewSprite;
         bool isLocked = true;
         IMainMenuController* controller = nullptr;
+        /// Set when the controller is a component (the menu's own): it may end before the card, and is
+        /// then never called.
+        std::optional<engine::LifeWatch> controllerAlive;
         LevelsScrollerView* parentScroller = nullptr;
         std::string levelLocation;
         std::string levelTimeRecord;
@@ -127,6 +132,8 @@ public:
     void OnPointerClick(engine::PointerEvent& e) override;
 
 private:
+    /// The controller while it lives; nullptr once it has ended.
+    [[nodiscard]] IMainMenuController* LiveController() const;
     void PressAndStart();
 
     Settings settings;
@@ -138,6 +145,7 @@ private:
     engine::Vec2 pointerDownPos{0.f};
     LevelsScrollerView* parentScroller = nullptr;
     IMainMenuController* mainMenuMvController = nullptr;
+    std::optional<engine::LifeWatch> controllerAlive;  ///< See Setup.
     engine::Vec2 defaultScale{1.f}, targetScale{1.f};
     engine::Tween scaleTween, dimTween;
 };

@@ -1,5 +1,7 @@
 #include "menus/level_select/levels_scroller_view.h"
 
+#include "gameplay/level/ui/main_menu_controller.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,6 +62,9 @@ void LevelsScrollerView::Initialize(IMainMenuController* controller) {
     cardWidth = parts.cardWidth;
     cardUnit = cardWidth + settings.spacing;
     mainMenuMvController = controller;
+    controllerAlive.reset();
+    if (auto* component = dynamic_cast<const engine::Component*>(controller))
+        controllerAlive = component->Watch();
     if (!globalLevelsData) return;
     if (!Corvel::PlayerPrefsStorage::IsGuideComplete()) globalLevelsData->SetCurrentLevelIndex(0);
     currentCenterIndex = desiredCenterIndex = globalLevelsData->CurrentLevelIndex();
@@ -129,6 +134,7 @@ void LevelsScrollerView::CreateCard(int position, int center) {
     LevelCardView& card = parts.buildCard(parts.levelsContainer->GetObject());
     LevelCardView::Setup setup;
     setup.controller = mainMenuMvController;
+    setup.controllerAlive = controllerAlive;
     setup.parentScroller = this;
     setup.levelCount = count;
     if (position < count) {

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/inject/injectable.h"
@@ -116,6 +118,8 @@ private:
     LevelManagement::GlobalLevelsData* globalLevelsData = nullptr;
     Corvel::Repository::UserRepository* userRepository = nullptr;
     IMainMenuController* mainMenuMvController = nullptr;
+    /// Set when the controller is a component: its cards never call it once it has ended.
+    std::optional<engine::LifeWatch> controllerAlive;
     std::map<int, engine::Handle<LevelCardView>> visibleCards;
     int currentCenterIndex = 0;
     int desiredCenterIndex = 0;

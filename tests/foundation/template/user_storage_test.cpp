@@ -225,6 +225,12 @@ TEST_F(UserStorage, OddButReadableSavesLoadAndPlayOnWithoutHangs) {
              r.Profile().SetExperience(r.Profile().Experience() + 1);
              EXPECT_EQ(r.Profile().Level(), Lumirow::ExperienceCalculator::MaxLevel);
          }},
+        {R"({"Currency":{"container":{"Soft":-5,"Hard":-9223372036854775808,"Stars":3}}})",
+         [](UserRepository& r) {
+             EXPECT_EQ(r.Currency().Get(Currency::Category::Soft), 0);
+             EXPECT_EQ(r.Currency().Get(Currency::Category::Hard), 0);
+             EXPECT_EQ(r.Currency().Get(Currency::Category::Stars), 3);
+         }},
         {R"({"BattlePassProgress":{"BattlePassLevel":-5,"Stars":1e30}})",
          [](UserRepository& r) {
              r.BattlePassProgress().SetStars(r.BattlePassProgress().Stars() + 20);

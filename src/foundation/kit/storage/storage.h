@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/core/signal.h"
 #include "engine/storage/io_result.h"
 #include "engine/tasks/task.h"
 #include "engine/tasks/waits.h"
@@ -60,6 +61,7 @@ public:
     template <class T>
     engine::Task<> Save(const T& data) {
         auto written = Write([&data](engine::Json& json) { WriteJson(json, data); });
+        Written.Raise(written);
         return FinishSave(LogFailure(std::move(written)));
     }
 
@@ -73,6 +75,9 @@ public:
         if (outcome.status != LoadStatus::Loaded) data = T();
         co_return data;
     }
+
+    /// After each save, with its outcome (a full disk, a read-only folder).
+    engine::Signal<const engine::IoResult<>&> Written;
 
     /// What the last Load found.
     [[nodiscard]] const LoadOutcome& LastLoad() const { return lastLoad; }

@@ -38,6 +38,9 @@ public:
         co_await base;
         if (settings.storeType == StoreType::Persistent)
             storage = std::make_unique<PersistentStorage>(settings.dataFolder);
+        if (storage)
+            storage->Written.Connect(
+                [this](const engine::IoResult<>& written) { SaveWritten.Raise(written); });
         auto load = Load();
         co_await load;
         if (repsitory) {
@@ -71,6 +74,9 @@ public:
         T loaded = co_await load;
         *data = std::move(loaded);
     }
+
+    /// After each save of the record, with its outcome; connect at any time, the storage comes later.
+    engine::Signal<const engine::IoResult<>&> SaveWritten;
 
     /// The record; the same object for the whole run.
     [[nodiscard]] const std::shared_ptr<T>& Data() const { return data; }

@@ -55,7 +55,13 @@ void ReadCurrency(const Json& json, Currency& c) {
         if (!category)
             throw RecordFormatError(fmt::format("\"{}\" is not a currency (Soft, Hard or Stars)", key));
         if (value.is_null()) continue;
-        c.Set(Brindle::ToInt64(value, key), *category);
+        std::int64_t balance = Brindle::ToInt64(value, key);
+        // No purchase spends more than the balance, so no build writes a debt.
+        if (balance < 0) {
+            engine::Log::Warning("The saved {} balance {} is below 0; it is taken as 0.", key, balance);
+            balance = 0;
+        }
+        c.Set(balance, *category);
     }
 }
 

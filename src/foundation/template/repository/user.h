@@ -131,7 +131,8 @@ struct User {
 // The file format (found by the storage through argument-dependent lookup).
 void WriteJson(engine::Json& json, const User& user);
 /// Reads into a default record. Values no build writes are mended: a level below 0 becomes 0, a
-/// season-pass level below 0 becomes 0. Throws Brindle::RecordFormatError for text that is no User.
+/// season-pass level below 0 becomes 0, a balance below 0 becomes 0. Throws Brindle::RecordFormatError for
+/// text that is no User.
 void ReadJson(const engine::Json& json, User& user);
 
 }  // namespace Corvel::Repository
