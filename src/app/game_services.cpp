@@ -45,7 +45,7 @@ std::unique_ptr<GameServices> MakeGameServices(engine::Engine& engine, const Gam
     user.utcNow = [&engine] { return engine.GetTime().UtcNow(); };
     s->userRepository = std::make_shared<Corvel::Repository::UserRepository>(std::move(user));
     s->userRepository->OnAnalyticsEvent.Connect(
-        [](std::string name, std::string context) { Vantorel::SendEvent(name, context); });
+        [](const std::string& name, const std::string& context) { Vantorel::SendEvent(name, context); });
     s->userStorage = std::make_shared<Corvel::UserStorageService>(
         "UserStorageService",
         Corvel::UserStorageService::Settings{.storeType = Brindle::StoreType::Persistent,

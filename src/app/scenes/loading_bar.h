@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -20,7 +22,7 @@ public:
         float seconds = 1.5f;                        ///< Time to about 90 %.
     };
 
-    explicit LoadingBar(Settings settings) : settings(settings) {}
+    explicit LoadingBar(Settings settings) : settings(std::move(settings)) {}
 
 protected:
     void OnUpdate() override;

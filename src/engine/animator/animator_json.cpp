@@ -1,5 +1,6 @@
 #include "engine/animator/animator_json.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>

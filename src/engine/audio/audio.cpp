@@ -160,7 +160,7 @@ std::size_t Audio::CachedClipCount() const {
         std::count_if(cache.begin(), cache.end(), [](const auto& entry) { return !entry.second.expired(); }));
 }
 
-void Audio::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume, std::string_view group) {
+void Audio::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume, std::string_view group) {
     if (!clip) return;
     MixerGroupId id = group.empty() ? mixer.Find("Sounds") : mixer.Find(group);
     if (id == NoGroup) id = MasterGroup;
@@ -171,7 +171,7 @@ void Audio::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume, std::stri
         sourceSettings.group = mixer.GroupName(id);
         oneShotSources[slot] = std::make_unique<AudioSource>(*this, std::move(sourceSettings));
     }
-    oneShotSources[slot]->PlayOneShot(std::move(clip), volume);
+    oneShotSources[slot]->PlayOneShot(clip, volume);
 }
 
 void Audio::SetListenerPosition(glm::vec2 position) {

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] std::size_t CachedClipCount() const;
 
     /// Plays a clip once on the given group (empty: Sounds when it exists, else Master), not positioned.
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1.f, std::string_view group = {});
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1.f, std::string_view group = {});
 
     [[nodiscard]] AudioMixer& Mixer() { return mixer; }
     [[nodiscard]] const AudioMixer& Mixer() const { return mixer; }

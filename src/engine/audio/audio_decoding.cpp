@@ -140,7 +140,8 @@ bool DecodeOgg(std::span<const std::uint8_t> bytes, PcmData& out, std::string& e
     for (;;) {
         const int frames = decoder.Read(piece.data(), 4096);
         if (frames <= 0) break;
-        out.samples.insert(out.samples.end(), piece.begin(), piece.begin() + frames * out.channels);
+        out.samples.insert(out.samples.end(), piece.begin(),
+                           piece.begin() + static_cast<std::ptrdiff_t>(frames) * out.channels);
     }
     return true;
 }
@@ -202,7 +203,8 @@ int OggStreamDecoder::Read(std::int16_t* out, int frames) {
     int done = 0;
     while (done < frames) {
         const int got = stb_vorbis_get_samples_short_interleaved(
-            impl->vorbis, impl->channels, out + done * impl->channels, (frames - done) * impl->channels);
+            impl->vorbis, impl->channels, out + static_cast<std::ptrdiff_t>(done) * impl->channels,
+            (frames - done) * impl->channels);
         if (got <= 0) break;
         done += got;
     }

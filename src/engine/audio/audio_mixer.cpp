@@ -101,7 +101,7 @@ float AudioMixer::Gain(MixerGroupId group) const {
     return gain;
 }
 
-void AudioMixer::AddSnapshot(std::string name, std::vector<std::pair<std::string, float>> volumesDb) {
+void AudioMixer::AddSnapshot(std::string name, const std::vector<std::pair<std::string, float>>& volumesDb) {
     Snapshot snapshot{std::move(name), {}};
     for (const auto& [group, decibels] : volumesDb) {
         const MixerGroupId id = Resolve(group);

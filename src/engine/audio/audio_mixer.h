@@ -53,7 +53,7 @@ public:
     [[nodiscard]] float Gain(MixerGroupId group) const;
 
     /// Stores a snapshot: the volumes in decibels of the groups it names (others are left alone).
-    void AddSnapshot(std::string name, std::vector<std::pair<std::string, float>> volumesDb);
+    void AddSnapshot(std::string name, const std::vector<std::pair<std::string, float>>& volumesDb);
     /// Moves to a snapshot over `seconds` (0: at once). False (with a warning) for an unknown name.
     bool TransitionTo(std::string_view snapshot, float seconds);
     [[nodiscard]] bool IsTransitioning() const { return !transition.empty(); }

@@ -154,7 +154,7 @@ void AudioSource::UnPause() {
     if (!core->Held()) core->ResumeVoices();
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!core || !core->audio || !clip) return;
     audio_detail::SourceCore::OneShot shot{core->audio->Backend().CreateVoice(clip), volumeScale};
     shot.voice->SetLooping(false);

@@ -54,7 +54,7 @@ public:
     void UnPause();
     /// Plays `clip` once over whatever this source plays, at Volume() times `volumeScale`, with this
     /// source's pitch, group and position. Ends by itself.
-    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.f);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.f);
 
     /// True while the clip started by Play sounds or any one-shot does (muted counts; paused does not).
     [[nodiscard]] bool IsPlaying() const;

@@ -375,7 +375,8 @@ bool AlStreamVoice::Fill(ALuint buffer) {
     const int channels = decoder.Channels();
     int frames = 0;
     while (frames < chunkFrames) {
-        const int got = decoder.Read(scratch.data() + frames * channels, chunkFrames - frames);
+        const int got = decoder.Read(scratch.data() + static_cast<std::ptrdiff_t>(frames) * channels,
+                                     chunkFrames - frames);
         frames += got;
         decoded += got;
         if (frames == chunkFrames) break;
@@ -388,7 +389,8 @@ bool AlStreamVoice::Fill(ALuint buffer) {
     }
     if (frames == 0) return false;
     alBufferData(buffer, FormatFor(channels), scratch.data(),
-                 static_cast<ALsizei>(frames * channels * sizeof(std::int16_t)), decoder.SampleRate());
+                 static_cast<ALsizei>(static_cast<std::size_t>(frames) * channels * sizeof(std::int16_t)),
+                 decoder.SampleRate());
     alSourceQueueBuffers(source, 1, &buffer);
     queue.push_back({buffer, start});
     return true;

@@ -1,5 +1,6 @@
 #include "engine/core/data_reader.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <nlohmann/json.hpp>
 

@@ -65,8 +65,8 @@ std::optional<UtcTime> FromFields(const UtcFields& f) {
     if (f.nanosecond < 0 || f.nanosecond > 999'999'999) return std::nullopt;
     // Check the range in seconds first: the clock's nanosecond count holds only about +-292 years.
     std::int64_t secondsSinceEpoch =
-        static_cast<std::int64_t>(sys_days{date}.time_since_epoch().count()) * 86400 + f.hour * 3600 +
-        f.minute * 60 + f.second;
+        static_cast<std::int64_t>(sys_days{date}.time_since_epoch().count()) * 86400 +
+        std::int64_t{f.hour} * 3600 + std::int64_t{f.minute} * 60 + f.second;
     constexpr std::int64_t limit = duration_cast<seconds>(system_clock::duration::max()).count() - 1;
     if (secondsSinceEpoch > limit || secondsSinceEpoch < -limit) return std::nullopt;
     return UtcTime{

@@ -45,7 +45,8 @@ int AnsiFromHex(std::string_view hex) {
         else
             return 37;
     }
-    int r = (value >> 16) & 0xff, g = (value >> 8) & 0xff, b = value & 0xff;
+    auto r = static_cast<int>((value >> 16) & 0xff), g = static_cast<int>((value >> 8) & 0xff),
+         b = static_cast<int>(value & 0xff);
     return 30 + (r > 127 ? 1 : 0) + (g > 127 ? 2 : 0) + (b > 127 ? 4 : 0);
 }
 
@@ -122,7 +123,7 @@ void Log::Emit(LogKind kind, std::string_view message) {
     std::fprintf(stderr, "%s%s\n", KindLabel(kind), line.c_str());
 }
 
-void Log::Exception(std::string_view where, std::exception_ptr error) {
+void Log::Exception(std::string_view where, const std::exception_ptr& error) {
     std::string what = "unknown exception";
     try {
         if (error) std::rethrow_exception(error);

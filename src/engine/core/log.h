@@ -50,7 +50,7 @@ public:
         Emit(LogKind::Error, fmt::format(f, std::forward<A>(a)...));
     }
     /// Logs the exception in flight (or `error`) as thrown from `where` ("Update of Coin", a routine name).
-    static void Exception(std::string_view where, std::exception_ptr error = std::current_exception());
+    static void Exception(std::string_view where, const std::exception_ptr& error = std::current_exception());
 
     static void Emit(LogKind kind, std::string_view message);
 

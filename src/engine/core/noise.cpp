@@ -62,7 +62,7 @@ float PerlinNoise(float xf, float yf) {
     x -= fx;
     y -= fy;
     auto hash = [](int i, int j) {
-        return permutation[static_cast<size_t>(permutation[static_cast<size_t>(i)] + j)];
+        return permutation[static_cast<size_t>(permutation[static_cast<size_t>(i)]) + static_cast<size_t>(j)];
     };
     double u = Fade(x), v = Fade(y);
     double n00 = Gradient(hash(xi, yi), x, y);

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-Engine::Engine(const Clock& c, EngineSettings s)
+Engine::Engine(const Clock& c, const EngineSettings& s)
     : clock(c), settings(s), random(s.seed), scheduler(time), folders(s.folders) {
     time.clock = &clock;
     time.realStart = clock.Seconds();

@@ -41,7 +41,7 @@ struct EngineSettings {
 class Engine {
 public:
     /// `clock` must outlive the engine: a RealClock for play, a SimulatedClock for tests and tools.
-    explicit Engine(const Clock& clock, EngineSettings settings = {});
+    explicit Engine(const Clock& clock, const EngineSettings& settings = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -188,7 +188,9 @@ void Prepare(HttpTransfer& t, const Http::Settings& settings) {
         if (std::string refusal = RefuseHeader(name, value); !refusal.empty())
             return Answer(t, HttpError::Refused, std::move(refusal));
         // curl drops "Name:" with an empty value; "Name;" sends it empty.
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        std::string line = name;
+        line += value.empty() ? ";" : ": ";
+        line += value;
         t.headerList = curl_slist_append(t.headerList, line.c_str());
     }
     CURL* e = t.easy = curl_easy_init();

@@ -61,6 +61,7 @@ public:
     HttpHandle Get(HttpRequest request, Callback done);
     /// The same, dropped (callback and all) once `owner` (anything with Watch()) ends.
     template <class Owner>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): both are moved on.
     HttpHandle Get(const Owner& owner, HttpRequest request, Callback done) {
         return GetOwned(owner.Watch(), std::move(request), std::move(done));
     }

@@ -81,8 +81,8 @@ struct JointRecord {
 };
 
 struct PairKey {
-    std::uint64_t a = 0, b = 0;  ///< Serials, a < b.
-    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+    std::uint64_t a = 0, b = 0;                                         ///< Serials, a < b.
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct PairState {

@@ -359,6 +359,7 @@ void PhysicsWorld::Impl::EndRender() {
         if (record->drawn) drawn.push_back(record);
     // Decide for all before moving any: putting a parent back moves its children.
     std::vector<bool> untouched;
+    untouched.reserve(drawn.size());
     for (BodyRecord* record : drawn)
         untouched.push_back(SamePose(record->object->Position2(), record->object->Rotation(),
                                      record->drawnPosition, record->drawnRotation));

@@ -1,6 +1,7 @@
 #include "engine/render/art_library.h"
 
 #include <SDL.h>
+#include <cmath>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,7 +71,7 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     Image strip(4, 32);
     for (int y = 0; y < 32; ++y) {
         float edge = std::min(static_cast<float>(y) + 0.5f, 31.5f - static_cast<float>(y));
-        auto a = static_cast<std::uint32_t>(std::clamp((edge - 0.5f) / 2.5f, 0.f, 1.f) * 255.f + 0.5f);
+        auto a = static_cast<std::uint32_t>(std::lround(std::clamp((edge - 0.5f) / 2.5f, 0.f, 1.f) * 255.f));
         for (int x = 0; x < 4; ++x) strip.Set(x, y, 0xffffff00u | a);
     }
     softLine = std::make_shared<Texture>(device, "soft line", 4, 32, TextureSettings{true, true, true});

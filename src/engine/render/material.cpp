@@ -1,9 +1,11 @@
 #include "engine/render/material.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::uint32_t PackPremultiplied(const Color& c) {
-    auto channel = [](float v) { return static_cast<std::uint32_t>(Clamp01(v) * 255.f + 0.5f); };
+    auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.f)); };
     float a = Clamp01(c.a);
     return channel(c.r * a) | (channel(c.g * a) << 8) | (channel(c.b * a) << 16) | (channel(a) << 24);
 }

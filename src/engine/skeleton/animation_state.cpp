@@ -151,7 +151,7 @@ TrackEntryRef AnimationState::GetCurrent(int track) const {
     return tracks[static_cast<size_t>(track)];
 }
 
-void AnimationState::SetCurrent(int track, TrackEntryRef entry) {
+void AnimationState::SetCurrent(int track, const TrackEntryRef& entry) {
     TrackEntryRef& slot = Track(track);
     TrackEntryRef from = std::move(slot);
     slot = entry;

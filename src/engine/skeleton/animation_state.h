@@ -146,7 +146,7 @@ private:
     std::shared_ptr<const Animation> Find(std::string_view name) const;
     TrackEntryRef NewEntry(int track, std::shared_ptr<const Animation> animation, bool loop,
                            const TrackEntry* last);
-    void SetCurrent(int track, TrackEntryRef entry);
+    void SetCurrent(int track, const TrackEntryRef& entry);
     void Advance(const TrackEntryRef& entry, float seconds, bool fireEvents);
     void UpdateMixing(const TrackEntryRef& entry, float seconds);
     void EndChain(const TrackEntryRef& entry);

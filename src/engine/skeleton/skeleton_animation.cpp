@@ -7,7 +7,7 @@
 
 namespace engine {
 
-SkeletonAnimation::SkeletonAnimation(SkeletonDataRef data, Settings s)
+SkeletonAnimation::SkeletonAnimation(const SkeletonDataRef& data, Settings s)
     : settings(std::move(s)), skeleton(data), state(data) {
     state.Data().defaultMix = settings.defaultMix;
     state.timeScale = settings.timeScale;

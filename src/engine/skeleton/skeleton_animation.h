@@ -33,7 +33,7 @@ public:
     using Settings = SkeletonAnimationSettings;
 
     /// Throws std::invalid_argument for a skin or animation the data does not have.
-    explicit SkeletonAnimation(SkeletonDataRef data, Settings settings = {});
+    explicit SkeletonAnimation(const SkeletonDataRef& data, Settings settings = {});
 
     [[nodiscard]] Skeleton& GetSkeleton() { return skeleton; }
     [[nodiscard]] const Skeleton& GetSkeleton() const { return skeleton; }

@@ -15,6 +15,7 @@ template <class T = void>
 class [[nodiscard]] IoResult {
 public:
     IoResult(T v) : value(std::move(v)) {}  ///< Implicit, so that a function can return its value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into the result.
     static IoResult Failure(std::string error, std::error_code code = {}) {
         IoResult r;
         r.error = std::move(error);

@@ -42,9 +42,9 @@ public:
         Finish();
         return true;
     }
-    bool SetException(std::exception_ptr e) {
+    bool SetException(const std::exception_ptr& e) {
         if (state->done) return false;
-        state->error = std::move(e);
+        state->error = e;
         Finish();
         return true;
     }

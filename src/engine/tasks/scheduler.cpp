@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void detail::PromiseBase::OnRootFinished(Routine& routine, std::exception_ptr error) noexcept {
+void detail::PromiseBase::OnRootFinished(Routine& routine, const std::exception_ptr& error) noexcept {
     routine.finished = true;
     if (!error) return;
     try {

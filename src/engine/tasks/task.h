@@ -56,7 +56,7 @@ struct PromiseBase {
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
 
-    static void OnRootFinished(Routine& routine, std::exception_ptr error) noexcept;
+    static void OnRootFinished(Routine& routine, const std::exception_ptr& error) noexcept;
 };
 
 template <class T>

@@ -29,7 +29,8 @@ public:
         w.errorSlot = &error;
         if (!w.routine || !w.routine->scheduler)
             throw std::logic_error("a wait outside a started routine: start it with Scheduler::Start");
-        w.routine->scheduler->Enqueue(std::move(w));
+        Scheduler* scheduler = w.routine->scheduler;
+        scheduler->Enqueue(std::move(w));
     }
     void await_resume() const {
         if (error) std::rethrow_exception(error);

@@ -61,9 +61,8 @@ ShapedText TextShaper::Shape(std::string_view utf8, bool richText, bool evenDigi
             continue;
         }
         int face = -1;
-        if (current >= 0 && IsJoinerOrSelector(c)) {
-            face = current;
-        } else if (current >= 0 && IsCombiningMark(c) && fonts.Has(current, c)) {
+        // Joiners, selectors and marks the current face has stay with the character before them.
+        if (current >= 0 && (IsJoinerOrSelector(c) || (IsCombiningMark(c) && fonts.Has(current, c)))) {
             face = current;
         } else {
             face = fonts.FindFaceFor(c);

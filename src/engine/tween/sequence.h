@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -63,7 +64,7 @@ private:
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    explicit Sequence(std::shared_ptr<detail::SequenceState> s) : Tween(s) {}
+    explicit Sequence(std::shared_ptr<detail::SequenceState> s) : Tween(std::move(s)) {}
 
     /// After everything so far.
     Sequence& Append(const Tween& tween);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -60,7 +61,7 @@ public:
     using Settings = CanvasSettings;
 
     Canvas() = default;
-    explicit Canvas(Settings s) : settings(s) {}
+    explicit Canvas(Settings s) : settings(std::move(s)) {}
 
     Settings settings;
 

@@ -45,7 +45,7 @@ UiElement& UiBuilder::Keep(Object& object, bool container) {
     return elements.back();
 }
 
-UiElement& UiBuilder::Canvas(std::string_view name, CanvasSettings settings) {
+UiElement& UiBuilder::Canvas(std::string_view name, const CanvasSettings& settings) {
     Object& o = scene.CreateObject(std::string(name));
     o.Add<RectTransform>();
     o.Add<engine::Canvas>(settings);

@@ -167,7 +167,7 @@ public:
     UiStyle style;
 
     /// A root canvas (screen overlay by default).
-    UiElement& Canvas(std::string_view name, CanvasSettings settings = {});
+    UiElement& Canvas(std::string_view name, const CanvasSettings& settings = {});
     /// A panel in the last canvas made (a canvas named "Canvas" when there is none).
     UiElement& Panel(std::string_view name);
     /// Builds into an object that exists.

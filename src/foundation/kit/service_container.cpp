@@ -7,7 +7,8 @@ engine::Task<> ServiceContainer::InitializeAsync() {
     for (size_t i = 0; i < services.size(); ++i) {
         std::shared_ptr<Service> service = services[i];
         if (!service) continue;
-        std::type_index type(typeid(*service));
+        const Service& instance = *service;
+        std::type_index type(typeid(instance));
         if (serviceDictionary->contains(type)) continue;
         engine::Task<> start = service->InitializeAsync();
         co_await start;

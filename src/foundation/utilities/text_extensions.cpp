@@ -18,13 +18,13 @@ engine::Tweener& TweensOf(engine::Object& object) {
 }
 
 /// Writes the alpha of the label's colour, keeping red, green and blue.
-auto AlphaSetter(TextExtensions::Label label) {
+auto AlphaSetter(const TextExtensions::Label& label) {
     return [label](float alpha) {
         if (Brindle::TextLabel* l = label.Get()) l->SetColor(l->Color().WithAlpha(alpha));
     };
 }
 
-auto ScaleSetter(engine::Handle<engine::Object> object) {
+auto ScaleSetter(const engine::Handle<engine::Object>& object) {
     return [object](engine::Vec2 scale) {
         if (engine::Object* o = object.Get()) o->SetLocalScale(scale);
     };
@@ -100,7 +100,7 @@ engine::Tween TextExtensions::StartTextCounterAnimation(const Label& text, std::
     if (!label || !label->GetObject().ActiveInHierarchy()) return {};
     engine::Object& object = label->GetObject();
     auto start = static_cast<float>(ParseWholeNumber(label->Text()));
-    Label target = text;
+    const Label& target = text;
     std::string before(prefix);
     auto write = [target, before](float current) {
         if (Brindle::TextLabel* l = target.Get())

@@ -11,7 +11,7 @@
 
 namespace Lumiro {
 
-DeveloperFunctions::DeveloperFunctions(Links l) : links(std::move(l)), view(links.mainMenuView) {}
+DeveloperFunctions::DeveloperFunctions(Links l) : links(l), view(links.mainMenuView) {}
 
 void DeveloperFunctions::Inject(engine::Resolver& resolver) {
     if (!links.globalLevelsData)

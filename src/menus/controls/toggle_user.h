@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -14,7 +16,8 @@ namespace Lumiro::UI {
 /// component is enabled.
 class ToggleUser : public engine::Component {
 public:
-    explicit ToggleUser(engine::Handle<engine::Toggle> toggleElement) : toggleElement(toggleElement) {}
+    explicit ToggleUser(engine::Handle<engine::Toggle> toggleElement)
+        : toggleElement(std::move(toggleElement)) {}
 
 protected:
     void OnEnable() override;

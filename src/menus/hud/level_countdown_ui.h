@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/inject/injectable.h"
@@ -25,7 +27,7 @@ public:
 
     LevelCountdownUI(engine::Handle<engine::Label> countdownText, Settings settings,
                      Lumiro::Statistics::LevelStopwatch* stopwatch = nullptr)
-        : countdownText(countdownText), settings(settings), stopwatch(stopwatch) {}
+        : countdownText(std::move(countdownText)), settings(settings), stopwatch(stopwatch) {}
 
     void Inject(engine::Resolver& resolver) override;
     [[nodiscard]] bool IsCounting() const { return isCounting; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,7 +49,7 @@ public:
 
     LevelProgressTrackerView(engine::Handle<engine::RectTransform> iconsContainer, Settings settings,
                              Links links)
-        : iconsContainer(iconsContainer), settings(std::move(settings)), links(links) {}
+        : iconsContainer(std::move(iconsContainer)), settings(std::move(settings)), links(links) {}
 
     void Inject(engine::Resolver& resolver) override;
 

@@ -36,8 +36,7 @@ using engine::Ease;
 using engine::Vec2;
 using Category = Corvel::Repository::Currency::Category;
 
-WinPanelView::WinPanelView(Parts parts, Links links)
-    : WinPanelView(std::move(parts), std::move(links), Settings{}) {}
+WinPanelView::WinPanelView(Parts parts, Links links) : WinPanelView(std::move(parts), links, Settings{}) {}
 
 WinPanelView::WinPanelView(Parts parts, Links links, Settings settings)
     : parts(std::move(parts)), links(links), settings(std::move(settings)) {}

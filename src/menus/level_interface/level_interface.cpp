@@ -32,7 +32,6 @@
 namespace Lumiro::UI {
 
 using engine::Anchor;
-using engine::Edges;
 using engine::UiElement;
 namespace Art = Kit::Art;
 namespace TextStyles = Kit::TextStyles;

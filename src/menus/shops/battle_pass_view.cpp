@@ -329,7 +329,7 @@ int BattlePassView::FlyIconCount(int value) {
 }
 
 void BattlePassView::FlyRewards(const std::string& sprite, engine::Object* from, engine::Object* to,
-                                int value, std::function<void()> firstHit) {
+                                int value, const std::function<void()>& firstHit) {
     if (!parts.buildFlyIcon || !parts.flyIconContainer || !from || !to || !GetObject().ActiveInHierarchy()) {
         if (firstHit) firstHit();
         return;

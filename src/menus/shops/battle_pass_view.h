@@ -141,7 +141,7 @@ private:
     [[nodiscard]] float Progress() const;
     void InterstitialStep(const Corvel::BattlePassLevelCell& cell);
     void FlyRewards(const std::string& sprite, engine::Object* from, engine::Object* to, int value,
-                    std::function<void()> firstHit);
+                    const std::function<void()>& firstHit);
 
     Parts parts;
     Layout layout;

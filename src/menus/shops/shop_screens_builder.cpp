@@ -177,8 +177,9 @@ ShopItemView& BuildOfferCard(UiElement& row, int index, const Corvel::ShopItem& 
         }
         if (reward.RewardType == Corvel::RewardType::Graffiti) continue;
         bool coins = reward.RewardType == Corvel::RewardType::Money;
-        UiElement& entry =
-            goods.Empty(fmt::format("Reward{}", line)).Size(320, 100).Position(0, -line * 110.f);
+        UiElement& entry = goods.Empty(fmt::format("Reward{}", line))
+                               .Size(320, 100)
+                               .Position(0, -static_cast<float>(line) * 110.f);
         entry.Image("Icon", coins ? Art::IconCoin : Art::IconGem).Anchor(Anchor::Left).Size(96, 96);
         Kit::Text(entry, fmt::format("+{}", reward.RewardValue), Styles::Heading, "Amount")
             .Anchor(Anchor::Right)
@@ -187,7 +188,9 @@ ShopItemView& BuildOfferCard(UiElement& row, int index, const Corvel::ShopItem& 
         ++line;
     }
     if (offer.IsNoAds()) {
-        Kit::Text(goods, "NO ADS", Styles::Heading, "NoAds").Size(320, 90).Position(0, -line * 110.f);
+        Kit::Text(goods, "NO ADS", Styles::Heading, "NoAds")
+            .Size(320, 90)
+            .Position(0, -static_cast<float>(line) * 110.f);
         ++line;
     }
     engine::SkeletonAnimation* preview = nullptr;
@@ -198,7 +201,7 @@ ShopItemView& BuildOfferCard(UiElement& row, int index, const Corvel::ShopItem& 
         if (line > 0) goods.Rect().SetAnchoredPosition({0.f, 60.f});
     } else if (line > 0) {
         // Centre the lines.
-        goods.Rect().SetAnchoredPosition({0.f, 10.f + (line - 1) * 55.f});
+        goods.Rect().SetAnchoredPosition({0.f, 10.f + static_cast<float>(line - 1) * 55.f});
     }
 
     std::string caption = "FREE";

@@ -31,7 +31,9 @@ std::optional<AppOpenAdsData> AppOpenAdsData::FromJson(std::string_view text, st
     if (!document) return fail("not JSON");
     if (!document->is_object()) return fail("expected an object");
     AppOpenAdsData data;
-    for (auto& [key, value] : document->items()) {
+    for (auto& item : document->items()) {
+        const std::string& key = item.key();
+        const engine::Json& value = item.value();
         auto wrong = [&](std::string_view expected) {
             return fail(key + ": expected " + std::string(expected) + ", found " +
                         std::string(engine::JsonTypeName(value)));

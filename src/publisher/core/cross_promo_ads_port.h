@@ -18,10 +18,12 @@ public:
 
     [[nodiscard]] virtual bool IsRewardedAdAvailable(const std::string& /*placement*/) { return false; }
     /// `onClosed` gets whether the reward was earned.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; overrides keep the callback.
     virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void(bool)> onClosed) {
         if (onClosed) onClosed(false);
     }
     [[nodiscard]] virtual bool IsInterstitialAdAvailable(const std::string& /*placement*/) { return false; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; overrides keep the callback.
     virtual void ShowInterstitialAd(const std::string& /*placement*/, std::function<void()> onClosed) {
         if (onClosed) onClosed();
     }

@@ -322,7 +322,7 @@ void VantorelAds::InitRewarded() {
 /// Asks the header-bidding SDK for a bid on `slot`, hands its answer (or error) to the mediation SDK as the
 /// format's extra parameter, reports it as "<eventPrefix>_loaded" or "_error", then goes on with `next`.
 void VantorelAds::RequestHeaderBid(AdFormat format, const std::string& slot, const std::string& adUnits,
-                                   std::string_view eventPrefix, std::function<void()> next) {
+                                   std::string_view eventPrefix, const std::function<void()>& next) {
     auto alive = life.Watch();
     std::string prefix(eventPrefix);
     devices.headerBidding.RequestBid(

@@ -194,7 +194,7 @@ private:
     void StartFetchInterstitialDelay();
     void StartFetchRewardedDelay();
     void RequestHeaderBid(device::AdFormat format, const std::string& slot, const std::string& adUnits,
-                          std::string_view eventPrefix, std::function<void()> next);
+                          std::string_view eventPrefix, const std::function<void()>& next);
     void OnMediationSdkInitialized();
     void SetUpInterstitial();
     void SetUpBanner();

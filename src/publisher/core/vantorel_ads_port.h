@@ -27,6 +27,7 @@ public:
 
     /// Starts an interstitial for `placement`: true when an ad starts. `onClosed` (may be empty) runs
     /// exactly once: when the ad closes, or at once when none starts. The no-ads rule is the facade's.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; overrides keep the callback.
     virtual bool ShowInterstitial(const std::string& /*placement*/, std::function<void()> onClosed) {
         if (onClosed) onClosed();
         return false;
@@ -35,6 +36,7 @@ public:
     virtual bool InterstitialAvailable(const std::string& /*placement*/) { return false; }
     virtual bool RewardedAvailable(const std::string& /*placement*/) { return false; }
     /// Shows a rewarded ad; `onRewarded` (may be empty) runs exactly once with whether it was earned.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; overrides keep the callback.
     virtual void ShowRewarded(const std::string& /*placement*/, std::function<void(bool)> onRewarded) {
         if (onRewarded) onRewarded(false);
     }

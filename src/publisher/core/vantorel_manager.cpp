@@ -406,7 +406,8 @@ bool VantorelManager::CheckSource() const {
     return Prefs().GetString("vantorel_source").empty();
 }
 
-void VantorelManager::SendConversionData(std::map<std::string, std::string> map, std::string conversionData) {
+void VantorelManager::SendConversionData(const std::map<std::string, std::string>& map,
+                                         const std::string& conversionData) {
     if (!initialized) return;
     try {
         SendEvent("conversion_data", conversionData);
@@ -454,11 +455,11 @@ int VantorelManager::GetServerTime() {
     return kit.Server().GetServerTime();
 }
 
-std::string VantorelManager::GetLocalizedText(std::string_view key, std::optional<std::string> val1,
-                                              std::optional<std::string> val2,
-                                              std::optional<std::string> val3,
-                                              std::optional<std::string> val4,
-                                              std::optional<std::string> val5) {
+std::string VantorelManager::GetLocalizedText(std::string_view key, const std::optional<std::string>& val1,
+                                              const std::optional<std::string>& val2,
+                                              const std::optional<std::string>& val3,
+                                              const std::optional<std::string>& val4,
+                                              const std::optional<std::string>& val5) {
     return kit.Localization().GetLocalizedText(key, val1, val2, val3, val4, val5);
 }
 

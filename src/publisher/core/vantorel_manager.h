@@ -79,8 +79,8 @@ public:
     /// True while no attribution source is stored.
     [[nodiscard]] bool CheckSource() const;
     /// Sends "conversion_data" once the kit is ready and stores source and campaign from the map.
-    void SendConversionData(std::map<std::string, std::string> conversionDataDictionary,
-                            std::string conversionData);
+    void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                            const std::string& conversionData);
     /// Stores the attribution values (once the kit is ready) and saves the settings file.
     void SendAttribution(std::string arttributtionSource, std::string attributionCampaign,
                          std::string attributionCreative, std::string attributionTrackerToken,
@@ -88,11 +88,12 @@ public:
     void CrashReportCustomKey(std::string_view key, std::string_view value);
     /// The server's Unix time, or -1; blocks up to the server-time time-out.
     [[nodiscard]] int GetServerTime();
-    [[nodiscard]] std::string GetLocalizedText(std::string_view key, std::optional<std::string> val1 = {},
-                                               std::optional<std::string> val2 = {},
-                                               std::optional<std::string> val3 = {},
-                                               std::optional<std::string> val4 = {},
-                                               std::optional<std::string> val5 = {});
+    [[nodiscard]] std::string GetLocalizedText(std::string_view key,
+                                               const std::optional<std::string>& val1 = {},
+                                               const std::optional<std::string>& val2 = {},
+                                               const std::optional<std::string>& val3 = {},
+                                               const std::optional<std::string>& val4 = {},
+                                               const std::optional<std::string>& val5 = {});
 
     // --- events (see VantorelPlatformManager::SendEvent for the record and the drop rules) ----------------
     /// With the stored level and stage.

@@ -59,8 +59,8 @@ std::string DiscordSaveData::ToJson() const {
            ",\"rewardReceived\":" + (rewardReceived ? "true" : "false") + "}";
 }
 
-DiscrodSaveLoadSystem::DiscrodSaveLoadSystem(std::filesystem::path dataFolder)
-    : path(std::move(dataFolder) / "DiscordSaveData.json") {}
+DiscrodSaveLoadSystem::DiscrodSaveLoadSystem(const std::filesystem::path& dataFolder)
+    : path(dataFolder / "DiscordSaveData.json") {}
 
 std::optional<DiscordSaveData> DiscrodSaveLoadSystem::LoadData() const {
     std::error_code error;

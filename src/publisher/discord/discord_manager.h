@@ -44,7 +44,7 @@ struct DiscordSaveData {
 /// The save file "DiscordSaveData.json" in the data folder.
 class DiscrodSaveLoadSystem {
 public:
-    explicit DiscrodSaveLoadSystem(std::filesystem::path dataFolder);
+    explicit DiscrodSaveLoadSystem(const std::filesystem::path& dataFolder);
     /// A new record without a file; nothing for an empty or unreadable one (the latter logged).
     [[nodiscard]] std::optional<DiscordSaveData> LoadData() const;
     void SaveData(const DiscordSaveData& data) const;

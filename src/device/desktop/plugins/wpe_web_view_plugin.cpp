@@ -77,7 +77,7 @@ WebKitUserContentFilter* CompileFilter(const char* storageFolder, std::string& e
             r->done = true;
         },
         &result);
-    gint64 deadline = g_get_monotonic_time() + 10 * G_USEC_PER_SEC;
+    gint64 deadline = g_get_monotonic_time() + gint64{10} * G_USEC_PER_SEC;
     while (!result.done && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
     g_bytes_unref(rules);
     g_object_unref(store);
@@ -119,7 +119,7 @@ using device::plugins::PageProcesses;
 /// Gives the page processes a moment to end by themselves once their views are gone, then ends those
 /// that are still there and reaps them all, so that none outlives the game.
 void EndPageProcesses() {
-    gint64 deadline = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
+    gint64 deadline = g_get_monotonic_time() + gint64{2} * G_USEC_PER_SEC;
     while (g_get_monotonic_time() < deadline) {
         std::vector<pid_t> left = PageProcesses();
         if (left.empty()) return;

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] static bool HasInstance(engine::World& world) { return TryGetInstance(world) != nullptr; }
     /// The instance, or nullptr; never makes one.
     [[nodiscard]] static T* TryGetInstance(engine::World& world) {
-        return SingletonRegistry::Of(world).Get<T>();
+        return SingletonRegistry::Of(world).template Get<T>();
     }
     /// The instance; found among the loaded scenes or made when there is none.
     [[nodiscard]] static T& Instance(engine::World& world) { return SingletonRegistry::Instance<T>(world); }
@@ -31,9 +31,9 @@ protected:
         auto& registry = SingletonRegistry::Of(GetWorld());
         engine::Object& object = GetObject();
         if (AutoUnparentOnAwake && object.Parent()) object.SetParent(nullptr, true);
-        T* current = registry.Get<T>();
+        T* current = registry.template Get<T>();
         if (!current || current == this) {
-            registry.Set<T>(dynamic_cast<T*>(this));
+            registry.template Set<T>(dynamic_cast<T*>(this));
             GetWorld().KeepAcrossScenes(object);
         } else {
             object.Destroy();

@@ -12,7 +12,7 @@ class Singleton : public engine::Component {
 public:
     [[nodiscard]] static bool HasInstance(engine::World& world) { return TryGetInstance(world) != nullptr; }
     [[nodiscard]] static T* TryGetInstance(engine::World& world) {
-        return SingletonRegistry::Of(world).Get<T>();
+        return SingletonRegistry::Of(world).template Get<T>();
     }
     [[nodiscard]] static T& Instance(engine::World& world) { return SingletonRegistry::Instance<T>(world); }
 
@@ -20,7 +20,9 @@ protected:
     /// A derived class that overrides this must call it, or it never registers itself.
     void OnCreate() override { InitializeSingleton(); }
 
-    virtual void InitializeSingleton() { SingletonRegistry::Of(GetWorld()).Set<T>(dynamic_cast<T*>(this)); }
+    virtual void InitializeSingleton() {
+        SingletonRegistry::Of(GetWorld()).template Set<T>(dynamic_cast<T*>(this));
+    }
 };
 
 }  // namespace Brindle

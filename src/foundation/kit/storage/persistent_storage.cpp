@@ -10,7 +10,7 @@ namespace Brindle {
 namespace {
 
 /// The longest text logged in full at a load; a save is a few hundred bytes, a damaged file may be anything.
-constexpr size_t maxLoggedText = 16 * 1024;
+constexpr size_t maxLoggedText = size_t{16} * 1024;
 
 const engine::Color green = engine::Color::Hex(0x00FF00FF);
 const engine::Color yellow = engine::Color::Hex(0xFFEB04FF);
@@ -59,8 +59,8 @@ void RemoveLeftovers(const std::filesystem::path& file) {
 
 }  // namespace
 
-PersistentStorage::PersistentStorage(std::filesystem::path dataFolder)
-    : storageName(std::move(dataFolder) / FileName) {}
+PersistentStorage::PersistentStorage(const std::filesystem::path& dataFolder)
+    : storageName(dataFolder / FileName) {}
 
 engine::IoResult<> PersistentStorage::Write(const Writer& write) {
     if (!blockedBy.empty())
@@ -129,7 +129,7 @@ LoadOutcome PersistentStorage::Read(const Reader& read) {
     return {LoadStatus::Loaded, {}, {}};
 }
 
-LoadOutcome PersistentStorage::Damaged(std::string logLine, std::string reason) {
+LoadOutcome PersistentStorage::Damaged(const std::string& logLine, std::string reason) {
     LogRed(logLine);
     LoadOutcome outcome{LoadStatus::Damaged, std::move(reason), {}};
     auto moved = engine::MoveAside(storageName, CorruptSuffix);

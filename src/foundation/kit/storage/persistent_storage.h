@@ -26,7 +26,7 @@ public:
     static constexpr int MaxNesting = 64;
 
     /// `dataFolder` is the application's data folder (Folders::Data()); it is created on the first save.
-    explicit PersistentStorage(std::filesystem::path dataFolder);
+    explicit PersistentStorage(const std::filesystem::path& dataFolder);
 
     /// The file's path: the data folder followed by "/storage.json".
     [[nodiscard]] const std::filesystem::path& StorageName() const { return storageName; }
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] const std::string& BlockedBy() const { return blockedBy; }
 
 private:
-    LoadOutcome Damaged(std::string logLine, std::string reason);
+    LoadOutcome Damaged(const std::string& logLine, std::string reason);
 
     std::filesystem::path storageName;
     std::string blockedBy;

@@ -1,5 +1,6 @@
 #include "foundation/kit/storage/record_json.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>

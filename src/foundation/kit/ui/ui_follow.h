@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -26,7 +28,7 @@ public:
     };
 
     UIFollow() = default;
-    explicit UIFollow(Settings settings) : settings(settings) {}
+    explicit UIFollow(Settings settings) : settings(std::move(settings)) {}
 
     void SetFollow(engine::Object* target) { settings.objectToFollow = target; }
     void SetOffset(engine::Vec3 value) { settings.offset = value; }

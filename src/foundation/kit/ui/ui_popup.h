@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "engine/scene/handle.h"
 #include "foundation/kit/ui/ui_view.h"
@@ -24,7 +25,7 @@ public:
     };
 
     UIPopup() = default;
-    UIPopup(UIView::Settings settings, Parts parts) : UIView(std::move(settings)), parts(parts) {}
+    UIPopup(UIView::Settings settings, Parts parts) : UIView(std::move(settings)), parts(std::move(parts)) {}
 
     void SetTitle(std::string_view text);
     /// Hides, then calls OnAccept. For buttons wired by a screen's builder.

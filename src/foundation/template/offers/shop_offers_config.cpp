@@ -1,5 +1,6 @@
 #include "foundation/template/offers/shop_offers_config.h"
 
+#include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>

@@ -7,7 +7,7 @@
 
 namespace Brindle {
 class SceneService;
-struct SceneData;
+class SceneData;
 }  // namespace Brindle
 
 namespace Corvel::Repository {

@@ -1,6 +1,7 @@
 #include "gameplay/level/map/map_property.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include <vector>
 
@@ -31,7 +32,9 @@ std::string PropertyValueText(const PropertyValue& value) {
         std::string operator()(float f) const { return fmt::format("{}", f); }
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(const engine::Color& c) const {
-            auto byte = [](float v) { return static_cast<unsigned>(engine::Clamp01(v) * 255.f + 0.5f); };
+            auto byte = [](float v) {
+                return static_cast<unsigned>(std::lround(engine::Clamp01(v) * 255.f));
+            };
             return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(c.a), byte(c.r), byte(c.g), byte(c.b));
         }
         std::string operator()(ObjectRef r) const { return std::to_string(r.id); }

@@ -111,7 +111,8 @@ float LevelProgressTracker::ComputeDijkstraDistance(const Room::RoomInfo* start,
         }
     }
     auto t = indexOf(target);
-    return t < 0 ? Infinity : distance[static_cast<size_t>(t)];
+    if (t < 0) return Infinity;
+    return distance[static_cast<size_t>(t)];
 }
 
 float LevelProgressTracker::ProgressOf(const Room::RoomInfo* room) const {

@@ -17,9 +17,10 @@ std::shared_ptr<engine::AudioClip> MakeClick(engine::Audio& audio, std::string_v
     constexpr int Rate = 22050;
     std::array<float, Rate * 3 / 100> samples{};
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double u = static_cast<double>(i) / samples.size();
+        const double u = static_cast<double>(i) / static_cast<double>(samples.size());
         const double hz = 1000.0 - 200.0 * u;
-        samples[i] = static_cast<float>(0.3 * std::sin(2.0 * 3.14159265358979 * hz * i / Rate) * (1.0 - u));
+        samples[i] = static_cast<float>(
+            0.3 * std::sin(2.0 * 3.14159265358979 * hz * static_cast<double>(i) / Rate) * (1.0 - u));
     }
     return audio.CreateClip("objects/" + std::string(name), samples, 1, Rate);
 }

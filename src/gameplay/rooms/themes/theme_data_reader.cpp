@@ -21,7 +21,7 @@ void ThemeDataReader::OnlyMembers(const engine::Json& object, std::initializer_l
     for (const auto& [key, value] : object.items()) {
         bool known = false;
         for (std::string_view a : allowed) known = known || key == a;
-        if (!known) Refuse(place + "." + key, "unknown member");
+        if (!known) Refuse(std::string(place).append(".").append(key), "unknown member");
     }
 }
 

@@ -25,6 +25,7 @@ MaterialChanger::MaterialChanger(References r, std::vector<MaterialGroup> groups
 
 std::vector<int> MaterialChanger::GetAvailableGroups() const {
     std::vector<int> indices;
+    indices.reserve(materialGroups.size());
     for (int i = 0; i < static_cast<int>(materialGroups.size()); ++i) indices.push_back(i);
     return indices;
 }

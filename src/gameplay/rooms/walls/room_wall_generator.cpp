@@ -131,6 +131,7 @@ void RoomWallGenerator::AdjustAndPlacePassages(const Objects::QuadrangleArea2D& 
         Vec2 point;
     };
     std::vector<Hit> hits;
+    hits.reserve(passages.size());
     for (PassageInfo* gate : passages) hits.push_back({gate, gate->GetIntersection(edge)});
     std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
         return horizontal ? a.point.x < b.point.x : a.point.y < b.point.y;

@@ -25,7 +25,7 @@ CrossPromoAdsManager::~CrossPromoAdsManager() = default;
 CrossPromoAdsManager& CrossPromoAdsManager::Init(engine::World& world, CrossPromoAdsContent content,
                                                  CrossPromoAdsResourceLoader loader,
                                                  device::WebViews& webViews, device::Platform& platform,
-                                                 Settings settings) {
+                                                 const Settings& settings) {
     engine::World::BuildScope scope(world);
     engine::Object& o = world.PersistentScene().CreateObject(ObjectName);
     auto& manager = o.Add<CrossPromoAdsManager>(std::move(content), std::move(loader), platform, settings);

@@ -46,7 +46,7 @@ public:
     /// Makes "[CrossPromoAdsManager]" in the persistent scene with its banner and full-screen player.
     static CrossPromoAdsManager& Init(engine::World& world, CrossPromoAdsContent content,
                                       CrossPromoAdsResourceLoader loader, device::WebViews& webViews,
-                                      device::Platform& platform, Settings settings);
+                                      device::Platform& platform, const Settings& settings);
 
     [[nodiscard]] bool Initialized() const { return initialized; }
     /// The record in force: the build's own until the start-up stores the remote one.

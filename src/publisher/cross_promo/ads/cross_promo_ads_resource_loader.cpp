@@ -36,29 +36,32 @@ fs::path CrossPromoAdsResourceLoader::PageFolder() const {
 
 bool CrossPromoAdsResourceLoader::LoadResource(std::string_view name, bool useCache,
                                                const std::function<void()>& callback) {
-    bool held = false;
-    if (!IsPlainName(name)) {
-        engine::Log::Warning("[CrossPromoAds] \"{}\" is not a file of the ads' folder; nothing copied", name);
-    } else {
-        const fs::path destination = DestinationPath(name);
-        std::error_code error;
-        if (useCache && fs::is_regular_file(destination, error)) {
-            held = true;
-        } else if (auto bytes = engine::ReadFile(SourcePath(name)); !bytes) {
-            // Nothing is written: a failed read must not stand in the cache for the file.
-            engine::Log::Warning("[CrossPromoAds] cannot read {}: {}", SourcePath(name).string(),
-                                 bytes.Error());
-        } else if (auto written =
-                       engine::WriteFileAtomically(destination, *bytes, engine::FileSync::RenameOnly);
-                   !written) {
-            engine::Log::Warning("[CrossPromoAds] cannot copy {} into the cache: {}", std::string(name),
-                                 written.Error());
-        } else {
-            held = true;
-        }
-    }
+    const bool held = Hold(name, useCache);
     if (callback) callback();
     return held;
+}
+
+bool CrossPromoAdsResourceLoader::Hold(std::string_view name, bool useCache) const {
+    if (!IsPlainName(name)) {
+        engine::Log::Warning("[CrossPromoAds] \"{}\" is not a file of the ads' folder; nothing copied", name);
+        return false;
+    }
+    const fs::path destination = DestinationPath(name);
+    std::error_code error;
+    if (useCache && fs::is_regular_file(destination, error)) return true;
+    auto bytes = engine::ReadFile(SourcePath(name));
+    if (!bytes) {
+        // Nothing is written: a failed read must not stand in the cache for the file.
+        engine::Log::Warning("[CrossPromoAds] cannot read {}: {}", SourcePath(name).string(), bytes.Error());
+        return false;
+    }
+    auto written = engine::WriteFileAtomically(destination, *bytes, engine::FileSync::RenameOnly);
+    if (!written) {
+        engine::Log::Warning("[CrossPromoAds] cannot copy {} into the cache: {}", std::string(name),
+                             written.Error());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Korrin::VantorelExternals::CrossPromoAds

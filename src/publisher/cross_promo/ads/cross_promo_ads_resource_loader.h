@@ -33,6 +33,9 @@ public:
                       const std::function<void()>& callback = {});
 
 private:
+    /// The copy itself: true when the cache holds the file afterwards.
+    [[nodiscard]] bool Hold(std::string_view name, bool useCache) const;
+
     std::filesystem::path assetFolder;
     std::filesystem::path cacheFolder;
 };

@@ -92,7 +92,7 @@ void OfferWindow::SetPicture(engine::RawImage& image, const std::filesystem::pat
     image.GetObject().SetActive(true);
 }
 
-OfferWindow& OfferWindow::Build(engine::Object& parent, OfferWindowLook look, device::Videos& videos) {
+OfferWindow& OfferWindow::Build(engine::Object& parent, const OfferWindowLook& look, device::Videos& videos) {
     engine::UiBuilder ui(parent.GetScene());
     engine::Object& root = parent.CreateChild(look.name);
     root.Add<engine::RectTransform>();

@@ -66,7 +66,7 @@ public:
     explicit OfferWindow(OfferWindowLook look) : look(std::move(look)) {}
 
     /// Builds the window under `parent` (inactive until shown); `videos` must outlive it.
-    static OfferWindow& Build(engine::Object& parent, OfferWindowLook look, device::Videos& videos);
+    static OfferWindow& Build(engine::Object& parent, const OfferWindowLook& look, device::Videos& videos);
 
     /// Opens after `delay` real seconds (the game goes on meanwhile). `closeAfter` is the close button's
     /// delay; `reward` the amount shown through `rewardTextFormat`.

@@ -30,7 +30,7 @@ void Fade(engine::CanvasGroup* group, float to, float seconds, std::function<voi
 
 }  // namespace
 
-void OfferWindowAnimation::Show(std::function<void()> onStart, std::function<void()> onComplete) {
+void OfferWindowAnimation::Show(const std::function<void()>& onStart, std::function<void()> onComplete) {
     if (onStart) onStart();
     GetEngine().GetTweens().DelayedCall(
         settings.showDelay,
@@ -75,7 +75,7 @@ void OfferWindowAnimation::HideContent(std::function<void()> onComplete) {
     });
 }
 
-void OfferWindowAnimation::Hide(std::function<void()> onStart, std::function<void()> onComplete) {
+void OfferWindowAnimation::Hide(const std::function<void()>& onStart, std::function<void()> onComplete) {
     if (onStart) onStart();
     HideContent(std::move(onComplete));
     scaleTween.Kill();

@@ -32,8 +32,8 @@ public:
     OfferWindowAnimation() = default;
     explicit OfferWindowAnimation(Settings s) : settings(s) {}
 
-    void Show(std::function<void()> onStart, std::function<void()> onComplete);
-    void Hide(std::function<void()> onStart, std::function<void()> onComplete);
+    void Show(const std::function<void()>& onStart, std::function<void()> onComplete);
+    void Hide(const std::function<void()>& onStart, std::function<void()> onComplete);
     void ShowContent(std::function<void()> onComplete);
     void HideContent(std::function<void()> onComplete);
     void AnimatePanel();

@@ -102,8 +102,8 @@ std::optional<CrossPromoSaveData> CrossPromoSaveData::FromJson(std::string_view 
     return data;
 }
 
-CrossPromoSaveLoadSystem::CrossPromoSaveLoadSystem(std::filesystem::path dataFolder)
-    : crossPromotionSaveDataPath(std::move(dataFolder) / "CrossPromoSaveData.json") {}
+CrossPromoSaveLoadSystem::CrossPromoSaveLoadSystem(const std::filesystem::path& dataFolder)
+    : crossPromotionSaveDataPath(dataFolder / "CrossPromoSaveData.json") {}
 
 std::optional<CrossPromoSaveData> CrossPromoSaveLoadSystem::LoadData() const {
     std::error_code error;

@@ -61,7 +61,7 @@ struct CrossPromoSaveData {
 /// The save file "CrossPromoSaveData.json" in the data folder.
 class CrossPromoSaveLoadSystem {
 public:
-    explicit CrossPromoSaveLoadSystem(std::filesystem::path dataFolder);
+    explicit CrossPromoSaveLoadSystem(const std::filesystem::path& dataFolder);
     /// A new empty record when there is no file; nothing (logged) when it cannot be read or parsed, or
     /// when it is empty.
     [[nodiscard]] std::optional<CrossPromoSaveData> LoadData() const;
