@@ -744,9 +744,8 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
                                             {.levelsScrollerView = carousel.view});
     if (links.developer) Lumiro::BuildMenuCheats(ui.Wrap(main.group->GetObject()), main.view);
     // The banner shows in the menu only (never in a race, never after no-ads), in the strip at the
-    // bottom that the controls keep clear of. The manager is one for the run: the first menu's object
-    // stays across scenes and a later menu's copy destroys its own object, so it has one to itself.
-    Lumiro::BannerManager::AddTo(scene.CreateObject("BannerManager"));
+    // bottom that the controls keep clear of. The manager makes an object of its own in the scene.
+    Lumiro::BannerManager::AddTo(context);
 
     auto& sceneContext = context.Add<engine::SceneContext>();
     sceneContext.AddInstaller([links, &controller](engine::Container& c) {

@@ -1,0 +1,90 @@
+// The shipped pack as a whole: every object type the maps can hold, every kind of mover, launcher and
+// gate, and every mode of the activators is played at least twice across the levels, so no part of
+// the game goes unseen or is met only once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "gameplay/level/data/level_map_types.h"
+#include "gameplay/level/data/level_template.h"
+#include "gameplay/level/data/levels_pack.h"
+#include "gameplay/level/data/levels_pack_loader.h"
+#include "gameplay/level/map/map_type_registry.h"
+#include "gameplay/level/map/standard_map_types.h"
+#include "gameplay/level/map/tiled_map_loader.h"
+#include "gameplay/objects/map/object_map_types.h"
+
+namespace Lumiro::LevelManagement {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const MapObject& object, const char* field) {
+    auto found = object.properties.find(field);
+    if (found == object.properties.end()) return {};
+    const auto* text = std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
+bool Flag(const MapObject& object, const char* field) {
+    auto found = object.properties.find(field);
+    return found != object.properties.end() && std::holds_alternative<bool>(found->second) &&
+           std::get<bool>(found->second);
+}
+
+TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
+    const fs::path levels = fs::path(LUMIRO_SOURCE_DIR) / "assets/levels";
+    MapTypeRegistry registry;
+    RegisterStandardMapTypes(registry);
+    RegisterLevelMapTypes(registry);
+    MapTypeRegistry objectTypes;
+    Objects::RegisterObjectMapTypes(objectTypes);
+    Objects::RegisterObjectMapTypes(registry);
+    auto pack = LevelsPackLoader(levels).Load(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
+
+    // What must be met: each object type, each of its kinds (movers, launchers), each activator mode and
+    // each gate kind.
+    std::map<std::string, int> uses;
+    for (const MapObjectType* type : objectTypes.Types()) {
+        uses[type->name] = 0;
+        for (const MapField& field : type->fields)
+            if (field.name == "kind" || field.name == "launches")
+                for (const std::string& choice : field.choices) uses[type->name + " " + choice] = 0;
+    }
+    // The activators' modes, by either activator: each obstacle on its own clock, all on one shared clock,
+    // or one after another.
+    for (const char* mode : {"on its own clock", "useGlobalSync", "activateInSequence"})
+        uses[std::string("activator mode ") + mode] = 0;
+    for (const MapField& field : registry.Find("Gate")->fields)
+        if (field.name == "kind")
+            for (const std::string& choice : field.choices) uses["Gate " + choice] = 0;
+
+    std::vector<const LevelTemplate*> played{&pack->GuideLevel().LevelInfo()};
+    for (const LevelViewData& level : pack->Levels()) played.push_back(&level.LevelInfo());
+    const TiledMapLoader loader(registry);
+    for (const LevelTemplate* level : played) {
+        LevelMap map = loader.Load(levels / level->map);
+        for (const MapGate& gate : map.gates) ++uses["Gate " + Text(gate.object, "kind")];
+        for (const MapObject& object : map.objects) {
+            if (!uses.contains(object.type)) continue;
+            ++uses[object.type];
+            for (const char* field : {"kind", "launches"})
+                if (std::string choice = Text(object, field); !choice.empty())
+                    ++uses[object.type + " " + choice];
+            if (object.type.ends_with("ObstaclesActivator")) {
+                const char* mode = Flag(object, "activateInSequence") ? "activateInSequence"
+                                   : Flag(object, "useGlobalSync")    ? "useGlobalSync"
+                                                                      : "on its own clock";
+                ++uses[std::string("activator mode ") + mode];
+            }
+        }
+    }
+    for (const auto& [what, count] : uses) EXPECT_GE(count, 2) << what << " is played " << count << " times";
+}
+
+}  // namespace
+}  // namespace Lumiro::LevelManagement
