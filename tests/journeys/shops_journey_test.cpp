@@ -176,4 +176,12 @@ TEST_F(ShopsJourneyTest, EachKindOfSeasonPassRewardIsClaimedOnceFromBothTracks) 
         << "the coat, the tag and the wizard hat";
 }
 
+TEST_F(ShopsJourneyTest, TheSeasonPassTrackScrollsToItsLaterLevels) {
+    Purse(600, 30, 6);
+    fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "pass_scroll.play";
+    ASSERT_EQ(Play(script), 0) << err;
+    nlohmann::json saved = Saved();
+    EXPECT_EQ(saved["BattlePassProgress"]["ReceivedCells"].size(), 1u) << saved["BattlePassProgress"].dump();
+}
+
 }  // namespace

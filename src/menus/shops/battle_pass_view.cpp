@@ -14,6 +14,7 @@
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/template/battle_pass/battle_pass_config.h"
 #include "foundation/template/repository/user_repository.h"
@@ -108,6 +109,9 @@ void BattlePassView::GenerateMarkersAndRewards() {
     paddingLeft = layout.paddingLeftValue;
     float width = layout.baseSpacingX * static_cast<float>(n - 1) + paddingLeft * 2.f;
     parts.markersContainer->SetSizeDelta({width, parts.markersContainer->SizeDelta().y});
+    // In a scrolling row the layout sizes the track by what it prefers: the track is as wide as its levels.
+    if (auto* element = parts.markersContainer->GetObject().Get<engine::LayoutElement>())
+        element->preferredWidth = width;
     if (parts.backgroundBar) {
         parts.backgroundBar->SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
         parts.backgroundBar->SetPivot({0.f, 0.5f});

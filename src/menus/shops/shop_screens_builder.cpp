@@ -676,7 +676,7 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     engine::Object& scrollObject = *content.GetObject().Parent();
     scrollObject.Get<engine::RectTransform>()->SetOffsets({20.f, 20.f}, {-20.f, -20.f});
     content.GetObject().Get<engine::LayoutGroup>()->controlChildHeight = true;
-    content.GetObject().Get<engine::LayoutGroup>()->controlChildWidth = false;
+    content.GetObject().Get<engine::LayoutGroup>()->controlChildWidth = true;
     UiElement& markers = content.Empty("Markers");
     BattlePassView::Layout layout;
     std::size_t levels =
