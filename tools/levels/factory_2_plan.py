@@ -10,46 +10,13 @@ belt, two presses together and a third out of step; the saw drop swings a blade 
 the night: the guns fire along the tunnel's floor and the cat must jump their shots, not duck them.
 """
 
+from factory_parts import floor_belt, ledge, press, tuck_gates
 from tmx_writer import Plan
-
-
-def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
-    """A plank that holds still: a spring platform that does not give."""
-    p.rect(name, "CompressingPlatform", x, y, w, h, compressAmount=0.0)
-
-
-def floor_belt(p: Plan, name: str, x: float, y: float, w: float, **props) -> None:
-    """A belt flush with the floor at height y: its body lies in the floor."""
-    p.rect(name, "Conveyor", x, y - 0.4, w, 0.4, **props)
-
-
-def press(p: Plan, name: str, x: float, floor: float, **props) -> None:
-    """A spiked press stamping the floor: it rests down, rises, rests up and comes down, every 4 s."""
-    settings = {"kind": "block", "width": 1.4, "speed": 2.6, "useDelayBetweenMoves": True, "delayBetweenMoves": 0.5}
-    settings.update(props)
-    p.line(name, "Mover", (x, floor + 0.7), (x, floor + 4.6), **settings)
 
 
 def trapdoor(p: Plan, name: str, x: float, y: float, w: float = 3.0) -> None:
     """A floor of two panels that slide apart and back, every 4 s."""
     p.rect(name, "RetractablePlatform", x, y, w, 0.4, moveSpeed=0.6, retractDelay=1.4, extendDelay=1.4)
-
-
-def tuck_gates(p: Plan, keep: tuple[str, ...] = ()) -> None:
-    """Brings each gate's first point to a quarter unit inside the wall it crosses, closer than half
-    the cat's width: no cat in the room can be past it, so none drops into the gap between the rooms
-    without being taken. The gates named in `keep` stay as drawn."""
-    rooms = p.rooms()
-    for gate in (o for o in p.objects if o.type == "Gate" and o.name not in keep):
-        (sx, sy), (ex, ey) = gate.points
-        room = next(r for r in rooms if r.points[0][0] <= sx <= r.points[0][0] + r.points[1][0]
-                    and r.points[0][1] <= sy <= r.points[0][1] + r.points[1][1])
-        (x0, _), (w, _) = room.points
-        if ex > x0 + w:
-            sx = x0 + w - 0.25
-        elif ex < x0:
-            sx = x0 + 0.25
-        gate.points = [(sx, sy), (ex, ey)]
 
 
 def build() -> Plan:
