@@ -678,7 +678,9 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     scene.CreateObject("MainCamera")
         .Add<engine::Camera>(engine::Camera::Settings{.clearColor = Palette::Sky});
     engine::Object& context = scene.CreateObject("Context");
-    auto& bootstrapper = context.Add<Lumiro::Bootstrap::MainMenuSceneBootstrapper>();
+    auto& bootstrapper = context.Add<Lumiro::Bootstrap::MainMenuSceneBootstrapper>(
+        Lumiro::Bootstrap::MainMenuSceneBootstrapper::Settings{.setDefaultGraffiti = links.setDefaultGraffiti,
+                                                               .mediation = links.mediation});
 
     engine::Object& generators = scene.CreateObject("Generators");
     auto& nicknames = generators.Add<Lumiro::Data::NicknameGenerator>(links.nicknames);
