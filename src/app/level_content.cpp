@@ -57,7 +57,8 @@ void LevelContent::RegisterTemplates(engine::World& world) const {
     // The puff kicked up at the cat's feet as it jumps.
     world.RegisterTemplate(character.body.jumpVFXTemplate, [](engine::Object& root) {
         Objects::Effects::BurstLook look = Objects::Effects::Dust();
-        look.count = 8;
+        look.count = 10;
+        look.size = 0.26f;
         look.speedMin = 0.6f;
         look.speedMax = 1.6f;
         look.lifetime = 0.45f;
