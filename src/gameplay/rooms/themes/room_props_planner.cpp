@@ -85,6 +85,9 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         float margin = shape.place == PropPlace::Wall ? settings.clearance * 0.5f : settings.clearance;
         for (Vec2 p : room.keepClear)
             if (box.Holds(p, margin)) return false;
+        // An object's drawn area: a prop half-hidden behind a platform or a hazard muddles both.
+        for (const engine::Rect& area : room.keepClearAreas)
+            if (box.Overlaps({area.min, area.max}, settings.areaClearance)) return false;
         for (const Box& other : placed)
             if (box.Overlaps(other, 0.25f)) return false;
         return true;
@@ -132,7 +135,7 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
                           : pick < 0.75f ? PropPlace::Wall
                                          : PropPlace::Ceiling;
         float floorY = YAt(room.floor, x), ceilingY = YAt(room.ceiling, x);
-        float wallY = floorY + (ceilingY - floorY) * random.Range(0.5f, 0.65f);
+        float wallY = floorY + (ceilingY - floorY) * random.Range(0.45f, 0.75f);
         auto anchorFor = [&](PropPlace where) {
             switch (where) {
                 case PropPlace::Floor:
