@@ -56,13 +56,13 @@ THEMES = {
     ),
     "shaft": dict(
         title="Shaft",
-        sky="#f0cf9c", far="#e2b883", far2="#d4a673", mid="#b98a5f", mid2="#a47650", near="#7d5437", near2="#66432c",
+        sky="#f0cf9c", far="#e2b883", far2="#d4a673", mid="#c99b6c", mid2="#b8895c", near="#7d5437", near2="#66432c",
         wall="#8a6a52", wall2="#735641", wall3="#a5836a", floor="#a8743f", floor2="#8a5c30", floor3="#c48e55",
         trim="#b27a43", trim2="#8b5b2e", outline="#2b1a12", rock="#3e2c24", rock2="#32231d", rock3="#4e392e",
         accent="#7fe3ff", accent2="#3fb3e0", glow="#ffe08a", warm="#ffb347", dust="#fff0cc",
         wall_motif="stones", floor_motif="planks", rock_motif="pebbles", trim_motif="beam",
         far_motif="shaft_far", mid_motif="shaft_mid", near_motif="shaft_near", far_tiles=True,
-        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("support", "floor"),
+        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("shovel", "wall"),
                ("rope", "ceiling"), ("barrel", "floor"), ("pick", "wall"), ("board", "wall")],
     ),
     "factory": dict(
@@ -97,7 +97,7 @@ THEMES = {
         wall_motif="sandstone", floor_motif="mossy", rock_motif="roots", trim_motif="grass",
         far_motif="ruins_far", mid_motif="ruins_mid", near_motif="ruins_near", far_tiles=True,
         props=[("vines", "ceiling"), ("urn", "floor"), ("statue", "floor"), ("fern", "floor"),
-               ("glyph", "floor"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
+               ("butterflies", "wall"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
     ),
 }
 
@@ -725,6 +725,18 @@ def prop_board(t):
     return 160, 110, chunky(shapes, o, 8, d), (0.5, 0.5)
 
 
+def prop_shovel(t):
+    """A shovel and a coil of rope hung on two pegs."""
+    o = t["outline"]
+    d = chunky([("rect", 'x="40" y="10" width="12" height="100" rx="5" transform="rotate(8 46 60)"', t["floor"]),
+                P("M30 104 Q28 140 52 150 Q76 140 70 104 Z", t["floor3"])], o, 8)
+    d += chunky([C(44, 12, 6, t["near2"]), C(110, 30, 6, t["near2"])], o, 5)
+    for r in (26, 19):
+        d += f'<circle cx="110" cy="64" r="{r}" fill="none" stroke="{o}" stroke-width="11"/>'
+        d += f'<circle cx="110" cy="64" r="{r}" fill="none" stroke="{t["warm"]}" stroke-width="5"/>'
+    return 150, 156, d, (0.5, 0.5)
+
+
 def prop_barrel(t):
     o = t["outline"]
     shapes = [P("M16 10 Q8 60 16 110 H84 Q92 60 84 10 Z", t["floor"])]
@@ -910,6 +922,18 @@ def prop_vines(t):
     return 160, 176, d, (0.5, 1.0)
 
 
+def prop_butterflies(t):
+    """Two butterflies fluttering over the ruins."""
+    o = t["outline"]
+    d = ""
+    for x, y, k, a in ((40, 50, 1.0, -12), (110, 24, 0.75, 14)):
+        wings = [E(x - 12 * k, y - 6 * k, 12 * k, 9 * k, t["accent"]), E(x + 12 * k, y - 6 * k, 12 * k, 9 * k, t["accent"]),
+                 E(x - 8 * k, y + 8 * k, 8 * k, 6 * k, t["warm"]), E(x + 8 * k, y + 8 * k, 8 * k, 6 * k, t["warm"])]
+        d += f'<g transform="rotate({a} {x} {y})">' + chunky(wings, o, 5) + line(f"M{x} {f(y - 12 * k)} V{f(y + 12 * k)}", o, 4)
+        d += line(f"M{x} {f(y - 12 * k)} l-5 -8 M{x} {f(y - 12 * k)} l5 -8", o, 2.5) + "</g>"
+    return 150, 90, d, (0.5, 0.5)
+
+
 def prop_urn(t):
     o = t["outline"]
     shapes = [P("M34 10 H66 V24 Q96 40 90 80 Q84 112 62 116 H38 Q16 112 10 80 Q4 40 34 24 Z", t["warm"])]
@@ -1030,7 +1054,8 @@ def layer_lab_mid(t):
     s += rect(420, 420, 380, 380, m, 18) + rect(436, 540, 348, 10, m2) + rect(436, 670, 348, 10, m2)
     for x, y, w, h in ((450, 470, 56, 70), (530, 480, 44, 60), (610, 465, 70, 75), (470, 600, 80, 70), (590, 610, 50, 60), (690, 595, 70, 75)):
         s += rect(x, y, w, h, t["far"], 14)
-    s += line("M900 800 V240 Q900 180 960 180 H1600", m2, 44) + line("M0 180 H60", m2, 44)
+    # the long overhead pipe stays pale: a dark bar across the room would pass for a ledge
+    s += line("M900 800 V240 Q900 180 960 180 H1600", t["far2"], 36) + line("M0 180 H60", t["far2"], 36)
     s += rect(1060, 360, 300, 440, m, 26) + rect(1095, 400, 105, 170, t["far"], 18) + rect(1220, 400, 105, 170, t["far"], 18)
     s += rect(1420, 520, 140, 280, m2, 40)
     return 800, tiled(s, LAYER_W, 800, x_only=True)
@@ -1234,9 +1259,12 @@ def layer_ruins_mid(t):
     s = path("M520 960 L700 420 L880 960 Z", t["far2"]) + rect(650, 380, 100, 60, t["far2"])
     s += hills(800, 160, t["far"], 12, h=1000, waves=3)
     s += hills(860, 70, m2, 13, h=1000, waves=4)
+    # broken columns: jagged tops, no caps or lintels that would pass for ledges
     for x, h in ((140, 360), (240, 300), (900, 420), (1020, 260)):
-        s += rect(x, 1000 - h, 70, h, m) + rect(x - 12, 1000 - h - 24, 94, 30, m2, 6)
-    s += rect(880, 560, 260, 40, m2, 6)
+        top = 1000 - h
+        s += path(f"M{x} 1000 V{top + 10} L{x + 18} {top - 14} L{x + 34} {top + 6} L{x + 52} {top - 22} "
+                  f"L{x + 70} {top + 4} V1000 Z", m)
+        s += "".join(rect(x + 8, y, 54, 6, m2, 3) for y in range(top + 40, 1000, 70))
     for x in (500, 1350):
         s += rect(x - 14, 580, 28, 420, m2) + circle(x, 560, 120, m) + circle(x - 80, 620, 80, m) + circle(x + 90, 610, 90, m)
     return 1000, tiled(s, LAYER_W, 1000, x_only=True)
@@ -1248,7 +1276,8 @@ def layer_ruins_near(t):
     for x in range(0, LAYER_W, 200):
         for a in (-50, -20, 10, 40):
             s += f'<ellipse cx="{x + 100}" cy="260" rx="22" ry="80" fill="{n}" transform="rotate({a} {x + 100} 340)"/>'
-    s += rect(600, 200, 120, 140, n2, 8) + rect(590, 190, 140, 24, n, 6)
+    # a mossy boulder, round on top: nothing square that would pass for a block to stand on
+    s += path("M580 340 Q570 250 620 215 Q665 185 710 215 Q750 250 740 340 Z", n2)
     return 400, tiled(s, LAYER_W, 400, x_only=True)
 
 

@@ -140,6 +140,15 @@ TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
     room.ceiling = {{0.f, 2.5f}, {20.f, 2.5f}};
     for (const PropSpot& spot : PlanRoomProps(room, shapes, 7, settings))
         EXPECT_EQ(shapes[spot.shape].place, PropPlace::Floor);
+
+    // With a single prop of each place, none follows itself: the slot goes to another place or stays bare.
+    const std::vector<PropShape> single = {{PropPlace::Floor, {1.f, 1.f}}, {PropPlace::Wall, {1.f, 0.8f}}};
+    PropRoom open;
+    open.floor = {{0.f, 0.f}, {20.f, 0.f}};
+    open.ceiling = {{0.f, 6.f}, {20.f, 6.f}};
+    auto sparse = PlanRoomProps(open, single, 7, settings);
+    EXPECT_GE(sparse.size(), 4u);
+    for (size_t i = 1; i < sparse.size(); ++i) EXPECT_NE(sparse[i].shape, sparse[i - 1].shape);
 }
 
 struct ThemedRoomsTest : Room::testing_rooms::RoomFixture {

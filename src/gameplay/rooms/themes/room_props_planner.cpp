@@ -99,9 +99,7 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         if (candidates.empty())
             for (size_t i = 0; i < shapes.size(); ++i)
                 if (shapes[i].place == where && i != last) candidates.push_back(i);
-        if (candidates.empty())
-            for (size_t i = 0; i < shapes.size(); ++i)
-                if (shapes[i].place == where) candidates.push_back(i);
+        // Never the prop just placed again: a theme with one prop of a place leaves the slot to another.
         if (candidates.empty()) return false;
         random.Shuffle(std::span<size_t>(candidates));
         for (size_t index : candidates) {
