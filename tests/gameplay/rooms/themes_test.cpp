@@ -141,6 +141,13 @@ TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
     for (const PropSpot& spot : PlanRoomProps(room, shapes, 7, settings))
         EXPECT_EQ(shapes[spot.shape].place, PropPlace::Floor);
 
+    // A slanted floor takes no floor props: they would float at one end.
+    PropRoom slope;
+    slope.floor = {{0.f, 0.f}, {20.f, 4.f}};
+    slope.ceiling = {{0.f, 9.f}, {20.f, 9.f}};
+    for (const PropSpot& spot : PlanRoomProps(slope, shapes, 7, settings))
+        EXPECT_NE(shapes[spot.shape].place, PropPlace::Floor);
+
     // With a single prop of each place, none follows itself: the slot goes to another place or stays bare.
     const std::vector<PropShape> single = {{PropPlace::Floor, {1.f, 1.f}}, {PropPlace::Wall, {1.f, 0.8f}}};
     PropRoom open;

@@ -72,9 +72,11 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         if (box.min.x < left + inset || box.max.x > right - inset) return false;
         float floorY = YAt(room.floor, at.x), ceilingY = YAt(room.ceiling, at.x);
         if (box.min.y < floorY - 1e-3f || box.max.y > ceilingY + 1e-3f) return false;
-        if (shape.place == PropPlace::Floor &&
-            InAny(room.floorGaps, box.min.x, box.max.x, settings.clearance * 0.5f))
-            return false;
+        if (shape.place == PropPlace::Floor) {
+            if (InAny(room.floorGaps, box.min.x, box.max.x, settings.clearance * 0.5f)) return false;
+            // Only on level ground: on a slope one end would float and the other sink into the floor.
+            if (std::abs(YAt(room.floor, box.min.x) - YAt(room.floor, box.max.x)) > 0.08f) return false;
+        }
         if (shape.place == PropPlace::Ceiling) {
             if (InAny(room.ceilingGaps, box.min.x, box.max.x, settings.clearance * 0.5f)) return false;
             if (box.min.y - floorY < settings.minHeadroom) return false;
