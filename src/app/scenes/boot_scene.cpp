@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/boot/game_startup.h"
 #include "foundation/kit/ui/label_text.h"
+#include "foundation/utilities/components/frame_rate_manager.h"
 
 namespace app {
 
@@ -73,6 +74,8 @@ void BuildBootScene(engine::Scene& scene, const BootSceneSettings& settings) {
                         .Outline(Palette::Outline, 4.f);
     auto& versionText = version.GetObject().Add<Brindle::LabelText>();
 
+    // The frame rate the player chose ("HighFPSOn"), from the first frame of the run.
+    scene.CreateObject("FrameRateManager").Add<Lumiro::Utilites::FrameRateManager>();
     scene.CreateObject("GameStartup")
         .Add<Brindle::GameStartup>(
             Brindle::GameStartup::Settings{settings.game, versionText, settings.version});

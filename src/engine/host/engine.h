@@ -100,6 +100,11 @@ public:
     [[nodiscard]] bool Drawing() const { return drawing; }
     void Render();
 
+    /// The frames a second the host's loop aims for while the app is in the foreground; 0 (the default)
+    /// leaves it to the loop's own setting (the display's rate). Usual values 30, 60, 120.
+    void SetTargetFrameRate(int fps) { targetFrameRate = fps > 0 ? fps : 0; }
+    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
+
     /// Losing focus also releases every held key, button and finger at the next frame.
     void SetFocus(bool focused);
     void SetPaused(bool paused);
@@ -131,6 +136,7 @@ private:
     std::unique_ptr<TextSystem> text;
     std::unique_ptr<UiSystem> ui;
     Screen screen;
+    int targetFrameRate = 0;
     double physicsAccumulator = 0.0;
     bool quitRequested = false;
     bool focused = true;
