@@ -1,5 +1,6 @@
 #include "app/scenes/boot_scene.h"
 
+#include "app/display_frame_rate.h"
 #include "app/palette.h"
 #include "app/scenes/backdrop.h"
 #include "app/scenes/loading_bar.h"
@@ -74,8 +75,13 @@ void BuildBootScene(engine::Scene& scene, const BootSceneSettings& settings) {
                         .Outline(Palette::Outline, 4.f);
     auto& versionText = version.GetObject().Add<Brindle::LabelText>();
 
-    // The frame rate the player chose ("HighFPSOn"), from the first frame of the run.
-    scene.CreateObject("FrameRateManager").Add<Lumiro::Utilites::FrameRateManager>();
+    // The stored frame-rate switch, applied once as the game starts.
+    engine::Engine& engine = scene.GetWorld().GetEngine();
+    scene.CreateObject("FrameRate")
+        .Add<Lumiro::Utilites::FrameRateManager>(Lumiro::Utilites::FrameRateManager::Display{
+            .refreshRate = [&engine] { return DisplayRefreshRate(engine); },
+            .setTargetFrameRate = [&engine](int rate) { SetTargetFrameRate(engine, rate); }});
+
     scene.CreateObject("GameStartup")
         .Add<Brindle::GameStartup>(
             Brindle::GameStartup::Settings{settings.game, versionText, settings.version});

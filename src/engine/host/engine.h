@@ -100,11 +100,6 @@ public:
     [[nodiscard]] bool Drawing() const { return drawing; }
     void Render();
 
-    /// The frames a second the host's loop aims for while the app is in the foreground; 0 (the default)
-    /// leaves it to the loop's own setting (the display's rate). Usual values 30, 60, 120.
-    void SetTargetFrameRate(int fps) { targetFrameRate = fps > 0 ? fps : 0; }
-    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
-
     /// Losing focus also releases every held key, button and finger at the next frame.
     void SetFocus(bool focused);
     void SetPaused(bool paused);
@@ -113,6 +108,10 @@ public:
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool HasFocus() const { return focused; }
     [[nodiscard]] bool IsPaused() const { return paused; }
+    /// Frames a second the host's loop aims for from now on (30, 60, 120); 0 leaves it to the loop's
+    /// own setting. The game's frame-rate switch sets it.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
 
 private:
     void AdvanceClocks(double realSeconds);
@@ -136,8 +135,8 @@ private:
     std::unique_ptr<TextSystem> text;
     std::unique_ptr<UiSystem> ui;
     Screen screen;
-    int targetFrameRate = 0;
     double physicsAccumulator = 0.0;
+    int targetFrameRate = 0;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;

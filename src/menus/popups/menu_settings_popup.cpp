@@ -100,14 +100,8 @@ void MenuSettingsPopup::ToggleVibration(bool on) {
 void MenuSettingsPopup::ToggleFPS(bool on) {
     GetEngine().GetPreferences().SetInt(MenuPrefs::HighFPSOn, on ? 1 : 0);
     int rate = LowFrameRate;
-    if (on) {
-        int hz = settings.refreshRate ? settings.refreshRate() : GetEngine().GetScreen().refreshRate;
-        rate = hz > 0 ? hz : 60;
-    }
-    if (settings.setTargetFrameRate)
-        settings.setTargetFrameRate(rate);
-    else
-        GetEngine().SetTargetFrameRate(rate);
+    if (on) rate = settings.refreshRate ? settings.refreshRate() : 60;
+    if (settings.setTargetFrameRate) settings.setTargetFrameRate(rate);
 }
 
 void MenuSettingsPopup::ChangeNickname() {

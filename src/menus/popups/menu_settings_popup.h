@@ -55,10 +55,8 @@ class MenuSettingsPopup final : public MenuPopup, public engine::Injectable {
 public:
     struct Settings {
         SoundSwitches::Settings sound;
-        /// The display's whole frames a second; empty: the engine's screen (60 when unknown).
-        std::function<int()> refreshRate;
-        /// What the main loop aims for; empty: the engine's target frame rate.
-        std::function<void(int)> setTargetFrameRate;
+        std::function<int()> refreshRate;             ///< The display's whole frames a second.
+        std::function<void(int)> setTargetFrameRate;  ///< What the main loop aims for.
     };
     struct Parts {
         engine::TextField* nicknameField = nullptr;

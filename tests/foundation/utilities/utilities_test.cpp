@@ -95,19 +95,6 @@ TEST_F(UtilityComponentsTest, TheFrameRateFollowsHighFpsOn) {
         EXPECT_EQ(preferences.GetInt(FrameRateManager::HighFpsKey, -1), c.stored.value_or(1));
         EXPECT_EQ(preferences.Unsaved(), !c.stored);  // written on a first start, not saved
     }
-
-    // Without hooks: the display's rate from the engine's screen (60 when unknown), set on the engine.
-    struct EngineCase {
-        int stored, display, rate;
-    };
-    for (EngineCase c : {EngineCase{1, 90, 90}, EngineCase{1, 0, 60}, EngineCase{0, 90, 30}}) {
-        engine.GetPreferences().SetInt(FrameRateManager::HighFpsKey, c.stored);
-        engine::Screen screen = engine.GetScreen();
-        screen.refreshRate = c.display;
-        engine.SetScreen(screen);
-        world.ActiveScene().CreateObject("fps").Add<FrameRateManager>();
-        EXPECT_EQ(engine.TargetFrameRate(), c.rate) << "display " << c.display;
-    }
     engine.GetPreferences().DeleteAll();
     (void)engine.GetPreferences().Save();
 }

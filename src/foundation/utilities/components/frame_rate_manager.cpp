@@ -9,17 +9,8 @@ void FrameRateManager::OnCreate() {
     engine::Preferences& preferences = GetEngine().GetPreferences();
     if (!preferences.HasKey(HighFpsKey)) preferences.SetInt(HighFpsKey, 1);
     bool high = preferences.GetInt(HighFpsKey) == 1;
-    int rate = high ? RefreshRate() : LowFrameRate;
-    if (display.setTargetFrameRate)
-        display.setTargetFrameRate(rate);
-    else
-        GetEngine().SetTargetFrameRate(rate);
-}
-
-int FrameRateManager::RefreshRate() const {
-    if (display.refreshRate) return display.refreshRate();
-    int hz = GetEngine().GetScreen().refreshRate;
-    return hz > 0 ? hz : DefaultRefreshRate;
+    int rate = high && display.refreshRate ? display.refreshRate() : LowFrameRate;
+    if (display.setTargetFrameRate) display.setTargetFrameRate(rate);
 }
 
 }  // namespace Lumiro::Utilites

@@ -7,9 +7,8 @@
 namespace Lumiro::Utilites {
 
 /// Picks the frame rate when it is created: the display's refresh rate while the preference
-/// "HighFPSOn" is 1 (written as 1 when missing, without saving the store), 30 otherwise. Without the
-/// two functions it reads the display's rate from the engine's screen (60 when unknown) and sets the
-/// engine's target frame rate, which the host's loop follows.
+/// "HighFPSOn" is 1 (written as 1 when missing, without saving the store), 30 otherwise. The host's
+/// display and main loop are above the foundation, so app/ hands in the two functions.
 class FrameRateManager final : public engine::Component {
 public:
     struct Display {
@@ -19,9 +18,6 @@ public:
 
     static constexpr const char* HighFpsKey = "HighFPSOn";
     static constexpr int LowFrameRate = 30;
-    static constexpr int DefaultRefreshRate = 60;  ///< When the display reports no rate.
-
-    FrameRateManager() = default;
 
     explicit FrameRateManager(Display display) : display(std::move(display)) {}
 
@@ -29,8 +25,6 @@ protected:
     void OnCreate() override;
 
 private:
-    [[nodiscard]] int RefreshRate() const;
-
     Display display;
 };
 
