@@ -178,7 +178,7 @@ def build() -> Plan:
     gun(p, "shaft gun 1", 117.55, 9.0)
     gun(p, "shaft gun 2", 112.45, 15.0, facing_left=False)
     ledge(p, "shaft top", 112, 21.6, 2.4)
-    p.coins("shaft coins", *[(114.3, y) for y in (6, 10, 14, 18)])
+    p.coins("shaft coins", *[(115.4, y) for y in (6, 10, 14, 18)])
 
     # The shield walk: back the other way, and no stone left standing; the gun at the far wall fires
     # along the floor, and the cat pushes the fallen block ahead of it as its shield.
@@ -210,7 +210,7 @@ def build() -> Plan:
     stone(p, "run stone 2", 111.7, 33, 1.6, 1.2)
     gun(p, "run gun", 118.0, 33.35)
     lava(p, "run pit", 122.5, 33, 2.5)
-    p.coins("run coins", (103.75, 34.7), (105.7, 34.8), (108.1, 34.8), (110.5, 34.8), (112.5, 34.7),
+    p.coins("run coins", (103.75, 34.7), (105.7, 34.8), (108.1, 36.0), (110.5, 34.8), (112.5, 34.7),
             (115, 33.5), (118, 34.6), (123.75, 35.4))
 
     # The heart's door: the heart's own gun, in the middle of the floor, fires both ways.
