@@ -52,7 +52,7 @@ def build() -> Plan:
     p.room("heart drop", 82, 2, 6, 26, isTube=True, gateInfluenceDistance=4.0)
     p.room("ember run", 88, 2, 24, 8)
     p.room("ladder shaft", 112, 2, 6, 24, isTube=True, gateInfluenceDistance=4.0)
-    p.room("shield walk", 88, 20, 24, 4.3)
+    p.room("shield walk", 88, 20, 24, 4.3, gateInfluenceDistance=4.0)
     p.room("last climb", 88, 24.3, 11, 13)
     p.room("high run", 99, 33, 28, 8)
     p.room("heart's door", 127, 33, 12, 8)
