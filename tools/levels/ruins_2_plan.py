@@ -186,7 +186,7 @@ def build() -> Plan:
     beat(p, "walk beat", 88, 20, 24, 4.3)
     gun(p, "walk gun", 88.45, 20.35, facing_left=False)
     p.rect("shield block", "Crate", 103, 20, 1.4, 1.0, mass=2.0)
-    p.coins("walk coins", (104, 20.5), (100, 20.5), (96, 20.5), (92, 20.5))
+    p.coins("walk coins", (106, 20.5), (101, 20.5), (96, 20.5), (92, 20.5))
 
     # The last climb: ledges from side to side, a gun firing across between the first two.
     p.on("Last climb")
