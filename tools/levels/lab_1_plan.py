@@ -20,8 +20,9 @@ def build() -> Plan:
     # Its ceiling comes down to the door height at the tube, so that no wall stands in the tube.
     p.quad("return corridor", "Room", (5, 12), (5, 13.6), (20, 18), (20, 12))
     p.room("ladder tube", 2, 12, 3, 14, isTube=True, gateInfluenceDistance=4.0)
-    p.room("tube landing", 5, 24, 5, 6)
-    p.quad("slanted gallery", "Room", (10, 30), (25, 27), (25, 21), (10, 24))
+    # The tube's push gate points along the slope's door: these two rooms take only the doors they meet.
+    p.room("tube landing", 5, 24, 5, 6, gateInfluenceDistance=6.0)
+    p.quad("slanted gallery", "Room", (10, 30), (25, 27), (25, 21), (10, 24), gateInfluenceDistance=6.0)
     p.room("fork hall", 25, 21, 15, 8)
     p.room("high road", 40, 25, 17, 6)
     p.room("low road", 40, 14, 17, 9)

@@ -68,6 +68,8 @@ TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
     const TiledMapLoader loader(registry);
     for (const LevelTemplate* level : played) {
         LevelMap map = loader.Load(levels / level->map);
+        // A shipped map loads without a warning, as a player's log would show every start.
+        for (const std::string& warning : map.warnings) ADD_FAILURE() << warning;
         for (const MapGate& gate : map.gates) ++uses["Gate " + Text(gate.object, "kind")];
         for (const MapObject& object : map.objects) {
             if (!uses.contains(object.type)) continue;

@@ -184,12 +184,15 @@ TEST_F(HazardsTest, HoldingJumpInALadderKeepsAJumpingCatRising) {
     const float inside = peakOfAJumpFrom({35.5f, 1.02f});
     EXPECT_GT(inside, 4.f);
     EXPECT_GT(inside, outside * 2.f);
-    // A crate shoved in replaces the cat in the ladder's memory until the cat comes in again.
+    // A crate shoved in leaves the cat in the ladder's memory; the cat leaving clears it.
     PlaceCat({35.5f, 1.02f});
     Run(0.2);
     EXPECT_EQ(ladder.CharacterInside(), &Cat());
     engine::Object& crate = Named("crate");
     crate.Get<engine::Rigidbody>()->SetPosition({35.5f, 3.f});
+    Run(0.2);
+    EXPECT_EQ(ladder.CharacterInside(), &Cat());
+    PlaceCat({33.f, 1.02f});
     Run(0.2);
     EXPECT_EQ(ladder.CharacterInside(), nullptr);
 }

@@ -9,9 +9,9 @@
 namespace Lumiro::Objects::Traps {
 
 void Ladder::OnTriggerEnter(engine::Collider& other) {
+    // Only the cat counts: a crate or a shot passing through must not make a climbing cat lose the ladder.
     Character::CharacterObject* character = nullptr;
-    Lumiro::Utilites::PlayerChecker::IsPlayer(other, character);
-    characterObject = character;
+    if (Lumiro::Utilites::PlayerChecker::IsPlayer(other, character)) characterObject = character;
 }
 
 void Ladder::OnTriggerExit(engine::Collider& other) {
