@@ -474,18 +474,21 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
     parts.cardPreview = &preview.Get<UiImage>();
     name.Text("ALL LEVELS OPEN");
 
+    // The lock dims the picture only, so the level's name stays readable under it.
     UiElement& lock = card.Empty("Lock").Stretch();
     auto& veil = lock.GetObject().Add<engine::CanvasGroup>(1.f);
     lock.Empty("Veil")
-        .Stretch(Edges::All(6.f))
+        .Anchor(Anchor::Top)
+        .Size(520.f, 170.f)
+        .Position(0.f, -20.f)
         .Sprite("ui/builtin/rounded_flat")
         .Color(Palette::Outline.WithAlpha(0.62f));
     UiElement& lockImage =
-        lock.Image("LockImage", Art::Lock).Anchor(Anchor::Center).Size(120.f, 140.f).Position(0.f, 30.f);
-    UiElement& lockInfo = Kit::Text(lock, "LOCKED", TextStyles::Body, "LockInfo")
+        lock.Image("LockImage", Art::Lock).Anchor(Anchor::Center).Size(84.f, 98.f).Position(0.f, 86.f);
+    UiElement& lockInfo = Kit::Text(lock, "LOCKED", TextStyles::Caption, "LockInfo")
                               .Anchor(Anchor::Center)
-                              .Size(500.f, 60.f)
-                              .Position(0.f, -80.f);
+                              .Size(500.f, 48.f)
+                              .Position(0.f, 8.f);
     parts.lockCardRect = &lock.GetObject();
     parts.cardCanvasGroup = &veil;
     parts.lockImageRect = &lockImage.GetObject();
