@@ -121,6 +121,18 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
                                     Step{"Block2", -255.f, 180.f, Palette::Silver},
                                     Step{"Block3", 255.f, 130.f, Palette::Bronze}};
     constexpr float base = -380.f;
+    // Each block goes on down past the screen's bottom edge in its shaded tone, so the podium stands on
+    // the floor on every screen shape instead of hanging over the race.
+    for (const Step& s : steps) {
+        UiElement& column = stage.Empty(std::string(s.name) + "Column")
+                                .Anchor(Anchor::Center)
+                                .Pivot({0.5f, 1.f})
+                                .Size(240.f, 900.f)
+                                .Position(s.x, base + 40.f)
+                                .Sprite(Art::Podium)
+                                .Color(engine::Lerp(s.tint, Palette::Outline, 0.3f));
+        column.Get<UiImage>().SetRaycastTarget(false);
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         UiElement& block = stage.Empty(s.name)
@@ -462,7 +474,7 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
     UiElement& difficulty = card.Empty("Difficulty")
                                 .Anchor(Anchor::TopRight)
                                 .Size(220.f, 60.f)
-                                .Position(-130.f, -36.f)
+                                .Position(-32.f, -32.f)
                                 .Sprite(Art::Pill)
                                 .Color(Palette::Coral);
     UiElement& difficultyText =
