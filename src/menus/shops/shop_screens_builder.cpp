@@ -606,12 +606,12 @@ GetRewardView& BuildGetRewardPopup(UiElement& popups, const engine::SkeletonData
     UiElement& root = popups.Empty("GetRewardPopup").Stretch();
     auto& group = root.GetObject().Add<engine::CanvasGroup>();
     Kit::Dimmer(root, "GetRewardVeil");
-    UiElement& panel = Kit::Panel(root, "GetRewardPanel", {900.f, 820.f});
-    UiElement& rays = panel.Image("Rays", Art::Rays).Size(760, 760).Position(0, 40);
+    UiElement& panel = Kit::Panel(AboveBanner(root), "GetRewardPanel", {900.f, 740.f});
+    UiElement& rays = panel.Image("Rays", Art::Rays).Size(700, 700).Position(0, 30);
     rays.Get<UiImage>().SetColor(Palette::Gold.WithAlpha(0.55f));
     NoRaycast(rays);
-    UiElement& holder = panel.Empty("RewardHolder").Size(600, 520).Position(0, 30);
-    auto& skeleton = UiCat(holder, "RewardCat", cat, {560.f, 500.f}, 260.f, "win");
+    UiElement& holder = panel.Empty("RewardHolder").Size(600, 440).Position(0, 40);
+    auto& skeleton = UiCat(holder, "RewardCat", cat, {560.f, 440.f}, 240.f, "win");
     UiElement& graffiti = holder.Image("RewardGraffiti").Size(380, 380);
     graffiti.Get<UiImage>().preserveAspect = true;
     UiElement& title =
