@@ -5,11 +5,15 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "menus/widgets/banner_clearance.h"
 
 namespace app {
 namespace {
 
 using engine::Anchor;
+
+/// Canvas units the menu's banner covers on a 16:9 screen (14 % of 1080, to the whole pixel).
+constexpr float SixteenByNineBanner = 152.f;
 
 /// A picture of the backdrop art, stretched to `width` x `height` canvas units.
 engine::UiElement& Art(engine::UiElement& parent, std::string_view name, std::string_view sprite,
@@ -22,24 +26,27 @@ engine::UiElement& Art(engine::UiElement& parent, std::string_view name, std::st
 
 }  // namespace
 
-void BuildBackdrop(engine::UiBuilder& ui) {
+void BuildBackdrop(engine::UiBuilder& ui, bool aboveBanner) {
     engine::CanvasSettings settings;
     settings.sortingOrder = -10;
     auto& canvas = ui.Canvas("Backdrop", settings);
 
     auto& sky = canvas.Empty("Sky").Stretch();
-    // The upper sky a shade deeper: two tones instead of a gradient.
-    auto& high = sky.Image("SkyHigh", "ui/builtin/white").Color(Palette::SkyHigh.WithAlpha(0.45f));
-    high.Get<engine::UiImage>().preserveAspect = false;
-    high.Rect().SetAnchors({0.f, 0.62f}, {1.f, 1.f});
-    high.Rect().SetOffsets({0.f, 0.f}, {0.f, 0.f});
+    // One smooth gradient over the whole height, deep at the top: no band edge on any screen shape.
+    auto& gradient = sky.Image("SkyGradient", "backdrop/sky").Stretch();
+    gradient.Get<engine::UiImage>().preserveAspect = false;
+    gradient.Get<engine::UiImage>().SetRaycastTarget(false);
     Art(sky, "Sun", "backdrop/sun", Anchor::TopRight, 300, 300).Position(-120, -110);
     Art(sky, "CloudA", "backdrop/cloud", Anchor::Top, 420, 220).Position(-770, -150);
     Art(sky, "CloudB", "backdrop/cloud", Anchor::Top, 240, 126).Position(90, -70);
     Art(sky, "CloudC", "backdrop/cloud", Anchor::TopRight, 230, 120).Position(-470, -470);
 
-    // Three depths: the far hill, the near hill, and whatever a screen puts in front.
+    // Three depths: the far hill, the near hill, and whatever a screen puts in front. Over a banner the
+    // land rises by what the banner is taller than on a 16:9 screen, so the hills show as they do there.
     auto& land = canvas.Empty("Land").Stretch();
+    if (aboveBanner)
+        land.GetObject().Add<Lumiro::UI::BannerClearance>(
+            Lumiro::UI::BannerClearance::Settings{.minimum = 0.f, .gap = -SixteenByNineBanner});
     Art(land, "HillFar", "backdrop/hill_far", Anchor::Bottom, 1720, 800)
         .Pivot({0.5f, 0.f})
         .Position(-430, -140);

@@ -55,6 +55,7 @@
 #include "menus/transitions/window_transition_controller.h"
 #include "menus/tutorial/tutorial_scenes.h"
 #include "menus/tutorial/tutorial_sequences_file.h"
+#include "menus/widgets/banner_clearance.h"
 #include "menus/widgets/currency_view.h"
 #include "menus/widgets/slider_mover.h"
 #include "menus/widgets/tooltip_hint.h"
@@ -77,8 +78,9 @@ namespace Styles = Lumiro::UI::Kit::TextStyles;
 
 // Canvas units (reference pixels of the 1920 x 1080 layout).
 constexpr float Margin = 40.f;
-/// Reference units at the bottom of the menu kept free of controls: the banner shows there.
-constexpr float BannerClearance = 170.f;
+/// Canvas units at the bottom of the main screen kept free of controls at least: the banner shows
+/// there, and where it is taller (4:3, portrait) the strip grows to its height.
+constexpr float MinimumBannerStrip = 170.f;
 constexpr Vec2 LevelCardSize{420.f, 580.f};
 constexpr Vec2 SearchCardSize{330.f, 300.f};
 
@@ -154,6 +156,13 @@ engine::Button& CardButton(UiElement& element, engine::Color tint) {
     return element.GetObject().Add<engine::Button>();
 }
 
+/// Keeps a part anchored to the bottom of the main screen `above` canvas units over the banner's strip,
+/// whose height follows the screen's shape (taller at 4:3 and on tall windows).
+void AboveBanner(UiElement& element, float above) {
+    element.GetObject().Add<Lumiro::UI::BannerClearance>(
+        Lumiro::UI::BannerClearance::Settings{.minimum = MinimumBannerStrip, .above = above});
+}
+
 // --- the main screen --------------------------------------------------------------------------------
 
 struct MainScreen {
@@ -222,15 +231,17 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
                        .diamondsButton = gems.GetObject().Get<engine::Button>()});
     parts.currencyView = &currency;
 
-    // The cat in its outfit, on the left, with its name plate above.
-    UiElement& stage =
-        screen.Empty("CatStage").Anchor(Anchor::Bottom).Size(700, 640).Position(-380, BannerClearance + 40);
+    // The cat in its outfit, on the left.
+    UiElement& stage = screen.Empty("CatStage").Anchor(Anchor::Bottom).Size(700, 640).Position(-380, 40);
     GroundShadow(stage, {520.f, 90.f}, {0.f, -270.f});
     parts.skeleton = &UiCat(stage, "PlayerCat", links.catSkeleton, 700.f, 600.f, 330.f, "idle");
+    AboveBanner(stage, 40.f);
 
     // The season pass and the shops, on the right.
-    UiElement& pass = screen.Empty("PassButton").Anchor(Anchor::Right).Size(600, 250).Position(-Margin, 90);
+    UiElement& pass =
+        screen.Empty("PassButton").Anchor(Anchor::BottomRight).Size(600, 250).Position(-Margin, 335);
     parts.battlePassButton = &CardButton(pass, KitPalette::PanelLight);
+    AboveBanner(pass, 335.f);
     Kit::Text(pass, "SEASON PASS", Styles::Heading, "PassTitle")
         .Anchor(Anchor::Top)
         .Size(560, 80)
@@ -260,14 +271,16 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
 
     UiElement& skins = Anchored(Kit::Button(screen, "SkinsButton", "SKINS",
                                             {.color = Kit::ButtonColor::Blue, .size = {290.f, 128.f}}),
-                                Anchor::Right)
-                           .Position(-Margin - 310, -96);
+                                Anchor::BottomRight)
+                           .Position(-Margin - 310, 210);
     parts.skinsShopButton = skins.GetObject().Get<engine::Button>();
+    AboveBanner(skins, 210.f);
     UiElement& shop = Anchored(Kit::Button(screen, "ShopButton", "SHOP",
                                            {.color = Kit::ButtonColor::Coral, .size = {290.f, 128.f}}),
-                               Anchor::Right)
-                          .Position(-Margin, -96);
+                               Anchor::BottomRight)
+                          .Position(-Margin, 210);
     parts.shopButton = shop.GetObject().Get<engine::Button>();
+    AboveBanner(shop, 210.f);
     UiElement& shopDot = shop.Empty("ShopNotification")
                              .Anchor(Anchor::TopRight)
                              .Size(48, 48)
@@ -281,8 +294,9 @@ MainScreen BuildMainScreen(UiElement& canvas, const MainMenuSceneLinks& links,
             Kit::Button(screen, "PlayButton", "PLAY",
                         {.color = Kit::ButtonColor::Green, .size = {600.f, 180.f}, .text = Styles::Title}),
             Anchor::BottomRight)
-            .Position(-Margin - 20, BannerClearance);
+            .Position(-Margin - 20, 0);
     parts.levelsScrollerButton = play.GetObject().Get<engine::Button>();
+    AboveBanner(play, 0.f);
     parts.settingsButton = Kit::FindPart(screen.GetObject(), "SettingsButton")->Get<engine::Button>();
 
     // The promoted app's tile, under the player's panel, when the kit's cross-promotion runs.
@@ -374,10 +388,13 @@ Lumiro::UI::LevelCardView& BuildLevelCard(engine::Object& container) {
         .Color(KitPalette::Dimmer)
         .Get<UiImage>()
         .SetRaycastTarget(false);
-    UiElement& padlock = lock.Image("LockIcon", KitArt::Lock).Size(190, 190).Position(0, 40);
+    // The padlock over the picture; the level's number on its body, clear of the name below.
+    UiElement& padlock =
+        lock.Image("LockIcon", KitArt::Lock).Anchor(Anchor::Top).Size(190, 190).Position(0, -80);
     padlock.Get<UiImage>().preserveAspect = true;
     padlock.Get<UiImage>().SetRaycastTarget(false);
-    UiElement& lockText = Kit::Text(lock, "1", Styles::Heading, "LockText").Size(300, 80).Position(0, -110);
+    UiElement& lockText =
+        Kit::Text(padlock, "1", Styles::Heading, "LockText").Stretch(Edges{.top = 84.f, .bottom = 10.f});
 
     auto& card = root.GetObject().Add<Lumiro::UI::LevelCardView>(CardSettings());
     card.SetParts({.levelNameText = &name.Get<engine::Label>(),
@@ -528,7 +545,10 @@ struct SearchScreen {
 SearchScreen BuildPlayersSearch(UiElement& canvas, const MainMenuSceneLinks& links) {
     UiElement& screen = Screen(canvas, "PlayersSearch");
     Kit::Dimmer(screen, "SearchVeil", KitPalette::Outline.WithAlpha(0.6f));
-    UiElement& panel = Kit::Panel(screen, "SearchPanel", {1500.f, 880.f}).Position(0, -20);
+    // The panel stands above the banner's strip.
+    UiElement& above = screen.Empty("BannerSafeArea").Stretch();
+    above.GetObject().Add<Lumiro::UI::BannerClearance>(Lumiro::UI::BannerClearance::Settings{.minimum = 0.f});
+    UiElement& panel = Kit::Panel(above, "SearchPanel", {1500.f, 840.f});
 
     UiElement& title = panel.Empty("SearchTitle").Anchor(Anchor::Top).Size(1100, 130).Position(0, -36);
     UiElement& titleText =
@@ -549,8 +569,8 @@ SearchScreen BuildPlayersSearch(UiElement& canvas, const MainMenuSceneLinks& lin
         r.Anchor(Anchor::Center).Size(1400, SearchCardSize.y).Position(0, y);
         return r;
     };
-    UiElement& top = row("TopRow", 110);
-    UiElement& bottom = row("BottomRow", -240);
+    UiElement& top = row("TopRow", 100);
+    UiElement& bottom = row("BottomRow", -228);
     UiElement& back =
         Anchored(Kit::IconButton(screen, "BackButton", KitArt::IconBack, Kit::ButtonColor::Violet, 124.f),
                  Anchor::TopLeft)
@@ -589,7 +609,7 @@ UiElement& NicknameField(UiElement& parent, std::string_view name) {
 
 Lumiro::MenuSettingsPopup& BuildSettingsPopup(engine::UiBuilder& ui, UiElement& canvas,
                                               Lumiro::UI::TooltipHint* hint) {
-    PopupFrame made = BuildPopupFrame(canvas, "SettingsPopup", "SETTINGS", {1260.f, 860.f});
+    PopupFrame made = BuildPopupFrame(canvas, "SettingsPopup", "SETTINGS", {1260.f, 780.f}, true);
     UiElement& panel = *made.panel;
     ui.style.toggleSize = 96.f;
     ui.style.fontSize = 44.f;
@@ -636,7 +656,7 @@ Lumiro::MenuSettingsPopup& BuildSettingsPopup(engine::UiBuilder& ui, UiElement& 
 }
 
 Lumiro::ChooseNicknamePopup& BuildNicknamePopup(UiElement& canvas, Lumiro::UI::TooltipHint* hint) {
-    PopupFrame made = BuildPopupFrame(canvas, "NicknamePopup", "YOUR NICKNAME", {1140.f, 640.f});
+    PopupFrame made = BuildPopupFrame(canvas, "NicknamePopup", "YOUR NICKNAME", {1140.f, 640.f}, true);
     UiElement& panel = *made.panel;
     Kit::Text(panel, "Pick the name your rivals will see", Styles::Body, "NicknamePrompt")
         .Size(1000, 70)
@@ -687,7 +707,7 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     auto& skins = generators.Add<Lumiro::SpineSkinGenerator>(links.skins);
 
     engine::UiBuilder ui(scene);
-    BuildBackdrop(ui);
+    BuildBackdrop(ui, true);
     UiElement& menu = ui.Canvas("MenuCanvas");
     engine::CanvasSettings popupSettings;
     popupSettings.sortingOrder = 20;
@@ -782,7 +802,7 @@ void BuildRateUsPopup(engine::Object& root, const engine::SkeletonDataRef& catSk
     root.Add<engine::Canvas>(settings);
     engine::UiBuilder ui(root.GetScene());
     UiElement& canvas = ui.Wrap(root);
-    PopupFrame made = BuildPopupFrame(canvas, "RatePopup", "ENJOYING LUMIRO?", {1200.f, 820.f});
+    PopupFrame made = BuildPopupFrame(canvas, "RatePopup", "ENJOYING LUMIRO?", {1200.f, 740.f}, true);
     UiElement& panel = *made.panel;
     UiElement& stage = panel.Empty("CatStage").Anchor(Anchor::Left).Size(360, 460).Position(40, -10);
     auto& cat = UiCat(stage, "RateCat", catSkeleton, 360.f, 440.f, 240.f, "win");

@@ -121,6 +121,18 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
                                     Step{"Block2", -255.f, 180.f, Palette::Silver},
                                     Step{"Block3", 255.f, 130.f, Palette::Bronze}};
     constexpr float base = -380.f;
+    // Each block goes on down past the screen's bottom edge in its shaded tone, so the podium stands on
+    // the floor on every screen shape instead of hanging over the race.
+    for (const Step& s : steps) {
+        UiElement& column = stage.Empty(std::string(s.name) + "Column")
+                                .Anchor(Anchor::Center)
+                                .Pivot({0.5f, 1.f})
+                                .Size(240.f, 900.f)
+                                .Position(s.x, base + 40.f)
+                                .Sprite(Art::Podium)
+                                .Color(engine::Lerp(s.tint, Palette::Outline, 0.3f));
+        column.Get<UiImage>().SetRaycastTarget(false);
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         UiElement& block = stage.Empty(s.name)
@@ -462,7 +474,7 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
     UiElement& difficulty = card.Empty("Difficulty")
                                 .Anchor(Anchor::TopRight)
                                 .Size(220.f, 60.f)
-                                .Position(-130.f, -36.f)
+                                .Position(-32.f, -32.f)
                                 .Sprite(Art::Pill)
                                 .Color(Palette::Coral);
     UiElement& difficultyText =
@@ -474,18 +486,21 @@ LevelProgressView& BuildExperienceScreen(UiElement& root, const ExperienceScreen
     parts.cardPreview = &preview.Get<UiImage>();
     name.Text("ALL LEVELS OPEN");
 
+    // The lock dims the picture only, so the level's name stays readable under it.
     UiElement& lock = card.Empty("Lock").Stretch();
     auto& veil = lock.GetObject().Add<engine::CanvasGroup>(1.f);
     lock.Empty("Veil")
-        .Stretch(Edges::All(6.f))
+        .Anchor(Anchor::Top)
+        .Size(520.f, 170.f)
+        .Position(0.f, -20.f)
         .Sprite("ui/builtin/rounded_flat")
         .Color(Palette::Outline.WithAlpha(0.62f));
     UiElement& lockImage =
-        lock.Image("LockImage", Art::Lock).Anchor(Anchor::Center).Size(120.f, 140.f).Position(0.f, 30.f);
-    UiElement& lockInfo = Kit::Text(lock, "LOCKED", TextStyles::Body, "LockInfo")
+        lock.Image("LockImage", Art::Lock).Anchor(Anchor::Center).Size(84.f, 98.f).Position(0.f, 86.f);
+    UiElement& lockInfo = Kit::Text(lock, "LOCKED", TextStyles::Caption, "LockInfo")
                               .Anchor(Anchor::Center)
-                              .Size(500.f, 60.f)
-                              .Position(0.f, -80.f);
+                              .Size(500.f, 48.f)
+                              .Position(0.f, 8.f);
     parts.lockCardRect = &lock.GetObject();
     parts.cardCanvasGroup = &veil;
     parts.lockImageRect = &lockImage.GetObject();

@@ -145,7 +145,7 @@ void BuildHud(engine::Scene& scene, LevelInterface& made) {
     UiElement& settings =
         Kit::IconButton(hud, "SettingsButton", Art::IconSettings, Kit::ButtonColor::Violet, 116.f)
             .Anchor(Anchor::TopRight)
-            .Position(-90.f, -80.f);
+            .Position(-40.f, -40.f);
 
     // The countdown in the middle.
     UiElement& countdown =

@@ -12,6 +12,7 @@
 #include "menus/kit/kit_art.h"
 #include "menus/kit/kit_builder.h"
 #include "menus/kit/text_styles.h"
+#include "menus/widgets/banner_clearance.h"
 
 namespace Lumiro::UI::Kit {
 namespace {
@@ -25,14 +26,19 @@ engine::UiElement& Anchored(engine::UiElement& element, engine::Anchor anchor) {
 }  // namespace
 
 PopupFrame BuildPopupFrame(engine::UiElement& canvas, std::string_view name, std::string_view title,
-                           engine::Vec2 size) {
+                           engine::Vec2 size, bool aboveBanner) {
     PopupFrame made;
     engine::UiElement& root = canvas.Empty(name).Stretch();
     auto& group = root.GetObject().Add<engine::CanvasGroup>();
     engine::UiElement& veil = Dimmer(root, "PopupBackground");
     auto& veilButton = veil.GetObject().Add<engine::Button>();
     veilButton.tints = {};
-    engine::UiElement& panel = Panel(root, std::string(name) + "Panel", size);
+    engine::UiElement* holder = &root;
+    if (aboveBanner) {
+        holder = &root.Empty("BannerSafeArea").Stretch();
+        holder->GetObject().Add<UI::BannerClearance>(UI::BannerClearance::Settings{.minimum = 0.f});
+    }
+    engine::UiElement& panel = Panel(*holder, std::string(name) + "Panel", size);
     Anchored(Ribbon(panel, std::string(name) + "Title", title, std::min(size.x - 100.f, 900.f)),
              engine::Anchor::Top)
         .Position(0, 70);

@@ -33,6 +33,7 @@
 #include "menus/shops/shop_view.h"
 #include "menus/shops/skins_shop_button_ui.h"
 #include "menus/shops/skins_shop_view.h"
+#include "menus/widgets/banner_clearance.h"
 #include "menus/widgets/currency_view.h"
 #include "menus/widgets/reward_flyer.h"
 #include "menus/widgets/slider_mover.h"
@@ -74,15 +75,20 @@ void NoRaycast(UiElement& element) {
     if (auto* label = element.GetObject().Get<engine::Label>()) label->SetRaycastTarget(false);
 }
 
-/// Reference units at the bottom of the menu's screens kept free of controls: the banner shows there.
-constexpr float BannerStrip = 75.f;
-
 UiElement& Screen(UiElement& canvas, std::string_view name) {
-    UiElement& screen = canvas.Empty(name).Stretch(engine::Edges{.bottom = BannerStrip});
+    UiElement& screen = canvas.Empty(name).Stretch();
     screen.GetObject().Add<engine::CanvasGroup>();
     // Takes the taps that would reach the main menu behind.
     screen.GetObject().Add<UiImage>().SetColor(Palette::Outline.WithAlpha(0.55f));
     return screen;
+}
+
+/// The part of a screen above the banner's strip at the bottom (its height follows the screen's
+/// shape): what reaches down to the bottom goes in here.
+UiElement& AboveBanner(UiElement& screen) {
+    UiElement& area = screen.Empty("BannerSafeArea").Stretch();
+    area.GetObject().Add<BannerClearance>(BannerClearance::Settings{.minimum = 0.f});
+    return area;
 }
 
 engine::SkeletonAnimation& UiCat(UiElement& parent, std::string_view name,
@@ -266,7 +272,7 @@ ShopView& BuildOffersShop(UiElement& canvas, const ShopScreensLinks& links, engi
     UiElement& back = BackButton(screen);
     Purse purse = MakePurse(screen, "ShopPurse");
 
-    UiElement& frame = Inset(screen.Empty("OffersFrame"), Margin, 60.f, Margin, 220.f);
+    UiElement& frame = Inset(AboveBanner(screen).Empty("OffersFrame"), Margin, 0.f, Margin, 220.f);
     UiElement& list = frame.ScrollView("OffersList", false);
     std::size_t count =
         links.catalogues && links.catalogues->offers ? links.catalogues->offers->Offers.size() : 0;
@@ -317,9 +323,11 @@ ShopItemCard& BuildSkinCard(engine::Object& group, const engine::SkeletonDataRef
     root.Sprite(Art::Card).Color(Palette::Card);
     auto& button = root.GetObject().Add<engine::Button>();
     UiElement& skin = root.Empty("SkinPreview").Stretch(Edges::Symmetric(10.f, 10.f));
-    auto& skeleton = UiCat(skin, "CardCat", cat, {230.f, 240.f}, 118.f, "idle");
-    skeleton.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 20.f});
-    UiElement& graffiti = root.Empty("GraffitiPreview").Stretch(Edges::Symmetric(30.f, 40.f));
+    auto& skeleton = UiCat(skin, "CardCat", cat, {230.f, 240.f}, 108.f, "idle");
+    // The feet stand above the price row.
+    skeleton.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 54.f});
+    UiElement& graffiti = root.Empty("GraffitiPreview")
+                              .Stretch(Edges{.left = 30.f, .right = 30.f, .top = 30.f, .bottom = 72.f});
     UiElement& picture = graffiti.Image("GraffitiImage").Stretch();
     picture.Get<UiImage>().preserveAspect = true;
     NoRaycast(picture);
@@ -361,9 +369,10 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     UiElement& back = BackButton(screen);
     Purse purse = MakePurse(screen, "SkinsPurse");
 
+    UiElement& lower = AboveBanner(screen);
     // The cat, left.
-    UiElement& catFrame = Kit::Panel(screen, "CatFrame", {520.f, 640.f});
-    catFrame.Anchor(Anchor::BottomLeft).Size(520, 640).Position(Margin, 220);
+    UiElement& catFrame = Kit::Panel(lower, "CatFrame", {520.f, 580.f});
+    catFrame.Anchor(Anchor::BottomLeft).Size(520, 580).Position(Margin, 150);
     UiElement& catBack = catFrame.Empty("CatBackground").Stretch(Edges::All(26.f)).Sprite(Art::PanelInner);
     catBack.Color(Palette::Gold);
     NoRaycast(catBack);
@@ -380,7 +389,7 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
 
     // The main button under the cat.
     UiElement& buttonFrame =
-        screen.Empty("ButtonFrame").Anchor(Anchor::BottomLeft).Size(520, 140).Position(Margin, 60);
+        lower.Empty("ButtonFrame").Anchor(Anchor::BottomLeft).Size(520, 140).Position(Margin, 0);
     UiElement& buy = Anchored(
         Kit::Button(buttonFrame, "BuyButton", "", {.color = Kit::ButtonColor::Green, .size = {480.f, 132.f}}),
         Anchor::Center);
@@ -418,8 +427,8 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     buttonUi.ActivateState(SkinsShopButtonUI::State::Dress);
 
     // The catalogue, right.
-    UiElement& mainFrame = Kit::Panel(screen, "MainFrame", {800.f, 800.f});
-    Inset(mainFrame, 600.f, 60.f, Margin, 270.f);
+    UiElement& mainFrame = Kit::Panel(lower, "MainFrame", {800.f, 800.f});
+    Inset(mainFrame, 600.f, 10.f, Margin, 270.f);
     UiElement& tabs = mainFrame.Empty("Tabs");
     tabs.Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 0.f});
     tabs.Rect().SetOffsets({30.f, -20.f}, {-30.f, 130.f});
@@ -502,7 +511,7 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     layout->kind = engine::LayoutGroup::Kind::Grid;
     layout->cellSize = {250.f, 290.f};
     layout->gridSpacing = {18.f, 18.f};
-    layout->childAlignment = Anchor::TopLeft;
+    layout->childAlignment = Anchor::Top;  // Centred: the columns leave no strip at one side.
 
     auto& view = screen.GetObject().Add<SkinsShopView>();
     engine::SkeletonDataRef cat = links.catSkeleton;
@@ -550,7 +559,7 @@ BattlePassCard& BuildPassCard(engine::Object& group, const engine::SkeletonDataR
     NoRaycast(picture);
     UiElement& spine = root.Empty("SpineView").Stretch();
     auto& skeleton = UiCat(spine, "PassCat", cat, {230.f, 220.f}, 110.f, "idle");
-    skeleton.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 30.f});
+    skeleton.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 44.f});
     UiElement& text = Kit::Text(root, "", Styles::Caption, "RewardText")
                           .Anchor(Anchor::Bottom)
                           .Size(230, 56)
@@ -597,12 +606,12 @@ GetRewardView& BuildGetRewardPopup(UiElement& popups, const engine::SkeletonData
     UiElement& root = popups.Empty("GetRewardPopup").Stretch();
     auto& group = root.GetObject().Add<engine::CanvasGroup>();
     Kit::Dimmer(root, "GetRewardVeil");
-    UiElement& panel = Kit::Panel(root, "GetRewardPanel", {900.f, 820.f});
-    UiElement& rays = panel.Image("Rays", Art::Rays).Size(760, 760).Position(0, 40);
+    UiElement& panel = Kit::Panel(AboveBanner(root), "GetRewardPanel", {900.f, 740.f});
+    UiElement& rays = panel.Image("Rays", Art::Rays).Size(700, 700).Position(0, 30);
     rays.Get<UiImage>().SetColor(Palette::Gold.WithAlpha(0.55f));
     NoRaycast(rays);
-    UiElement& holder = panel.Empty("RewardHolder").Size(600, 520).Position(0, 30);
-    auto& skeleton = UiCat(holder, "RewardCat", cat, {560.f, 500.f}, 260.f, "win");
+    UiElement& holder = panel.Empty("RewardHolder").Size(600, 440).Position(0, 40);
+    auto& skeleton = UiCat(holder, "RewardCat", cat, {560.f, 440.f}, 240.f, "win");
     UiElement& graffiti = holder.Image("RewardGraffiti").Size(380, 380);
     graffiti.Get<UiImage>().preserveAspect = true;
     UiElement& title =
@@ -630,8 +639,9 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     UiElement& back = BackButton(screen);
     Purse purse = MakePurse(screen, "PassPurse");
 
-    // The pass level and the stars toward the next, top.
-    UiElement& top = screen.Empty("TopFrame").Anchor(Anchor::Top).Size(900, 170).Position(0, -24);
+    // The pass level and the stars toward the next, top left beside the back button: centred, it would
+    // run into the purse.
+    UiElement& top = screen.Empty("TopFrame").Anchor(Anchor::TopLeft).Size(900, 170).Position(200, -24);
     UiElement& badge =
         top.Empty("PassLevelBadge").Anchor(Anchor::Left).Size(160, 160).Sprite(Art::IconStar, false);
     badge.Get<UiImage>().preserveAspect = true;
@@ -662,7 +672,9 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     slider.SetParts(&fill.Rect(), &window.Rect());
 
     // The track.
-    UiElement& left = screen.Empty("LeftFrame").Anchor(Anchor::Left).Size(150, 640).Position(Margin, -60);
+    UiElement& lower = AboveBanner(screen);
+    // The tags stand level with the two rows of cards (the track's centre, 185 units above and below).
+    UiElement& left = lower.Empty("LeftFrame").Anchor(Anchor::Left).Size(150, 490).Position(Margin, -110);
     UiElement& premiumTag = left.Empty("PremiumTag").Anchor(Anchor::Top).Size(150, 120).Sprite(Art::Pill);
     premiumTag.Color(Palette::Gold);
     Kit::Text(premiumTag, "BONUS", Styles::Caption, "PremiumTagText").Stretch(Edges::All(8.f));
@@ -670,8 +682,8 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     freeTag.Color(Palette::Green);
     Kit::Text(freeTag, "FREE", Styles::Caption, "FreeTagText").Stretch(Edges::All(8.f));
 
-    UiElement& main = Kit::Panel(screen, "TrackFrame", {1200.f, 780.f});
-    Inset(main, 210.f, 40.f, Margin, 220.f);
+    UiElement& main = Kit::Panel(lower, "TrackFrame", {1200.f, 780.f});
+    Inset(main, 210.f, 0.f, Margin, 220.f);
     UiElement& content = main.ScrollView("Track", false);
     engine::Object& scrollObject = *content.GetObject().Parent();
     scrollObject.Get<engine::RectTransform>()->SetOffsets({20.f, 20.f}, {-20.f, -20.f});

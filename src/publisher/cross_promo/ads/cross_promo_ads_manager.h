@@ -49,6 +49,8 @@ public:
                                       device::Platform& platform, const Settings& settings);
 
     [[nodiscard]] bool Initialized() const { return initialized; }
+    /// Fraction of the screen's height the banner covers, from the bottom edge.
+    [[nodiscard]] float BannerSize() const { return settings.bannerSize; }
     /// The record in force: the build's own until the start-up stores the remote one.
     [[nodiscard]] const CrossPromoAdsData& RemoteData() const { return _crossPromoAdsConfig.remoteData; }
 
