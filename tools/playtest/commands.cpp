@@ -260,6 +260,8 @@ void CheckHome(const ScriptLine& l) {
 /// Finds the way back to the main menu as a player would, by tapping what leads out of each screen,
 /// and fails when it is not found in time: the check that no screen traps the player. A level with no
 /// way out (the guided first level) is played to its finish by its stored route.
+void FollowStep(Playtest& p, const PointedStep& step);
+
 void RunHome(Playtest& p, const ScriptLine& l) {
     double timeout = l.words.size() == 2 ? Seconds(l, 1) : 60.0;
     auto& wayHome = Need(p.Hooks().wayHome, "home");
@@ -309,6 +311,15 @@ void RunHome(Playtest& p, const ScriptLine& l) {
             }
             continue;
         }
+        // The menu's guide takes no touch but on what its finger points at: the player follows it.
+        if (scene == "MainMenu" && p.Hooks().pointedStep)
+            if (auto step = p.Hooks().pointedStep()) {
+                FollowStep(p, *step);
+                ++taps;
+                idle = 0.0;
+                menuVisit = MenuVisit::Touched;
+                continue;
+            }
         if (auto at = wayHome()) {
             Tap(p, *at);
             ++taps;
