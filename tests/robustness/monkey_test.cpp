@@ -73,5 +73,20 @@ TEST_F(MonkeyTest, RandomPlayFromARichSaveBreaksNothingAndEveryScreenLeadsHome) 
     PlayAndCheck(false);
 }
 
+TEST_F(MonkeyTest, LeavingTheFirstRaceStillLeadsHome) {
+    // Until a race is finished the menu starts the next one by itself and takes no touches; the way
+    // home is then to finish that race, and leaving at once after its finish must count it.
+    PlaytestRun run =
+        RunPlaytest(data,
+                    "until scene Level 30\nuntil object Cat 5\nroute 1\n"
+                    "follow until object NoThanksButton 20\nfollow until object NextMatchButton 15\n"
+                    "follow until scene MainMenu 20\nuntil scene Level 15\nuntil object Cat 3\n"
+                    "home 120\nstate\n");
+    EXPECT_EQ(run.status, 0) << "kept in " << work << "\n" << run.err;
+    auto states = JsonLines(run.out, "scene");
+    ASSERT_FALSE(states.empty()) << run.out;
+    EXPECT_EQ(states.back()["scene"], "MainMenu");
+}
+
 }  // namespace
 }  // namespace robustness

@@ -260,6 +260,8 @@ void CheckHome(const ScriptLine& l) {
 /// Finds the way back to the main menu as a player would, by tapping what leads out of each screen,
 /// and fails when it is not found in time: the check that no screen traps the player. A level with no
 /// way out (the guided first level) is played to its finish by its stored route.
+void FollowStep(Playtest& p, const PointedStep& step);
+
 void RunHome(Playtest& p, const ScriptLine& l) {
     double timeout = l.words.size() == 2 ? Seconds(l, 1) : 60.0;
     auto& wayHome = Need(p.Hooks().wayHome, "home");
@@ -274,20 +276,54 @@ void RunHome(Playtest& p, const ScriptLine& l) {
     double idle = 0.0;
     bool routing = false;
     int taps = 0;
+    // Until a first race is finished the menu starts a race by itself and takes no touches, so leaving
+    // that race only leads into the next one: a race entered from a menu visit without a single way out
+    // is played to its finish instead.
+    enum class MenuVisit { None, Untouched, Touched } menuVisit = MenuVisit::None;
+    bool raceFromMenu = false;
+    std::string scene = e.GetWorld().ActiveScene().Name();
     while (!atHome()) {
         if (e.GetTime().unscaledTime >= end || e.QuitRequested())
             throw LineFailed(
                 fmt::format("no way back to the main menu within {} s ({} taps; the scene is '{}', its time "
                             "scale {})",
                             timeout, taps, e.GetWorld().ActiveScene().Name(), e.GetTime().timeScale));
+        if (const std::string& now = e.GetWorld().ActiveScene().Name(); now != scene) {
+            scene = now;
+            if (scene == "MainMenu") menuVisit = MenuVisit::Untouched;
+            if (scene == "Level") {
+                raceFromMenu = menuVisit == MenuVisit::Untouched;
+                menuVisit = MenuVisit::None;
+            }
+        }
         if (routing) {
             routing = !Need(p.Hooks().routeDone, "home")();
             p.RunFor(0.1);
             continue;
         }
+        if (raceFromMenu && p.Hooks().startRoute) {
+            // The level may still be starting: try again shortly.
+            if (p.Hooks().startRoute(1).empty()) {
+                routing = true;
+                raceFromMenu = false;
+            } else {
+                p.RunFor(0.25);
+            }
+            continue;
+        }
+        // The menu's guide takes no touch but on what its finger points at: the player follows it.
+        if (scene == "MainMenu" && p.Hooks().pointedStep)
+            if (auto step = p.Hooks().pointedStep()) {
+                FollowStep(p, *step);
+                ++taps;
+                idle = 0.0;
+                menuVisit = MenuVisit::Touched;
+                continue;
+            }
         if (auto at = wayHome()) {
             Tap(p, *at);
             ++taps;
+            if (scene == "MainMenu") menuVisit = MenuVisit::Touched;
             idle = 0.0;
             p.RunFor(0.6);  // a popup's or a screen's way in
             continue;

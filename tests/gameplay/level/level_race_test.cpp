@@ -57,6 +57,7 @@ TEST_P(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
     EXPECT_EQ(sparks, 1);  // back on the current checkpoint: no second effect
     EXPECT_GT(stopwatch->ElapsedTime(), atDeath + Ms(900));
 
+    EXPECT_FALSE(Corvel::PlayerPrefsStorage::IsPlayerFinishedFirstLevel());
     ASSERT_TRUE(RunUntil([&] { return handler->IsLevelFinished(); }, 8.0));
     EXPECT_EQ(rewards->PlayerFinishPlace, 1);
     EXPECT_EQ(rewards->CollectedMoney(), 300);
@@ -72,6 +73,9 @@ TEST_P(LevelRaceTest, ARegularLevelCountsDownRunsRespawnsAtTheCheckpointAndFinis
                                   LevelAnalytics::TimeSpanText(finish))),
         1);
     EXPECT_EQ(journal.Count("podium show"), 0);
+    // The race counts as finished at once: leaving before the podium must not lead into a first race.
+    Run(0.05);
+    EXPECT_TRUE(Corvel::PlayerPrefsStorage::IsPlayerFinishedFirstLevel());
 
     // The podium opens two seconds later; meanwhile the clock goes on for the rivals.
     Run(2.1);

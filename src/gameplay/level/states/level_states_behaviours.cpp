@@ -122,10 +122,12 @@ void DefaultLevelStatesBehaviour::OnLevelFinished(Corvel::RewardService* rewardS
     analytics->LevelComplete(LevelAnalytics::RegularLevelNumber(index),
                              fmt::format("Player Finish Place: {}, Level Completion Time: {}", place,
                                          LevelAnalytics::TimeSpanText(elapsed)));
+    // The finish counts from the next frame on (once everyone has heard of it), not from the podium: a
+    // player who leaves before the podium opens must not be sent into a first race again.
+    After(0.f, [] { Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel(); });
     UI::IRunResultView* podium = runResultView;
     After(2.f, [podium] {
         if (podium) podium->Show();
-        Corvel::PlayerPrefsStorage::SetPlayerFinishedFirstLevel();
         if (IsRatePopupShown() && Vantorel::InterstitialAvailable("int_finish_level"))
             Vantorel::ShowInterstitial("int_finish_level",
                                        [] { engine::Log::Info("INT_FINISH_LEVEL was shown"); });
