@@ -13,8 +13,9 @@
 namespace engine {
 
 /// The shader a drawing uses and the values it feeds it: named floats, colours, vectors and textures,
-/// plus blending and stencil. Renderers share a material by pointer; draws batch only when they share
-/// the same material object (and texture), so give many sprites one material, not copies.
+/// plus blending and stencil. Renderers share a material by pointer; draws batch when they share the
+/// same material object (and texture), or materials that draw alike (DrawsLike, a comparison dearer
+/// than sharing one).
 ///
 /// Built-in shaders (property names and their defaults):
 ///  - "Sprite": texture x vertex colour.
@@ -55,6 +56,9 @@ public:
 
     /// A new material with the same shader, values, blending and stencil.
     [[nodiscard]] std::shared_ptr<Material> Clone() const;
+    /// Whether the two draw alike: the same shader, blending, stencil and values (set in the same
+    /// order, textures by identity). Draws of alike materials batch together.
+    [[nodiscard]] bool DrawsLike(const Material& other) const;
 
     enum class Kind : std::uint8_t { Float, Color, Vector, Texture };
     struct Property {

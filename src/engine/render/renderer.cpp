@@ -155,6 +155,7 @@ void Renderer::BuildCamera(Camera& camera) {
     stats.visible += static_cast<int>(items.size());
     builder.Reset();
     for (const Item& item : items) item.renderable->Emit(builder, *defaultMaterial, camera);
+    builder.Finish();
 }
 
 void Renderer::Submit(const Camera& camera) {
@@ -204,6 +205,7 @@ void Renderer::Render() {
         if (Camera* main = MainCamera()) {
             builder.Reset();
             debug.Emit(builder, *defaultMaterial, *art->White(), main->WorldPerPixel());
+            builder.Finish();
             Submit(*main);
         }
     }

@@ -121,6 +121,31 @@ TEST_F(HeadlessScene, MergesOnlyConsecutiveDrawsOfEqualState) {
     EXPECT_EQ(renderer.Stats().batches, 2);
 }
 
+TEST_F(HeadlessScene, CopiesOfAMaterialBatchTogetherUnlessAValueDiffers) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto base = std::make_shared<Material>("Outline");
+    base->SetColor("_OutlineColor", Color::Black);
+    base->SetFloat("_OutlineWidth", 3.f);
+    for (int i = 0; i < 3; ++i) Dot({0.f, 0.f}).SetOrderInLayer(i);
+    auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
+    for (auto* r : dots) r->SetMaterial(base->Clone());
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 1);
+
+    // A different value, blending or stencil in the middle one splits it off.
+    auto wider = base->Clone();
+    wider->SetFloat("_OutlineWidth", 4.f);
+    auto added = base->Clone();
+    added->blend = BlendMode::Additive;
+    auto masked = base->Clone();
+    masked->stencil.test = StencilTest::Equal;
+    for (const MaterialRef& odd : {wider, added, masked}) {
+        for (auto* r : dots) r->SetMaterial(r->OrderInLayer() == 1 ? odd : base->Clone());
+        Frame();
+        EXPECT_EQ(renderer.Stats().batches, 3);
+    }
+}
+
 TEST_F(HeadlessScene, NullRendererRunsWithoutAGpu) {
     EXPECT_FALSE(renderer.HasGpu());
     AddCamera({0.f, 0.f}, 10.f);
