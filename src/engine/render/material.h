@@ -20,7 +20,8 @@ namespace engine {
 /// Built-in shaders (property names and their defaults):
 ///  - "Sprite": texture x vertex colour.
 ///  - "Outline": "_OutlineColor" (black), "_TintColor" (white), "_AlphaThreshold" (1),
-///    "_OutlineWidth" (texels, 2). The outline is drawn inside the sprite's margin.
+///    "_OutlineWidth" (pixels of the picture at its full size, 2). The outline is drawn inside the
+///    sprite's margin.
 ///  - "StencilWriter": a sprite that discards pixels below "_AlphaThreshold" (0.5); with
 ///    StencilWriterMaterial it writes a mask bit and usually no colour.
 ///  - "MaskWindow": an overlay with a window cut by "_MaskRect" (x, y, width, height in fractions of the

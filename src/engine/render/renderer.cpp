@@ -62,6 +62,8 @@ bool Renderer::HasGpu() const {
 void Renderer::SetTargetSize(int width, int height) {
     targetWidth = std::max(1, width);
     targetHeight = std::max(1, height);
+    // Only a drawing GPU keeps texels; without one the art keeps its sizes as the files give them.
+    if (device->Drawing()) art->FitTo(targetWidth, targetHeight);
 }
 
 int Renderer::SortingLayerIndex(std::string_view name) {

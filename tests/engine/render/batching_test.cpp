@@ -176,10 +176,11 @@ TEST(RenderBatching, ManySpritesOfOneAtlasGoOutInOneDrawCall) {
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
     EXPECT_EQ(renderer.Stats().visible + renderer.Stats().culled, 2000);
 
-    // A picture with a texture of its own between them costs two more calls.
+    // A picture with a texture of its own between them costs two more calls (drawn at a density too
+    // low to load it reduced onto a page).
     Image big(1500, 8, 0xffffffffu);
     Object& o = scene.GetScene().CreateObject("big");
-    o.Add<SpriteRenderer>(renderer.Art().AddSprite("big", big)).SetOrderInLayer(1);
+    o.Add<SpriteRenderer>(renderer.Art().AddSprite("big", big, 10.f)).SetOrderInLayer(1);
     scene.Frame();
     EXPECT_EQ(renderer.Stats().drawCalls, 3);
 }
