@@ -113,12 +113,35 @@ TEST_F(HeadlessScene, MergesOnlyConsecutiveDrawsOfEqualState) {
     }
     Frame();
     EXPECT_EQ(renderer.Stats().batches, 3);
-    // Clip rectangles take part in the state too.
+    // A clip rectangle cuts the geometry, which still batches; under a turned camera it is a scissor,
+    // which takes part in the state.
     auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
     for (auto* r : dots) r->SetMaterial(nullptr);
-    dots[0]->SetClipRect(Rect{{-1.f, -1.f}, {1.f, 1.f}});
+    dots[0]->SetClipRect(Rect{{-1.f, -1.f}, {1.f, 0.f}});
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 1);
+    engine.GetWorld().FindAll<Camera>().front()->GetObject().SetRotation(30.f);
     Frame();
     EXPECT_EQ(renderer.Stats().batches, 2);
+}
+
+TEST_F(HeadlessScene, DrawsThatDoNotCoverEachOtherJoinAnEarlierBatchOfTheirState) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto other = std::make_shared<Material>("Outline");
+    // Default, outline, default, outline along a row, apart: two batches in all.
+    for (int i = 0; i < 4; ++i) {
+        auto& r = Dot({static_cast<float>(i) * 2.f - 3.f, 0.f});
+        r.SetOrderInLayer(i);
+        if (i % 2 == 1) r.SetMaterial(other);
+    }
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 2);
+    // The third over the second: it cannot be drawn before it, so three batches.
+    auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
+    for (auto* r : dots)
+        if (r->OrderInLayer() == 2) r->GetObject().SetPosition(Vec2(-1.f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 3);
 }
 
 TEST_F(HeadlessScene, CopiesOfAMaterialBatchTogetherUnlessAValueDiffers) {
