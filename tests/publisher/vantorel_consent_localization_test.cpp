@@ -71,6 +71,8 @@ TEST_F(VantorelConsentLocalizationTest, TheDeviceLanguageChoosesTheTextsWithEngl
     EXPECT_TRUE(Texts().keyNotFound);
     Texts().OverrideLanguage(VantorelLanguages::German);
     EXPECT_EQ(Texts().GetLocalizedText("title", "Bo"), "Hello Bo");
+    kit->Manager().OverrideLanguage(VantorelLanguages::French);  // the manager's door to the same
+    EXPECT_EQ(kit->Manager().GetLocalizedText("title", "Bo"), "Bonjour Bo");
 }
 
 TEST_F(VantorelConsentLocalizationTest, ATextComponentShowsItsKeyOrKeepsItsDesignedText) {

@@ -17,6 +17,7 @@ import json
 import math
 import os
 import random
+import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 ART = os.path.join(ROOT, "assets", "art")
@@ -49,18 +50,19 @@ THEMES = {
         accent="#5fd0ff", accent2="#2a9fd6", glow="#fff1a6", warm="#ff9d5c", dust="#fff3df",
         wall_motif="bricks", floor_motif="concrete", rock_motif="windows", trim_motif="curb",
         far_motif="city_far", mid_motif="city_mid", near_motif="city_near", far_tiles=True,
-        props=[("ac_unit", "floor"), ("neon", "floor"), ("antenna", "floor"), ("plant", "floor"),
-               ("string_lights", "ceiling"), ("chimney", "floor"), ("bird_kite", "ceiling")],
+        props=[("ac_unit", "floor"), ("neon", "floor"), ("antenna", "floor"), ("birds", "wall"),
+               ("string_lights", "ceiling"), ("chimney", "floor"), ("bird_kite", "ceiling"),
+               ("wire_birds", "ceiling")],
     ),
     "shaft": dict(
         title="Shaft",
-        sky="#f0cf9c", far="#e2b883", far2="#d4a673", mid="#b98a5f", mid2="#a47650", near="#7d5437", near2="#66432c",
+        sky="#f0cf9c", far="#e2b883", far2="#d4a673", mid="#c99b6c", mid2="#b8895c", near="#7d5437", near2="#66432c",
         wall="#8a6a52", wall2="#735641", wall3="#a5836a", floor="#a8743f", floor2="#8a5c30", floor3="#c48e55",
         trim="#b27a43", trim2="#8b5b2e", outline="#2b1a12", rock="#3e2c24", rock2="#32231d", rock3="#4e392e",
         accent="#7fe3ff", accent2="#3fb3e0", glow="#ffe08a", warm="#ffb347", dust="#fff0cc",
         wall_motif="stones", floor_motif="planks", rock_motif="pebbles", trim_motif="beam",
         far_motif="shaft_far", mid_motif="shaft_mid", near_motif="shaft_near", far_tiles=True,
-        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("support", "floor"),
+        props=[("lantern", "ceiling"), ("crystals", "floor"), ("cart", "floor"), ("shovel", "wall"),
                ("rope", "ceiling"), ("barrel", "floor"), ("pick", "wall"), ("board", "wall")],
     ),
     "factory": dict(
@@ -71,8 +73,9 @@ THEMES = {
         accent="#ffb13b", accent2="#d98a1f", glow="#fff0a8", warm="#ff8f3f", dust="#ffe9c2",
         wall_motif="plates", floor_motif="checker", rock_motif="girders", trim_motif="bolts",
         far_motif="factory_far", mid_motif="factory_mid", near_motif="factory_near", far_tiles=True,
-        props=[("gear", "wall"), ("gauge", "wall"), ("hook", "ceiling"), ("drum", "floor"),
-               ("pipe_valve", "wall"), ("fan", "wall"), ("lamp_cage", "ceiling")],
+        props=[("gear", "wall"), ("hook", "ceiling"), ("lockers", "floor"),
+               ("pipes", "wall"), ("fan", "wall"), ("lamp_cage", "ceiling"), ("console", "floor"),
+               ("hood", "ceiling")],
     ),
     "prison": dict(
         title="Prison",
@@ -94,7 +97,7 @@ THEMES = {
         wall_motif="sandstone", floor_motif="mossy", rock_motif="roots", trim_motif="grass",
         far_motif="ruins_far", mid_motif="ruins_mid", near_motif="ruins_near", far_tiles=True,
         props=[("vines", "ceiling"), ("urn", "floor"), ("statue", "floor"), ("fern", "floor"),
-               ("glyph", "floor"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
+               ("butterflies", "wall"), ("column", "floor"), ("torch_stone", "floor"), ("roots", "ceiling")],
     ),
 }
 
@@ -174,6 +177,44 @@ def P(d, fill):
 
 def E(x, y, rx, ry, fill):
     return ("ellipse", f'cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}"', fill)
+
+
+def glowing(shapes):
+    """Light a prop gives off: kept out of the scenery haze, so lamps and torches still shine."""
+    return f'<g data-glow="1">{shapes}</g>'
+
+
+def split_glow(body):
+    """The prop's light and the rest of it."""
+    glows = re.findall(r'<g data-glow="1">.*?</g>', body)
+    return "".join(glows), re.sub(r'<g data-glow="1">.*?</g>', "", body)
+
+
+def rgb(c):
+    return tuple(int(c[i:i + 2], 16) / 255 for i in (1, 3, 5))
+
+
+def scenery_filter(t, w, h, ident="scenery", keep=None, dim=None, haze=None):
+    """Props are scenery: their colours are drawn part of the way into the room's haze (the theme's
+    middle background colour) and a little darker, so they sit behind everything that plays, which keeps
+    its full colour and contrast. A colour matrix: each channel keeps `KEEP` of itself and takes the
+    rest from the haze, all dimmed by `DIM`."""
+    keep = SCENERY_KEEP if keep is None else keep
+    dim = SCENERY_DIM if dim is None else dim
+    rows = []
+    for i, channel in enumerate(rgb(haze or t["mid2"])):
+        row = [0.0] * 5
+        row[i] = keep * dim
+        row[4] = (1 - keep) * channel * dim
+        rows.append(" ".join(f"{v:.3f}" for v in row))
+    rows.append("0 0 0 1 0")
+    return (f'<filter id="{ident}" color-interpolation-filters="sRGB" filterUnits="userSpaceOnUse" x="0" y="0" '
+            f'width="{f(w)}" height="{f(h)}"><feColorMatrix type="matrix" values="{" ".join(rows)}"/></filter>')
+
+
+SCENERY_KEEP = 0.6  # share of a prop's own colour; the rest is the room's haze
+SCENERY_DIM = 0.88  # and all of it a little darker than the backdrop behind
+NEAR_KEEP = 0.7  # the near background row keeps this much of its colours; the rest is the middle row's
 
 
 # --- wall and floor textures (TILE x TILE) -----------------------------------------------------------------
@@ -300,7 +341,7 @@ def tex_blocks(t, base, dark, light):
             s += rect(x + 10, y + 9, 40, 5, light, 2.5, 'opacity="0.55"')
             if rng.random() > 0.5:
                 cx = x + rng.uniform(30, 80)
-                s += line(f"M{f(cx)} {y + 46} l6 -12 l-4 -8", dark, 3)
+                s += line(f"M{f(cx)} {y + 46} l3 -9 l-5 -5 l4 -9 M{f(cx - 2)} {y + 32} l-7 -3", dark, 2.5)
     return s
 
 
@@ -421,7 +462,7 @@ def rock_masonry(t):
             s += rect(x + 6, y + 6, 108, 68, t["rock"], 14)
             s += rect(x + 14, y + 14, 50, 7, t["rock3"], 3.5)
             if rng.random() > 0.6:
-                s += line(f"M{x + 70} {y + 74} l10 -20 l-6 -12", t["rock2"], 4)
+                s += line(f"M{x + 70} {y + 74} l4 -12 l-7 -7 l5 -12 M{x + 67} {y + 55} l-10 -4", t["rock2"], 3.5)
     return s
 
 
@@ -486,7 +527,7 @@ def prop_lamp(t):
     shapes = [R(46, 0, 8, 60, t["near2"]), P("M14 100 Q14 62 50 60 Q86 62 86 100 Z", t["wall3"]),
               E(50, 100, 22, 9, t["glow"])]
     d = path("M24 92 Q26 72 48 68", "none", f'stroke="#ffffff" stroke-width="5" opacity="0.5" stroke-linecap="round"')
-    return 100, 120, f'<path d="M10 104 L90 104 L130 120 L-30 120 Z" fill="{t["glow"]}" opacity="0.25"/>' + \
+    return 100, 120, glowing(f'<path d="M10 104 L90 104 L130 120 L-30 120 Z" fill="{t["glow"]}" opacity="0.25"/>') + \
         chunky(shapes, o, 8, d), (0.5, 1.0)
 
 
@@ -554,7 +595,7 @@ def prop_neon(t):
     """A rooftop sign on two posts with a neon fish."""
     o = t["outline"]
     shapes = [R(36, 90, 12, 80, t["near"]), R(132, 90, 12, 80, t["near"]), R(6, 10, 168, 86, t["near2"], 16)]
-    glow = f'<rect x="0" y="4" width="180" height="98" rx="24" fill="{t["accent"]}" opacity="0.22"/>'
+    glow = glowing(f'<rect x="0" y="4" width="180" height="98" rx="24" fill="{t["accent"]}" opacity="0.22"/>')
     fish = "M40 53 Q70 22 110 44 L138 28 L132 53 L138 78 L110 62 Q70 84 40 53 Z"
     d = path(fish, "none", f'stroke="{t["accent"]}" stroke-width="7" stroke-linejoin="round"')
     d += circle(62, 48, 5, t["warm"]) + line("M88 44 Q94 53 88 62", t["accent"], 5)
@@ -598,6 +639,29 @@ def prop_string_lights(t):
     return 220, 70, d, (0.5, 1.0)
 
 
+def prop_birds(t):
+    """A few birds crossing the sky, wings up and down."""
+    o = t["outline"]
+    d = ""
+    for x, y, k, up in ((30, 60, 1.0, True), (90, 30, 0.8, False), (140, 70, 0.9, True)):
+        wing = -16 if up else 10
+        shape = f"M{f(x - 22 * k)} {f(y + wing * k)} Q{f(x - 10 * k)} {f(y - 4 * k)} {x} {y} Q{f(x + 10 * k)} {f(y - 4 * k)} {f(x + 22 * k)} {f(y + wing * k)}"
+        d += line(shape, o, 9 * k) + line(shape, t["near"], 4 * k)
+    return 170, 100, d, (0.5, 0.5)
+
+
+def prop_wire_birds(t):
+    """A sagging wire across the top of the roofs, two birds sitting on it."""
+    o = t["outline"]
+    d = line("M0 4 Q120 50 240 4", o, 5)
+    for x in (80, 150):
+        y = 4 + 46 * (1 - ((x - 120) / 120) ** 2) * 0.5 + 4
+        d += chunky([E(x, y - 12, 13, 10, t["near"]), C(x + 10, y - 24, 7, t["near"]),
+                     P(f"M{x - 12} {y - 12} l-14 6 l12 2 Z", t["near2"])], o, 6)
+        d += circle(x + 12, y - 25, 2, "#ffffff") + path(f"M{x + 16} {y - 24} l7 2 l-7 2 Z", t["warm"])
+    return 240, 56, d, (0.5, 1.0)
+
+
 def prop_chimney(t):
     o = t["outline"]
     shapes = [R(20, 30, 60, 130, t["wall"], 4), R(12, 18, 76, 22, t["wall2"], 6)]
@@ -609,7 +673,7 @@ def prop_chimney(t):
 def prop_lantern(t):
     o = t["outline"]
     d = line("M40 0 V30", o, 5)
-    glow = circle(40, 70, 44, t["glow"], 'opacity="0.28"')
+    glow = glowing(circle(40, 70, 44, t["glow"], 'opacity="0.28"'))
     shapes = [R(20, 30, 40, 10, t["near2"], 3), R(16, 40, 48, 54, t["glow"], 12), R(20, 94, 40, 10, t["near2"], 3)]
     det = line("M28 44 V90 M52 44 V90", t["near2"], 5) + circle(40, 67, 9, t["warm"])
     return 80, 110, glow + d + chunky(shapes, o, 8, det), (0.5, 1.0)
@@ -661,6 +725,18 @@ def prop_board(t):
     return 160, 110, chunky(shapes, o, 8, d), (0.5, 0.5)
 
 
+def prop_shovel(t):
+    """A shovel and a coil of rope hung on two pegs."""
+    o = t["outline"]
+    d = chunky([("rect", 'x="40" y="10" width="12" height="100" rx="5" transform="rotate(8 46 60)"', t["floor"]),
+                P("M30 104 Q28 140 52 150 Q76 140 70 104 Z", t["floor3"])], o, 8)
+    d += chunky([C(44, 12, 6, t["near2"]), C(110, 30, 6, t["near2"])], o, 5)
+    for r in (26, 19):
+        d += f'<circle cx="110" cy="64" r="{r}" fill="none" stroke="{o}" stroke-width="11"/>'
+        d += f'<circle cx="110" cy="64" r="{r}" fill="none" stroke="{t["warm"]}" stroke-width="5"/>'
+    return 150, 156, d, (0.5, 0.5)
+
+
 def prop_barrel(t):
     o = t["outline"]
     shapes = [P("M16 10 Q8 60 16 110 H84 Q92 60 84 10 Z", t["floor"])]
@@ -677,26 +753,18 @@ def prop_pick(t):
 
 
 def prop_gear(t):
-    """A brass cog with square teeth and spokes: a machine part, not a blade."""
+    """A steel cog bolted to the wall, square teeth and spokes: a machine part, not a blade."""
     o = t["outline"]
     teeth = "".join(f'<rect x="58" y="4" width="24" height="26" rx="4" transform="rotate({a} 70 70)"/>'
                     for a in range(0, 360, 45))
     body = (f'<g fill="{o}" stroke="{o}" stroke-width="10" stroke-linejoin="round">{teeth}'
             f'<circle cx="70" cy="70" r="50"/></g>'
-            f'<g fill="{t["accent2"]}">{teeth}<circle cx="70" cy="70" r="50"/></g>')
-    d = circle(70, 70, 34, t["accent"]) + "".join(
-        circle(70 + 20 * math.cos(math.radians(a)), 70 + 20 * math.sin(math.radians(a)), 8, t["accent2"])
+            f'<g fill="{t["wall2"]}">{teeth}<circle cx="70" cy="70" r="50"/></g>')
+    d = circle(70, 70, 34, t["wall3"]) + "".join(
+        circle(70 + 20 * math.cos(math.radians(a)), 70 + 20 * math.sin(math.radians(a)), 8, t["wall2"])
         for a in (45, 135, 225, 315)) + circle(70, 70, 10, o) + path("M36 44 A42 42 0 0 1 62 30", "none",
                                                                    'stroke="#ffffff" stroke-width="6" opacity="0.5" stroke-linecap="round"')
     return 140, 140, body + d, (0.5, 0.5)
-
-
-def prop_gauge(t):
-    o = t["outline"]
-    shapes = [C(50, 46, 40, t["wall3"]), R(40, 84, 20, 26, t["wall2"])]
-    d = circle(50, 46, 30, "#f7f4e8") + line("M50 46 L70 30", o, 6) + circle(50, 46, 6, o)
-    d += path("M26 56 A26 26 0 0 1 34 24", "none", f'stroke="{t["accent"]}" stroke-width="6"')
-    return 100, 112, chunky(shapes, o, 8, d), (0.5, 0.5)
 
 
 def prop_hook(t):
@@ -707,20 +775,44 @@ def prop_hook(t):
     return 90, 180, d, (0.5, 1.0)
 
 
-def prop_drum(t):
+def prop_lockers(t):
+    """Two steel lockers side by side, their doors slotted at the top, one left ajar."""
     o = t["outline"]
-    shapes = [R(14, 10, 76, 110, t["accent2"], 10)]
-    d = rect(10, 30, 84, 10, t["near2"], 3) + rect(10, 88, 84, 10, t["near2"], 3) + rect(24, 16, 8, 96, "#ffffff", 4, 'opacity="0.3"')
-    d += circle(52, 64, 12, t["near2"]) + path("M52 56 l7 12 h-14 Z", t["glow"])
-    return 104, 124, chunky(shapes, o, 8, d), (0.5, 0.0)
+    shapes = [R(4, 10, 64, 170, t["wall3"], 6), R(72, 10, 64, 170, t["wall"], 6), R(0, 0, 140, 14, t["wall2"], 5)]
+    d = ""
+    for x in (4, 72):
+        d += "".join(rect(x + 14, y, 36, 5, t["wall2"], 2.5) for y in (26, 36, 46))
+        d += rect(x + 50, 92, 6, 22, t["outline"], 3)
+    d += rect(10, 60, 6, 110, "#ffffff", 3, 'opacity="0.25"')
+    d += path("M136 16 L150 24 V176 L136 180 Z", t["wall2"])
+    return 150, 180, chunky(shapes, o, 8, d), (0.5, 0.0)
 
 
-def prop_pipe_valve(t):
+def prop_console(t):
+    """A control desk: a sloped panel of dials and buttons on a cabinet, a lit screen above it."""
     o = t["outline"]
-    d = line("M0 60 H200", o, 40) + line("M0 60 H200", t["wall3"], 26) + line("M4 54 H196", "#ffffff", 5, extra='opacity="0.35"')
-    d += chunky([R(86, 36, 28, 48, t["wall2"], 6), R(96, 16, 8, 24, t["wall2"]), C(100, 14, 20, t["accent2"])], o, 8)
-    d += circle(100, 14, 8, t["wall2"])
-    return 200, 90, d, (0.5, 0.5)
+    shapes = [R(10, 70, 140, 90, t["wall2"], 8), P("M4 74 L30 30 H130 L156 74 Z", t["wall3"]),
+              R(52, 0, 56, 34, t["wall"], 6)]
+    d = rect(60, 6, 40, 22, t["outline"], 4) + line("M66 20 L76 12 L86 22 L94 14", t["accent2"], 4)
+    d += "".join(circle(x, 54, 7, t["wall2"]) for x in (44, 66))
+    d += circle(96, 54, 6, t["accent2"]) + circle(116, 54, 6, t["glow"], 'opacity="0.8"')
+    d += "".join(rect(x, 96, 30, 50, t["wall"], 5) for x in (26, 64, 102))
+    return 160, 162, chunky(shapes, o, 8, d), (0.5, 0.0)
+
+
+def prop_pipes(t):
+    """Two pipes coming down the wall, bending into it, held by brackets; a small gauge on one."""
+    o = t["outline"]
+    a, b = t["wall3"], t["wall2"]
+    run = "M30 0 V120 Q30 150 60 150 H110"
+    run2 = "M80 0 V96 Q80 116 100 116 H110"
+    d = line(run, o, 30) + line(run, a, 18) + line(run2, o, 24) + line(run2, b, 13)
+    d += line("M24 6 V110", "#ffffff", 4, extra='opacity="0.3"')
+    for y in (24, 84):
+        d += chunky([R(14, y, 32, 10, b, 3), R(66, y + 8, 28, 9, a, 3)], o, 6)
+    d += chunky([R(100, 106, 12, 58, b, 3)], o, 6)
+    d += chunky([C(30, 52, 13, "#f2eee0")], o, 6) + line("M30 52 L37 45", o, 4)
+    return 112, 166, d, (0.5, 0.5)
 
 
 def prop_fan(t):
@@ -733,10 +825,20 @@ def prop_fan(t):
     return 140, 140, chunky(shapes, o, 8, d), (0.5, 0.5)
 
 
+def prop_hood(t):
+    """An extractor hood hung on two rods, its grille underneath."""
+    o = t["outline"]
+    shapes = [R(44, 0, 10, 40, t["wall2"]), R(106, 0, 10, 40, t["wall2"]),
+              P("M30 40 H130 L156 96 H4 Z", t["wall3"]), R(0, 92, 160, 16, t["wall2"], 5)]
+    d = "".join(rect(x, 96, 6, 8, t["outline"], 2) for x in range(16, 150, 14))
+    d += path("M38 48 H122", "none", 'stroke="#ffffff" stroke-width="5" opacity="0.3" stroke-linecap="round"')
+    return 160, 108, chunky(shapes, o, 8, d), (0.5, 1.0)
+
+
 def prop_lamp_cage(t):
     o = t["outline"]
     d = line("M50 0 V40", o, 6)
-    glow = f'<path d="M20 100 L80 100 L120 150 L-20 150 Z" fill="{t["glow"]}" opacity="0.25"/>'
+    glow = glowing(f'<path d="M20 100 L80 100 L120 150 L-20 150 Z" fill="{t["glow"]}" opacity="0.25"/>')
     shapes = [R(30, 40, 40, 14, t["near2"], 4), P("M24 54 H76 L70 100 H30 Z", t["glow"])]
     det = line("M38 56 V98 M50 56 V98 M62 56 V98", t["near2"], 4)
     return 100, 150, glow + d + chunky(shapes, o, 8, det), (0.5, 1.0)
@@ -744,7 +846,7 @@ def prop_lamp_cage(t):
 
 def prop_torch(t):
     o = t["outline"]
-    glow = circle(50, 40, 46, t["glow"], 'opacity="0.3"')
+    glow = glowing(circle(50, 40, 46, t["glow"], 'opacity="0.3"'))
     shapes = [P("M36 70 H64 L58 130 H42 Z", t["near2"]), P("M50 6 Q76 36 66 58 Q58 72 50 70 Q42 72 34 58 Q24 36 50 6 Z", t["warm"])]
     d = path("M50 28 Q62 44 56 58 Q50 64 44 58 Q38 44 50 28 Z", t["glow"]) + rect(30, 84, 40, 8, t["mid"], 3)
     return 100, 136, glow + chunky(shapes, o, 8, d), (0.5, 0.5)
@@ -820,6 +922,18 @@ def prop_vines(t):
     return 160, 176, d, (0.5, 1.0)
 
 
+def prop_butterflies(t):
+    """Two butterflies fluttering over the ruins."""
+    o = t["outline"]
+    d = ""
+    for x, y, k, a in ((40, 50, 1.0, -12), (110, 24, 0.75, 14)):
+        wings = [E(x - 12 * k, y - 6 * k, 12 * k, 9 * k, t["accent"]), E(x + 12 * k, y - 6 * k, 12 * k, 9 * k, t["accent"]),
+                 E(x - 8 * k, y + 8 * k, 8 * k, 6 * k, t["warm"]), E(x + 8 * k, y + 8 * k, 8 * k, 6 * k, t["warm"])]
+        d += f'<g transform="rotate({a} {x} {y})">' + chunky(wings, o, 5) + line(f"M{x} {f(y - 12 * k)} V{f(y + 12 * k)}", o, 4)
+        d += line(f"M{x} {f(y - 12 * k)} l-5 -8 M{x} {f(y - 12 * k)} l5 -8", o, 2.5) + "</g>"
+    return 150, 90, d, (0.5, 0.5)
+
+
 def prop_urn(t):
     o = t["outline"]
     shapes = [P("M34 10 H66 V24 Q96 40 90 80 Q84 112 62 116 H38 Q16 112 10 80 Q4 40 34 24 Z", t["warm"])]
@@ -868,7 +982,7 @@ def prop_column(t):
 def prop_torch_stone(t):
     """A stone brazier on a short pillar."""
     o = t["outline"]
-    glow = circle(60, 40, 50, t["glow"], 'opacity="0.3"')
+    glow = glowing(circle(60, 40, 50, t["glow"], 'opacity="0.3"'))
     shapes = [R(40, 90, 40, 70, t["wall3"], 4), R(28, 150, 64, 16, t["wall2"], 5),
               P("M14 70 H106 Q100 96 60 98 Q20 96 14 70 Z", t["wall2"]),
               P("M60 8 Q88 38 80 62 Q72 74 60 72 Q48 74 40 62 Q32 38 60 8 Z", t["warm"])]
@@ -940,7 +1054,8 @@ def layer_lab_mid(t):
     s += rect(420, 420, 380, 380, m, 18) + rect(436, 540, 348, 10, m2) + rect(436, 670, 348, 10, m2)
     for x, y, w, h in ((450, 470, 56, 70), (530, 480, 44, 60), (610, 465, 70, 75), (470, 600, 80, 70), (590, 610, 50, 60), (690, 595, 70, 75)):
         s += rect(x, y, w, h, t["far"], 14)
-    s += line("M900 800 V240 Q900 180 960 180 H1600", m2, 44) + line("M0 180 H60", m2, 44)
+    # the long overhead pipe stays pale: a dark bar across the room would pass for a ledge
+    s += line("M900 800 V240 Q900 180 960 180 H1600", t["far2"], 36) + line("M0 180 H60", t["far2"], 36)
     s += rect(1060, 360, 300, 440, m, 26) + rect(1095, 400, 105, 170, t["far"], 18) + rect(1220, 400, 105, 170, t["far"], 18)
     s += rect(1420, 520, 140, 280, m2, 40)
     return 800, tiled(s, LAYER_W, 800, x_only=True)
@@ -949,11 +1064,12 @@ def layer_lab_mid(t):
 def layer_lab_near(t):
     n, n2 = t["near"], t["near2"]
     s = rect(40, 250, 600, 60, n, 18) + rect(80, 300, 44, 100, n2) + rect(556, 300, 44, 100, n2)
-    s += path("M150 250 L190 170 V120 H230 V170 L270 250 Z", t["mid"]) + path("M166 240 L196 190 H224 L254 240 Z", t["accent2"])
+    s += path("M150 250 L190 170 V120 H230 V170 L270 250 Z", t["mid"]) + path("M166 240 L196 190 H224 L254 240 Z", t["accent2"], 'opacity="0.6"')
     s += rect(320, 150, 70, 100, t["mid"], 22) + circle(500, 205, 45, t["mid"]) + rect(480, 130, 40, 40, t["mid"])
     s += rect(760, 120, 360, 280, n, 30) + rect(800, 160, 180, 110, n2, 18)
-    s += line("M815 230 L850 200 L880 240 L915 190 L960 225", t["accent"], 10)
-    s += circle(1040, 180, 22, t["warm"]) + circle(1040, 250, 22, t["glow"]) + rect(800, 300, 280, 40, t["mid2"], 14)
+    s += line("M815 230 L850 200 L880 240 L915 190 L960 225", t["accent2"], 8, extra='opacity="0.55"')
+    # indicator strips, not round lights: nothing in a backdrop may pass for a coin
+    s += rect(1012, 172, 56, 16, t["accent2"], 8) + rect(1012, 208, 56, 16, t["mid"], 8) + rect(800, 300, 280, 40, t["mid2"], 14)
     s += rect(1210, 300, 120, 100, n, 16) + rect(1380, 230, 180, 170, n2, 20)
     return 400, tiled(s, LAYER_W, 400, x_only=True)
 
@@ -1038,7 +1154,7 @@ def layer_shaft_mid(t):
     for x in range(100, LAYER_W, 500):
         s += rect(x, 160, 40, 640, m) + rect(x + 300, 160, 40, 640, m) + rect(x - 20, 140, 380, 40, m2, 6)
         s += line(f"M{x + 40} 200 L{x + 300} 420 M{x + 300} 200 L{x + 40} 420", m2, 16)
-        s += line(f"M{x + 170} 180 V300", m2, 6) + circle(x + 170, 320, 22, t["glow"], 'opacity="0.9"')
+        s += line(f"M{x + 170} 180 V300", m2, 6) + rect(x + 154, 296, 32, 44, t["glow"], 10, 'opacity="0.8"')
     return 800, tiled(s, LAYER_W, 800, x_only=True)
 
 
@@ -1074,16 +1190,21 @@ def layer_factory_mid(t):
     s = rect(150, 100, 120, 700, m) + rect(130, 80, 160, 40, m2, 8) + rect(1000, 220, 100, 580, m) + rect(985, 200, 130, 36, m2, 8)
     s += circle(210, 40, 50, t["far"], 'opacity="0.9"') + circle(270, 0, 40, t["far"], 'opacity="0.7"')
     s += rect(400, 460, 460, 340, m, 20) + "".join(rect(x, 500, 70, 90, m2, 10) for x in range(430, 840, 100))
-    s += line("M0 380 H400 M860 380 H1600", m2, 30) + "".join(line(f"M{x} 380 V460", m2, 10) for x in range(1150, 1600, 120))
+    # pipes come down from the roof into the machines: nothing runs across the room like a ledge
+    s += line("M330 0 V430 Q330 470 370 470 H410", m2, 26) + line("M1300 0 V560", m2, 22)
+    s += line("M1400 0 V500 Q1400 540 1440 540 V570", m2, 16)
+    s += path("M600 0 H760 V110 L700 190 H660 L600 110 Z", m2) + rect(668, 190, 24, 60, m2)
     s += rect(1200, 560, 300, 240, m2, 16)
     return 800, tiled(s, LAYER_W, 800, x_only=True)
 
 
 def layer_factory_near(t):
     n, n2 = t["near"], t["near2"]
-    s = rect(0, 300, LAYER_W, 100, n2) + "".join(circle(x, 350, 30, n) for x in range(40, LAYER_W, 80))
+    # a low plated base along the floor, its seams upright, then the machines standing on it
+    s = rect(0, 300, LAYER_W, 100, n2) + "".join(rect(x, 300, 6, 100, n) for x in range(0, LAYER_W, 160))
+    s += "".join(circle(x, 318, 5, n) + circle(x, 382, 5, n) for x in range(20, LAYER_W, 80))
     s += rect(100, 150, 90, 150, n, 10) + rect(200, 190, 90, 110, n, 10) + rect(420, 100, 220, 200, n, 16)
-    s += circle(530, 180, 50, n2) + circle(530, 180, 18, t["accent"])
+    s += circle(530, 180, 50, n2) + rect(500, 172, 60, 16, t["accent2"], 8)
     s += rect(900, 200, 60, 100, n, 6) + rect(970, 160, 60, 140, n, 6) + rect(1200, 120, 200, 180, n, 18)
     s += rect(1230, 150, 140, 60, n2, 10) + line("M1250 180 H1350", t["accent"], 8)
     return 400, tiled(s, LAYER_W, 400, x_only=True)
@@ -1138,9 +1259,12 @@ def layer_ruins_mid(t):
     s = path("M520 960 L700 420 L880 960 Z", t["far2"]) + rect(650, 380, 100, 60, t["far2"])
     s += hills(800, 160, t["far"], 12, h=1000, waves=3)
     s += hills(860, 70, m2, 13, h=1000, waves=4)
+    # broken columns: jagged tops, no caps or lintels that would pass for ledges
     for x, h in ((140, 360), (240, 300), (900, 420), (1020, 260)):
-        s += rect(x, 1000 - h, 70, h, m) + rect(x - 12, 1000 - h - 24, 94, 30, m2, 6)
-    s += rect(880, 560, 260, 40, m2, 6)
+        top = 1000 - h
+        s += path(f"M{x} 1000 V{top + 10} L{x + 18} {top - 14} L{x + 34} {top + 6} L{x + 52} {top - 22} "
+                  f"L{x + 70} {top + 4} V1000 Z", m)
+        s += "".join(rect(x + 8, y, 54, 6, m2, 3) for y in range(top + 40, 1000, 70))
     for x in (500, 1350):
         s += rect(x - 14, 580, 28, 420, m2) + circle(x, 560, 120, m) + circle(x - 80, 620, 80, m) + circle(x + 90, 610, 90, m)
     return 1000, tiled(s, LAYER_W, 1000, x_only=True)
@@ -1152,7 +1276,8 @@ def layer_ruins_near(t):
     for x in range(0, LAYER_W, 200):
         for a in (-50, -20, 10, 40):
             s += f'<ellipse cx="{x + 100}" cy="260" rx="22" ry="80" fill="{n}" transform="rotate({a} {x + 100} 340)"/>'
-    s += rect(600, 200, 120, 140, n2, 8) + rect(590, 190, 140, 24, n, 6)
+    # a mossy boulder, round on top: nothing square that would pass for a block to stand on
+    s += path("M580 340 Q570 250 620 215 Q665 185 710 215 Q750 250 740 340 Z", n2)
     return 400, tiled(s, LAYER_W, 400, x_only=True)
 
 
@@ -1171,7 +1296,7 @@ def preview(name, t, layers, prop_art):
     s = rect(0, 0, w, h, t["sky"])
     s += f'<g transform="translate(-80 {floor_y - far_h * 0.45}) scale(0.45)">{far_body}</g>'
     s += f'<g transform="translate(-200 {floor_y - mid_h * 0.42}) scale(0.42)">{mid_body}</g>'
-    s += f'<g transform="translate(-300 {floor_y - near_h * 0.38 + 6}) scale(0.38)">{near_body}</g>'
+    s += f'<g filter="url(#near)"><g transform="translate(-300 {floor_y - near_h * 0.38 + 6}) scale(0.38)">{near_body}</g></g>'
     # props placed as the room builder would: ceiling, wall, floor
     placements = {"ceiling": [(140, 24)], "wall": [(470, 120)], "floor": [(90, floor_y), (560, floor_y)]}
     used = {"ceiling": 0, "wall": 0, "floor": 0}
@@ -1183,7 +1308,9 @@ def preview(name, t, layers, prop_art):
         pw, ph, body, (px, py) = prop_art[prop]
         k = 0.7
         ox, oy = x - pw * px * k, y - ph * (1 - py) * k
-        s += f'<g transform="translate({f(ox)} {f(oy)}) scale({k})">{body}</g>'
+        glow, body = split_glow(body)
+        s += f'<g transform="translate({f(ox)} {f(oy)}) scale({k})">{glow}</g>'
+        s += f'<g filter="url(#scenery)"><g transform="translate({f(ox)} {f(oy)}) scale({k})">{body}</g></g>'
     # the shell: ceiling, floor, with the trim and the lit edge
     s += f'<rect x="0" y="0" width="{w}" height="24" fill="url(#wallp)"/>'
     s += rect(0, 22, w, 6, t["outline"])
@@ -1197,7 +1324,7 @@ def preview(name, t, layers, prop_art):
             circle(x + dx, y - 9, 3, "#ffffff", 'opacity="0.6"') for dx in (-6, 0, 6))
     frame = f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="22" fill="none" stroke="{t["outline"]}" stroke-width="8"/>'
     clip = f'<clipPath id="card"><rect x="4" y="4" width="{w - 8}" height="{h - 8}" rx="22"/></clipPath>'
-    defs = clip + (
+    defs = clip + scenery_filter(t, w, h) + scenery_filter(t, w, h, "near", NEAR_KEEP, 1.0, t["mid"]) + (
         f'<pattern id="wallp" width="{TILE / 2}" height="{TILE / 2}" patternUnits="userSpaceOnUse">'
         f'<g transform="scale(0.5)">{TEXTURES[t["wall_motif"]](t, t["wall"], t["wall2"], t["wall3"])}</g></pattern>'
         f'<pattern id="floorp" width="{TILE / 2}" height="{TILE / 2}" patternUnits="userSpaceOnUse" y="{floor_y}">'
@@ -1232,7 +1359,14 @@ def main():
             layers[depth] = (h, body)
             # Soft backdrops seen through parallax: half the density of the rest is sharp enough, and a
             # quarter of the pixels to read, hold and draw.
-            write(f"{folder}/{depth}", LAYER_W, h, body, attrs=' data-art-scale="1"')
+            if depth == "near":
+                # The near row stands right behind the playfield: a little haze keeps its flat tops
+                # from passing for ledges, and leaves the props in front of it.
+                body = f'<g filter="url(#near)">{body}</g>'
+                defs = scenery_filter(t, LAYER_W, h, "near", NEAR_KEEP, 1.0, t["mid"])
+            else:
+                defs = ""
+            write(f"{folder}/{depth}", LAYER_W, h, body, defs, attrs=' data-art-scale="1"')
         prop_art = {}
         props = []
         for prop, place in t["props"]:
@@ -1245,8 +1379,11 @@ def main():
                 # a soft contact shadow where it stands
                 body = (f'<ellipse cx="{f(pw / 2)}" cy="{f(ph - 3)}" rx="{f(pw * 0.48)}" ry="8" fill="{t["outline"]}" '
                         f'opacity="0.22"/>' + body)
+            glow, body = split_glow(body)
             write(f"{folder}/props/{prop}", pw + 2 * pad, ph + 2 * pad,
-                  f'<g transform="translate({pad} {pad})">{body}</g>',
+                  f'<g transform="translate({pad} {pad})">{glow}</g>'
+                  f'<g filter="url(#scenery)"><g transform="translate({pad} {pad})">{body}</g></g>',
+                  scenery_filter(t, pw + 2 * pad, ph + 2 * pad),
                   attrs=f' data-pivot="{f((pivot[0] * pw + pad) / (pw + 2 * pad))} '
                         f'{f((pivot[1] * ph + pad) / (ph + 2 * pad))}"')
             props.append({"sprite": f"{folder}/props/{prop}", "place": place})

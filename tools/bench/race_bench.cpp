@@ -1,5 +1,6 @@
 // The game's own measures: a race with five rivals frame by frame, the same race undrawn and drawn,
-// a level several times as long, loading a level, and the season pass and the skins shop open.
+// a level several times as long, loading a level (in a race and on its own, nine times), and the season
+// pass and the skins shop open.
 #include "race_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -133,6 +134,24 @@ void RaceUndrawn(benchmark::State& state, const BenchOptions& options, const std
     state.counters["times_real_time_cpu"] = SpreadOf(cpuSpeeds).median;
 }
 
+/// Loading the level again and again (from the request to its first frame, no fade): the first load
+/// reads the level's art, the later ones find it read.
+void LevelLoad(benchmark::State& state, const std::string& level) {
+    Rig rig;
+    std::vector<double> loads;
+    double first = 0.0;
+    for (auto _ : state) {
+        double wall = WallMilliseconds();
+        loads.push_back(rig.LoadLevel(level));
+        if (loads.size() == 1) first = loads.back();
+        state.SetIterationTime((WallMilliseconds() - wall) / 1e3);
+    }
+    Spread spread = SpreadOf(loads);
+    state.counters["first_ms"] = first;
+    state.counters["median_ms"] = spread.median;
+    state.counters["max_ms"] = spread.max;
+}
+
 /// The race drawn on an offscreen GL ES surface, every sixth frame: the renderer's draw calls and what
 /// drawing costs the process (its software GL included).
 void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::string& level) {
@@ -242,6 +261,11 @@ void RegisterRaceBenchmarks(const BenchOptions& options, BenchResults& results) 
         benchmark::RegisterBenchmark(fmt::format("Race/{}/undrawn", level).c_str(),
                                      Guarded([=](benchmark::State& s) { RaceUndrawn(s, options, level); }))
             ->Iterations(options.races)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(fmt::format("Race/{}/load", level).c_str(),
+                                     Guarded([=](benchmark::State& s) { LevelLoad(s, level); }))
+            ->Iterations(options.races * 3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(fmt::format("Race/{}/drawn", level).c_str(),

@@ -15,8 +15,9 @@ from tmx_writer import Plan
 
 
 def trapdoor(p: Plan, name: str, x: float, y: float, w: float = 3.0) -> None:
-    """A floor of two panels that slide apart and back, every 4 s."""
-    p.rect(name, "RetractablePlatform", x, y, w, 0.4, moveSpeed=0.6, retractDelay=1.4, extendDelay=1.4)
+    """A floor of two panels that slide apart, leaving a hole, and back, every 4 s."""
+    p.rect(name, "RetractablePlatform", x, y, w, 0.4, moveSpeed=0.6, retractDelay=1.4, extendDelay=1.4,
+           opensFully=True)
 
 
 def build() -> Plan:

@@ -1,12 +1,8 @@
 """The pieces both Factory plans build with: ledges, floor belts, presses, and gates tucked into their
 walls."""
 
+from plan_parts import ledge  # noqa: F401  (the Factory plans take it from here)
 from tmx_writer import GATE_START_DEPTH, Plan
-
-
-def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
-    """A plank that holds still: a spring platform that does not give."""
-    p.rect(name, "CompressingPlatform", x, y, w, h, compressAmount=0.0)
 
 
 def floor_belt(p: Plan, name: str, x: float, y: float, w: float, **props) -> None:

@@ -12,47 +12,13 @@ above it: bombs and clouds no longer fire together but one after the other down 
 safe moment travels and the cat must run with it.
 """
 
+from plan_parts import beat, crumbling, ledge, piston, widen
 from tmx_writer import Plan
-
-
-def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
-    """A slab that holds still: a spring platform that does not give."""
-    p.rect(name, "CompressingPlatform", x, y, w, h, compressAmount=0.0)
-
-
-def crumbling(p: Plan, name: str, x: float, y: float, w: float) -> None:
-    p.rect(name, "FallingPlatform", x, y, w, 0.4)
 
 
 def mortar(p: Plan, name: str, x: float, y: float, launches: str = "bomb", **props) -> None:
     """A mortar standing on the floor at height y, fired by the activator around it."""
     p.point(name, "Mortar", x, y + 0.3, launches=launches, isSelfActivation=False, **props)
-
-
-def piston(p: Plan, name: str, x: float, top: float) -> None:
-    """The engine's piston: a spiked block high on the wall that pounds once every four seconds,
-    out of the cat's reach. 1.99 units each way at 1 unit a second is one hundred physics steps."""
-    p.line(name, "Mover", (x, top), (x, top - 1.99), kind="block", width=0.8, speed=1.0)
-
-
-def engines(p: Plan, name: str, x: float, y: float, w: float, h: float, **props) -> None:
-    settings = {"groupInterval": 3.975}
-    settings.update(props)
-    p.rect(name, "GroupedObstaclesActivator", x, y, w, h, **settings)
-
-
-def widen(p: Plan, at: float, by: float) -> None:
-    """Makes the map `by` units wider at x = `at`: what lies right of it moves along, a rectangle or
-    a path across it grows."""
-    for o in p.objects:
-        if o.shape == "rect":
-            (x, y), (w, h) = o.points
-            if x >= at:
-                o.points = [(x + by, y), (w, h)]
-            elif x + w > at:
-                o.points = [(x, y), (w + by, h)]
-        else:
-            o.points = [(x + by if x >= at else x, y) for x, y in o.points]
 
 
 def build() -> Plan:
@@ -96,7 +62,7 @@ def build() -> Plan:
 
     # The gatehouse: one mortar on open floor, its bombs falling back onto itself on the beat.
     p.on("Gatehouse")
-    engines(p, "gatehouse engines", 0, 0, 20, 8)
+    beat(p, "gatehouse engines", 0, 0, 20, 8)
     mortar(p, "gate mortar", 11, 0)
     piston(p, "gatehouse piston", 6, 7.4)
     ledge(p, "gatehouse step", 15, 0, 5, 1.6)
@@ -106,7 +72,7 @@ def build() -> Plan:
 
     # The crumbling hall: floors that give way over spikes, cloud vents in the gaps between them.
     p.on("Crumbling hall")
-    engines(p, "hall engines", 21, 0, 24, 9)
+    beat(p, "hall engines", 21, 0, 24, 9)
     piston(p, "hall piston", 22.5, 8.4)
     ledge(p, "hall landing", 21, 0, 3.5, 1.6)
     p.rect("hall spikes 1", "Spikes", 24.5, 0, 5.25, 0.5)
@@ -122,7 +88,7 @@ def build() -> Plan:
     # The stair well: a climb from side to side; the mortar below throws its bombs against the
     # underside of the second step, so nobody waits there.
     p.on("Stair well")
-    engines(p, "well engines", 46, 0, 12, 17)
+    beat(p, "well engines", 46, 0, 12, 17)
     mortar(p, "well mortar", 56.3, 0)
     ledge(p, "well step 1", 50.5, 2.2, 3.5)
     ledge(p, "well step 2", 55, 4.8, 3.0)
@@ -158,7 +124,7 @@ def build() -> Plan:
 
     # The sunken court: down from the gallery onto crumbling floors.
     p.on("Sunken court")
-    engines(p, "court engines", 105, 4, 18, 14)
+    beat(p, "court engines", 105, 4, 18, 14)
     piston(p, "court piston", 121.5, 17.4)
     ledge(p, "court landing", 105, 10.6, 4.0)
     crumbling(p, "court floor 1", 110.5, 8.4, 2.5)
@@ -169,7 +135,7 @@ def build() -> Plan:
 
     # The vent bridge: a long run of crumbling floor over a row of cloud vents, all on one beat.
     p.on("Vent bridge")
-    engines(p, "bridge engines", 124, 4, 22, 6)
+    beat(p, "bridge engines", 124, 4, 22, 6)
     piston(p, "bridge piston", 125.5, 9.4)
     p.rect("bridge spikes", "Spikes", 129.5, 4, 14, 0.5)
     for i, x in enumerate((132.5, 136.5, 140.5)):
@@ -181,7 +147,7 @@ def build() -> Plan:
     # The turnback hall: along the floor past a mortar, then back up the other way to the hatch in
     # the ceiling.
     p.on("Turnback hall")
-    engines(p, "turnback engines", 147, 4, 16, 19)
+    beat(p, "turnback engines", 147, 4, 16, 19)
     mortar(p, "turnback mortar", 152, 4)
     ledge(p, "turnback step 1", 158.5, 6.2, 4.5)
     ledge(p, "turnback step 2", 153, 8.8, 3.5)

@@ -9,12 +9,8 @@ rock that hangs low, where a cat coming off the pad is too slow to pass; it has 
 loose, step back and let it fall.
 """
 
+from plan_parts import ledge, widen
 from tmx_writer import Plan
-
-
-def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
-    """A plank or a block that holds still: a spring platform that does not give."""
-    p.rect(name, "CompressingPlatform", x, y, w, h, compressAmount=0.0)
 
 
 def rock(p: Plan, name: str, x: float, y: float, **props) -> None:
@@ -22,20 +18,6 @@ def rock(p: Plan, name: str, x: float, y: float, **props) -> None:
     settings = {"enablePendulum": False}
     settings.update(props)
     p.point(name, "FallingRock", x, y, **settings)
-
-
-def widen(p: Plan, at: float, by: float) -> None:
-    """Makes the map `by` units wider at x = `at`: what lies right of it moves along, a rectangle
-    across it grows."""
-    for o in p.objects:
-        if o.shape == "rect":
-            (x, y), (w, h) = o.points
-            if x >= at:
-                o.points = [(x + by, y), (w, h)]
-            elif x + w > at:
-                o.points = [(x, y), (w + by, h)]
-        else:
-            o.points = [(x + by if x >= at else x, y) for x, y in o.points]
 
 
 def build() -> Plan:

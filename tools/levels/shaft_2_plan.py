@@ -9,12 +9,8 @@ A springboard then throws the cat over the lava lake, a ladder climbs out of it,
 gallery mixes rising spikes with one more keg at the door.
 """
 
+from plan_parts import ledge, widen
 from tmx_writer import Plan
-
-
-def ledge(p: Plan, name: str, x: float, y: float, w: float, h: float = 0.4) -> None:
-    """A plank or a block that holds still: a spring platform that does not give."""
-    p.rect(name, "CompressingPlatform", x, y, w, h, compressAmount=0.0)
 
 
 def keg(p: Plan, name: str, x: float, y: float, **props) -> None:
@@ -24,20 +20,6 @@ def keg(p: Plan, name: str, x: float, y: float, **props) -> None:
 def rising_spike(p: Plan, name: str, x: float, y: float, w: float = 1.2) -> None:
     """Spikes that come up from the floor when the cat comes near."""
     p.rect(name, "UndergroundSpike", x, y, w, 0.5, isSelfActivation=False, isTriggerActivation=True)
-
-
-def widen(p: Plan, at: float, by: float) -> None:
-    """Makes the map `by` units wider at x = `at`: what lies right of it moves along, a rectangle
-    across it grows."""
-    for o in p.objects:
-        if o.shape == "rect":
-            (x, y), (w, h) = o.points
-            if x >= at:
-                o.points = [(x + by, y), (w, h)]
-            elif x + w > at:
-                o.points = [(x, y), (w + by, h)]
-        else:
-            o.points = [(x + by if x >= at else x, y) for x, y in o.points]
 
 
 def build() -> Plan:

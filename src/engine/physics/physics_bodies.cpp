@@ -63,6 +63,8 @@ void PhysicsWorld::Impl::AddRigidbody(Rigidbody& rb) {
     record->version = object.TransformVersion();
     rb.record = record.get();
     bodies.push_back(std::move(record));
+    Watch(*rb.record);
+    MovingBodiesChanged();
     ApplyBodySettings(*rb.record);
     ReattachSubtree(object);
     ApplyMass(*rb.record);
@@ -88,6 +90,10 @@ void PhysicsWorld::Impl::RemoveRigidbody(Rigidbody& rb, bool deliver) {
     record->colliders.clear();
     world->DestroyBody(body);
     rb.record = nullptr;
+    quietUnwatch = !deliver;
+    Unwatch(*record);
+    quietUnwatch = false;
+    MovingBodiesChanged();
     std::erase_if(bodies, [&](const auto& b) { return b.get() == record; });
     // A rigidbody going away for good leaves its colliders static (or to a rigidbody further up).
     if (!deliver) return;
@@ -101,6 +107,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRecord& record) {
     const Rigidbody::Settings& s = record.rigidbody->settings;
     b2Body* body = record.body;
     if (body->GetType() != ToB2(s.type)) {
+        MovingBodiesChanged();
+        MarkPairsDirty(record);
         body->SetType(ToB2(s.type));
         // Look for contacts at the start of the next step rather than at its end.
         body->SetTransform(body->GetPosition(), body->GetAngle());
@@ -113,6 +121,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRecord& record) {
     body->SetSleepingAllowed(s.allowSleep);
     bool enabled = s.simulated;
     if (body->IsEnabled() != enabled) {
+        MovingBodiesChanged();
+        MarkPairsDirty(record);
         if (!enabled) {
             std::vector<ContactEvent> exits;
             for (ColliderRecord* c : record.colliders) {
@@ -158,6 +168,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
     record->layer = collider.GetObject().Layer();
     collider.record = record.get();
     colliders.push_back(std::move(record));
+    Watch(*collider.record);
     bool waiting = false;
     BodyRecord* body = ResolveBody(collider, waiting);
     AttachTo(*collider.record, body);
@@ -174,8 +185,12 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& collider, bool deliver) {
         ApplyMass(*body);
     }
     collider.record = nullptr;
+    quietUnwatch = !deliver;
+    Unwatch(*record);
+    if (record->pairsDirty) std::erase(pairsDirty, record);
     std::erase_if(colliders, [&](const auto& c) { return c.get() == record; });
     ReleaseBodyIfEmpty(body);
+    quietUnwatch = false;
     if (deliver) DeliverImmediate(exits);
 }
 
@@ -211,11 +226,56 @@ void PhysicsWorld::Impl::UpdateMaterial(Collider& collider) {
 }
 
 void PhysicsWorld::Impl::Refilter(ColliderRecord& record) {
+    MarkPairsDirty(record);
     for (b2Fixture* f : record.fixtures) f->Refilter();
 }
 
 void PhysicsWorld::Impl::RefilterAll() {
+    allPairsDirty = true;
     for (auto& c : colliders) Refilter(*c);
+}
+
+void PhysicsWorld::Impl::Watch(BodyRecord& body) {
+    auto [it, added] = watched.try_emplace(body.object);
+    it->second.bodies.push_back(&body);
+    if (added) body.object->AddTransformWatch();
+}
+
+void PhysicsWorld::Impl::Watch(ColliderRecord& record) {
+    Object& object = record.collider->GetObject();
+    auto [it, added] = watched.try_emplace(&object);
+    it->second.colliders.push_back(&record);
+    if (added) object.AddTransformWatch();
+}
+
+namespace {
+template <class R>
+void Forget(std::unordered_map<const Object*, WatchedObject>& watched, Object& object, R* record,
+            bool quiet) {
+    auto it = watched.find(&object);
+    if (it == watched.end()) return;
+    if constexpr (std::is_same_v<R, PhysicsWorld::Impl::BodyRecord>)
+        std::erase(it->second.bodies, record);
+    else
+        std::erase(it->second.colliders, record);
+    if (!it->second.bodies.empty() || !it->second.colliders.empty()) return;
+    watched.erase(it);
+    if (!quiet) object.RemoveTransformWatch();
+}
+}  // namespace
+
+void PhysicsWorld::Impl::Unwatch(BodyRecord& body) {
+    Forget(watched, *body.object, &body, quietUnwatch);
+}
+
+void PhysicsWorld::Impl::Unwatch(ColliderRecord& record) {
+    if (record.collider) Forget(watched, record.collider->GetObject(), &record, quietUnwatch);
+}
+
+void PhysicsWorld::Impl::MarkPairsDirty(ColliderRecord& record) {
+    if (record.pairsDirty) return;
+    record.pairsDirty = true;
+    pairsDirty.push_back(&record);
 }
 
 PhysicsWorld::Impl::BodyRecord* PhysicsWorld::Impl::ResolveBody(Collider& collider, bool& waiting) {
@@ -245,6 +305,7 @@ PhysicsWorld::Impl::BodyRecord& PhysicsWorld::Impl::StaticBodyFor(Object& object
     BodyRecord& ref = *record;
     staticBodies[&object] = &ref;
     bodies.push_back(std::move(record));
+    Watch(ref);
     return ref;
 }
 
@@ -252,6 +313,7 @@ void PhysicsWorld::Impl::ReleaseBodyIfEmpty(BodyRecord* body) {
     if (!body || body->rigidbody || !body->colliders.empty()) return;
     DestroyJointsOf(body->body);
     world->DestroyBody(body->body);
+    Unwatch(*body);
     staticBodies.erase(body->object);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == body; });
 }
@@ -295,6 +357,7 @@ Mat3 PhysicsWorld::Impl::ToBody(const ColliderRecord& record) const {
 
 void PhysicsWorld::Impl::DestroyFixtures(ColliderRecord& record) {
     if (record.fixtures.empty()) return;
+    MarkPairsDirty(record);
     b2Body* body = record.fixtures.front()->GetBody();
     // Whatever rests on these shapes must notice that they are gone.
     if (record.collider) WakeAround(FixtureBounds(record));
@@ -322,6 +385,7 @@ void PhysicsWorld::Impl::BuildFixtures(ColliderRecord& record) {
         }
     }
     b2Body* body = record.body->body;
+    MarkPairsDirty(record);
     if (usable) {
         const ColliderSettings& s = collider->settings;
         b2FixtureDef def;

@@ -102,6 +102,22 @@ ContactEvent MakeEvent(EventKind kind, const PairState& pair, bool withPoints) {
     return event;
 }
 
+/// Whether a component that may hear OnTriggerStay sits where the collider's contacts are told; found
+/// once a gathering.
+bool HearsStays(ColliderRecord& record, std::uint64_t gathering) {
+    if (record.hearsGathering == gathering) return record.hearsStays;
+    auto hears = [](const Object& o) {
+        for (const auto& c : o.Components())
+            if (!c->IgnoresTriggerStay()) return true;
+        return false;
+    };
+    const Object& own = record.collider->GetObject();
+    const Object* bodyObject = record.body && record.body->rigidbody ? record.body->object : nullptr;
+    record.hearsStays = hears(own) || (bodyObject && bodyObject != &own && hears(*bodyObject));
+    record.hearsGathering = gathering;
+    return record.hearsStays;
+}
+
 PairKey KeyOf(const ColliderRecord& a, const ColliderRecord& b) {
     return a.serial < b.serial ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
 }
@@ -213,15 +229,62 @@ void PhysicsWorld::Impl::GatherContacts() {
         }
     }
 
-    // Triggers: found here for every pair of bodies, since the simulation makes contacts only when one
-    // of the two is dynamic.
-    std::map<PairKey, PairState> triggers;
-    for (size_t t = 0; t < colliders.size(); ++t) {
-        ColliderRecord& trigger = *colliders[t];
-        if (!trigger.collider || !trigger.collider->settings.isTrigger || trigger.fixtures.empty()) continue;
-        b2Body* body = trigger.fixtures.front()->GetBody();
-        if (!body->IsEnabled()) continue;
-        for (b2Fixture* f : trigger.fixtures) {
+    std::vector<ContactEvent> exits, enters, stays;
+    GatherTriggers(exits, enters, stays);
+    for (const auto& [key, pair] : collisionPairs)
+        if (!collisions.contains(key)) exits.push_back(MakeEvent(EventKind::CollisionExit, pair, false));
+    for (const auto& [key, pair] : collisions)
+        if (collisionPairs.contains(key))
+            stays.push_back(MakeEvent(EventKind::CollisionStay, pair, true));
+        else
+            enters.push_back(MakeEvent(EventKind::CollisionEnter, pair, true));
+    collisionPairs = std::move(collisions);
+    for (auto* list : {&exits, &enters, &stays})
+        for (auto& e : *list) events.push_back(std::move(e));
+}
+
+void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::vector<ContactEvent>& enters,
+                                        std::vector<ContactEvent>& stays) {
+    // Triggers are found here for every pair of bodies, since the simulation makes contacts only when one
+    // of the two is dynamic. A pair can change only when one of its colliders changed: a moving body that
+    // moved, a shape rebuilt, a body teleported, enabled or retyped, a filter changed. The pairs of the
+    // others stand as they were.
+    ++gatherings;
+    if (allPairsDirty) {
+        for (auto& c : colliders) MarkPairsDirty(*c);
+        allPairsDirty = false;
+    }
+    for (BodyRecord* record : MovingBodiesByDepth()) {
+        b2Vec2 p = record->body->GetPosition();
+        float angle = record->body->GetAngle();
+        if (record->pairsPosition && record->pairsPosition->x == p.x && record->pairsPosition->y == p.y &&
+            record->pairsAngle == angle)
+            continue;
+        record->pairsPosition = Vec2(p.x, p.y);
+        record->pairsAngle = angle;
+        MarkPairsDirty(*record);
+    }
+
+    std::map<PairKey, PairState> dropped;  // the pairs of changed colliders, looked for again below
+    if (!pairsDirty.empty())
+        for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+            auto at = it++;
+            if (at->second.a->pairsDirty || at->second.b->pairsDirty)
+                dropped.insert(triggerPairs.extract(at));
+        }
+
+    // In registration order, as a full search would go.
+    std::sort(pairsDirty.begin(), pairsDirty.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->generation < b->generation; });
+    auto live = [](const ColliderRecord& record) {
+        return record.collider && !record.fixtures.empty() && record.fixtures.front()->GetBody()->IsEnabled();
+    };
+    std::map<PairKey, PairState> found;
+    for (ColliderRecord* changed : pairsDirty) {
+        if (!live(*changed)) continue;
+        bool isTrigger = changed->collider->settings.isTrigger;
+        b2Body* body = changed->fixtures.front()->GetBody();
+        for (b2Fixture* f : changed->fixtures) {
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 b2AABB box;
                 f->GetShape()->ComputeAABB(&box, body->GetTransform(), i);
@@ -229,36 +292,46 @@ void PhysicsWorld::Impl::GatherContacts() {
                     b2Fixture* g = proxy->fixture;
                     if (g->GetBody() == body) return;
                     ColliderRecord* other = RecordOf(g);
-                    if (!other || !other->collider || triggers.contains(KeyOf(trigger, *other))) return;
-                    if (!ShouldTouch(trigger, *other)) return;
-                    if (!b2TestOverlap(f->GetShape(), i, g->GetShape(), proxy->childIndex,
-                                       body->GetTransform(), g->GetBody()->GetTransform()))
-                        return;
-                    Insert(triggers, trigger, *other);
+                    if (!other || !other->collider || found.contains(KeyOf(*changed, *other))) return;
+                    if (isTrigger) {
+                        // A changed trigger looks for everything it overlaps.
+                        if (!ShouldTouch(*changed, *other)) return;
+                        if (!b2TestOverlap(f->GetShape(), i, g->GetShape(), proxy->childIndex,
+                                           body->GetTransform(), g->GetBody()->GetTransform()))
+                            return;
+                    } else {
+                        // Anything else changed: the unchanged triggers over it (changed ones look
+                        // themselves).
+                        if (!other->collider->settings.isTrigger || other->pairsDirty) return;
+                        if (!ShouldTouch(*other, *changed)) return;
+                        if (!b2TestOverlap(g->GetShape(), proxy->childIndex, f->GetShape(), i,
+                                           g->GetBody()->GetTransform(), body->GetTransform()))
+                            return;
+                    }
+                    Insert(found, *changed, *other);
                 });
             }
         }
     }
+    for (ColliderRecord* changed : pairsDirty) changed->pairsDirty = false;
+    pairsDirty.clear();
 
-    std::vector<ContactEvent> exits, enters, stays;
-    auto diff = [&](const std::map<PairKey, PairState>& before, const std::map<PairKey, PairState>& now,
-                    EventKind enter, EventKind stay, EventKind exit) {
-        for (const auto& [key, pair] : before)
-            if (!now.contains(key)) exits.push_back(MakeEvent(exit, pair, false));
-        for (const auto& [key, pair] : now) {
-            if (before.contains(key))
-                stays.push_back(MakeEvent(stay, pair, true));
-            else
-                enters.push_back(MakeEvent(enter, pair, true));
+    // Exits, enters and stays, each in the order of the pairs, as a comparison of the whole sets gives.
+    std::vector<PairKey> entered;
+    for (auto& [key, pair] : found)
+        if (!dropped.contains(key)) entered.push_back(key);
+    for (const auto& [key, pair] : dropped)
+        if (!found.contains(key)) exits.push_back(MakeEvent(EventKind::TriggerExit, pair, false));
+    while (!found.empty()) triggerPairs.insert(found.extract(found.begin()));
+    auto next = entered.begin();
+    for (const auto& [key, pair] : triggerPairs) {
+        if (next != entered.end() && *next == key) {
+            ++next;
+            enters.push_back(MakeEvent(EventKind::TriggerEnter, pair, true));
+        } else if (HearsStays(*pair.a, gatherings) || HearsStays(*pair.b, gatherings)) {
+            stays.push_back(MakeEvent(EventKind::TriggerStay, pair, true));
         }
-    };
-    diff(triggerPairs, triggers, EventKind::TriggerEnter, EventKind::TriggerStay, EventKind::TriggerExit);
-    diff(collisionPairs, collisions, EventKind::CollisionEnter, EventKind::CollisionStay,
-         EventKind::CollisionExit);
-    triggerPairs = std::move(triggers);
-    collisionPairs = std::move(collisions);
-    for (auto* list : {&exits, &enters, &stays})
-        for (auto& e : *list) events.push_back(std::move(e));
+    }
 }
 
 std::vector<ContactEvent> PhysicsWorld::Impl::TakePairsOf(ColliderRecord& record) {
@@ -349,6 +422,7 @@ void PhysicsWorld::Impl::DeliverToSide(EventKind kind, Collider& self, Collider&
         Component* c = h.Get();
         if (!c || !c->IsActiveAndEnabled() || !otherHandle) continue;
         if (skipDying && (c->IsDestroyed() || c->GetObject().IsDestroyed())) continue;
+        if (kind == EventKind::TriggerStay && c->IgnoresTriggerStay()) continue;
         try {
             switch (kind) {
                 case EventKind::TriggerEnter:

@@ -50,6 +50,12 @@ struct ColliderRecord {
     std::uint64_t version = ~std::uint64_t{0};  ///< The object's TransformVersion the shapes were made at.
     int layer = 0;
     std::string problem;  ///< The last problem logged for its shape.
+    /// Its shapes, place, body or filter may have changed since the trigger pairs were last gathered.
+    bool pairsDirty = false;
+    /// Whether a component that may hear OnTriggerStay sits where its contacts are told, as found at the
+    /// gathering numbered `hearsGathering` (no hook runs during one).
+    bool hearsStays = false;
+    std::uint64_t hearsGathering = 0;
 };
 
 struct BodyRecord {
@@ -72,6 +78,15 @@ struct BodyRecord {
     bool restoreVelocity = false;
     Vec2 savedVelocity{0.f};
     float savedAngularVelocity = 0.f;
+    /// The simulation's pose of the body when the trigger pairs were last gathered (moving bodies only).
+    std::optional<Vec2> pairsPosition;
+    float pairsAngle = 0.f;
+};
+
+/// The bodies and colliders the world keeps of one object.
+struct WatchedObject {
+    std::vector<BodyRecord*> bodies;
+    std::vector<ColliderRecord*> colliders;
 };
 
 struct JointRecord {
@@ -140,13 +155,25 @@ public:
     std::optional<Rect> FixtureBounds(const ColliderRecord& record) const;
     void WriteBack();
     void Teleport(BodyRecord& body, Vec2 position, float degrees);
-    std::vector<BodyRecord*> MovingBodiesByDepth();
+    /// The enabled bodies that are not static, parents first (cached until bodies or parents change).
+    const std::vector<BodyRecord*>& MovingBodiesByDepth();
+    void MovingBodiesChanged() { movingStale = true; }
     void WakeAround(const Rect& bounds);
     void WakeAround(const std::optional<Rect>& bounds) {
         if (bounds) WakeAround(*bounds);
     }
 
     // --- bodies, colliders and joints (physics_bodies.cpp) ------------------------------------------
+    /// Keeps the object's records for SyncTransforms, which visits only the objects that moved.
+    void Watch(BodyRecord& body);
+    void Watch(ColliderRecord& record);
+    void Unwatch(BodyRecord& body);
+    void Unwatch(ColliderRecord& record);
+    /// The trigger pairs of this collider are looked for again at the next gathering.
+    void MarkPairsDirty(ColliderRecord& record);
+    void MarkPairsDirty(BodyRecord& body) {
+        for (ColliderRecord* c : body.colliders) MarkPairsDirty(*c);
+    }
     void AddRigidbody(Rigidbody& rb);
     void RemoveRigidbody(Rigidbody& rb, bool deliver = true);
     void ApplyBodySettings(BodyRecord& body);
@@ -175,6 +202,12 @@ public:
     void JointGone(b2Joint* joint);
 
     // --- contacts (physics_contacts.cpp) ------------------------------------------------------------
+    /// Brings the trigger pairs up to the step, adding their exits, enters and stays: those of unchanged
+    /// colliders are kept, the others looked for again, from the changed trigger or from the changed
+    /// collider a trigger may overlap.
+    void GatherTriggers(std::vector<physics_detail::ContactEvent>& exits,
+                        std::vector<physics_detail::ContactEvent>& enters,
+                        std::vector<physics_detail::ContactEvent>& stays);
     bool ShouldTouch(const ColliderRecord& a, const ColliderRecord& b) const;
     void PreSolve(b2Contact* contact);
     void GatherContacts();
@@ -204,6 +237,14 @@ public:
     std::array<LayerMask, 32> layerMatrix{};
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
     std::map<PairKey, PairState> triggerPairs;
+    std::vector<ColliderRecord*> pairsDirty;  ///< The colliders marked pairsDirty.
+    std::uint64_t gatherings = 0;             ///< Trigger gatherings so far.
+    bool allPairsDirty = true;                ///< Every pair is looked for again (filters changed).
+    std::unordered_map<const Object*, physics_detail::WatchedObject> watched;
+    bool quietUnwatch = false;  ///< Records go with their dying objects: leave the objects alone.
+    std::vector<BodyRecord*> moving;
+    bool movingStale = true;
+    std::uint64_t movingHierarchy = 0;  ///< The world's HierarchyVersion the cache was made at.
     std::map<PairKey, PairState> collisionPairs;
     std::vector<physics_detail::ContactEvent> events;
     std::unordered_map<const b2Contact*, physics_detail::PreSolveData> preSolve;

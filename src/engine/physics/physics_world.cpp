@@ -203,6 +203,7 @@ void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degre
     body->SetTransform(b2Vec2(position.x, position.y), target);
     record.position = record.previousPosition = position;
     record.angle = record.previousAngle = target;
+    MarkPairsDirty(record);
     if (isStatic)
         for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
     else
@@ -211,8 +212,27 @@ void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degre
 
 void PhysicsWorld::Impl::SyncTransforms() {
     if (drawing) return;
-    for (size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
-    for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
+    // Only objects that moved (or changed layer) since the last sync can be out of step; they are taken
+    // in the order of the full walk, bodies by creation, then colliders by registration.
+    std::vector<Handle<Object>> moved = engine.GetWorld().TakeMovedObjects();
+    if (moved.empty()) return;
+    std::vector<BodyRecord*> movedBodies;
+    std::vector<ColliderRecord*> movedColliders;
+    for (const Handle<Object>& h : moved) {
+        Object* object = h.Get();
+        if (!object) continue;
+        auto it = watched.find(object);
+        if (it == watched.end()) continue;
+        movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+        movedColliders.insert(movedColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+    }
+    std::sort(movedBodies.begin(), movedBodies.end(),
+              [](const BodyRecord* a, const BodyRecord* b) { return a->serial < b->serial; });
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->generation < b->generation; });
+    for (BodyRecord* body : movedBodies) SyncBody(*body);
+    // Attaching a collider may release an emptied static body, never another collider.
+    for (ColliderRecord* record : movedColliders) SyncCollider(*record);
 }
 
 void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
@@ -302,17 +322,20 @@ std::optional<Rect> PhysicsWorld::Impl::FixtureBounds(const ColliderRecord& reco
     return bounds;
 }
 
-std::vector<PhysicsWorld::Impl::BodyRecord*> PhysicsWorld::Impl::MovingBodiesByDepth() {
-    std::vector<std::pair<int, BodyRecord*>> moving;
+const std::vector<PhysicsWorld::Impl::BodyRecord*>& PhysicsWorld::Impl::MovingBodiesByDepth() {
+    std::uint64_t hierarchy = engine.GetWorld().HierarchyVersion();
+    if (!movingStale && hierarchy == movingHierarchy) return moving;
+    std::vector<std::pair<int, BodyRecord*>> found;
     for (auto& body : bodies)
         if (body->body->GetType() != b2_staticBody && body->body->IsEnabled())
-            moving.emplace_back(Depth(*body->object), body.get());
-    std::stable_sort(moving.begin(), moving.end(),
+            found.emplace_back(Depth(*body->object), body.get());
+    std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<BodyRecord*> out;
-    out.reserve(moving.size());
-    for (auto& m : moving) out.push_back(m.second);
-    return out;
+    moving.clear();
+    for (auto& m : found) moving.push_back(m.second);
+    movingStale = false;
+    movingHierarchy = hierarchy;
+    return moving;
 }
 
 void PhysicsWorld::Impl::WriteBack() {

@@ -61,6 +61,26 @@ std::string Component::DebugName() const {
     return fmt::format("{}/{}", object ? object->Name() : std::string("?"), Demangle(typeid(*this).name()));
 }
 
+void Component::OnPhysicsStep() {
+    HookUnused(Hook::PhysicsStep);
+}
+void Component::OnUpdate() {
+    HookUnused(Hook::Update);
+}
+void Component::OnLateUpdate() {
+    HookUnused(Hook::LateUpdate);
+}
+
+void Component::OnTriggerStay(Collider& /*other*/) {
+    if (ignoresTriggerStay) return;
+    ignoresTriggerStay = true;
+    if (object) GetWorld().LeaveWalk(*this, 3);
+}
+
+void Component::HookUnused(Hook hook) {
+    if (object) GetWorld().LeaveWalk(*this, static_cast<int>(hook) - static_cast<int>(Hook::PhysicsStep));
+}
+
 void Component::Call(Hook hook) {
     switch (hook) {
         case Hook::Create:

@@ -35,6 +35,10 @@ struct Time;
 ///
 /// Routines started with StartRoutine end with the component; so do signal subscriptions made with
 /// Connect(*this, ...), tweens and delayed calls that it starts.
+///
+/// The frame walks only the components whose class overrides OnPhysicsStep, OnUpdate or OnLateUpdate: the
+/// base versions do nothing but take the component (and every later one of its class) off that walk, so an
+/// override never calls them.
 class Component {
 public:
     Component() = default;
@@ -69,16 +73,17 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnPhysicsStep();
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 public:
     // Contact hooks, called by the physics world after a step. `other` is the collider touched.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    /// The base version takes the component's class off the stays, as for the frame's hooks.
+    virtual void OnTriggerStay(Collider& other);
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
@@ -90,7 +95,14 @@ private:
 
     enum class Hook { Create, Enable, Start, PhysicsStep, Update, LateUpdate, Disable, Destroy };
     void Call(Hook hook);
+    /// The class leaves `hook` (PhysicsStep, Update or LateUpdate) to the base: no walk needs to visit it.
+    void HookUnused(Hook hook);
 
+public:
+    /// Whether its class is known to leave OnTriggerStay to the base (contacts skip it then).
+    [[nodiscard]] bool IgnoresTriggerStay() const { return ignoresTriggerStay; }
+
+private:
     Object* object = nullptr;
     LifeToken life;
     bool enabled = true;
@@ -100,6 +112,9 @@ private:
     bool pendingDestroy = false;
     bool destroyed = false;
     std::ptrdiff_t registryIndex = -1;  ///< Place in the world's registry while created.
+    /// Place in the world's walks of OnPhysicsStep, OnUpdate and OnLateUpdate; -1 when not on one.
+    std::ptrdiff_t walkIndex[3] = {-1, -1, -1};
+    bool ignoresTriggerStay = false;
 };
 
 }  // namespace engine

@@ -34,7 +34,9 @@ Engine& Object::GetEngine() const {
 }
 
 void Object::SetLayer(int value) {
-    layer = std::clamp(value, 0, 31);
+    int clamped = std::clamp(value, 0, 31);
+    if (clamped != layer && transformWatches) QueueAsMoved();
+    layer = clamped;
 }
 
 void Object::SetActive(bool value) {
@@ -93,6 +95,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
     if (newParent == parent) return;
     if (newParent && newParent->IsChildOf(*this))
         throw std::invalid_argument("an object cannot become its own descendant");
+    ++GetWorld().hierarchyVersion;
     Vec3 worldPosition = Position();
     float worldRotation = Rotation();
     Vec2 worldScale = LossyScale();
@@ -162,7 +165,28 @@ bool Object::IsChildOf(const Object& other) const {
 
 // --- transform ---------------------------------------------------------------------------------------
 
+CastCache& Object::Casts() const {
+    return GetWorld().casts;
+}
+
+void Object::AddTransformWatch() {
+    ++transformWatches;
+    // A new watcher has seen nothing yet: it looks at the object at its next turn.
+    QueueAsMoved();
+}
+
+void Object::RemoveTransformWatch() {
+    if (transformWatches > 0) --transformWatches;
+}
+
+void Object::QueueAsMoved() {
+    if (queuedAsMoved) return;
+    queuedAsMoved = true;
+    GetWorld().movedObjects.emplace_back(this);
+}
+
 void Object::MarkTransformDirty() {
+    if (transformWatches) QueueAsMoved();
     if (worldDirty) {
         // Children may have computed theirs since; they must hear about it too.
         for (auto& child : children) child->MarkTransformDirty();

@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/scene/cast_cache.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -104,6 +106,11 @@ public:
     [[nodiscard]] Vec2 Up() const { return TransformDirection({0.f, 1.f}); }
     /// Grows whenever the world transform of this object changes (its own or a parent's).
     [[nodiscard]] std::uint64_t TransformVersion() const;
+    /// Watchers of the transform (the physics world, once for each body or collider it keeps of this
+    /// object): while any watches, a change of the world transform or of the layer queues the object on its
+    /// world once (World::TakeMovedObjects), so they need to look only at what moved.
+    void AddTransformWatch();
+    void RemoveTransformWatch();
 
     // --- components ---------------------------------------------------------------------------------
     /// Adds a component built from `args`. On a live, active object it is created and enabled at once.
@@ -129,9 +136,14 @@ private:
     friend class Component;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    /// `c` as a T, or nullptr: dynamic_cast, with the verdict for its class remembered by the world.
+    template <class T>
+    [[nodiscard]] T* As(Component& c) const;
+    [[nodiscard]] CastCache& Casts() const;
     void RefreshActive(bool parentActive);
     [[nodiscard]] std::vector<Object*> ChildrenSnapshot() const;
     void MarkTransformDirty();
+    void QueueAsMoved();
     void DetachFromParent(std::unique_ptr<Object>& out);
 
     Scene* scene;
@@ -152,6 +164,8 @@ private:
     mutable float worldZ = 0.f;
     mutable bool worldDirty = true;
     mutable std::uint64_t worldVersion = 0;
+    std::uint32_t transformWatches = 0;
+    bool queuedAsMoved = false;  ///< In the world's queue of moved watched objects.
 
     LifeToken life;
 };
@@ -171,9 +185,23 @@ T& Object::Add(A&&... args) {
 }
 
 template <class T>
+T* Object::As(Component& c) const {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return &c;
+    } else {
+        auto convert = [](const Component* x) { return dynamic_cast<const T*>(x) != nullptr; };
+        if (!Casts().Converts(typeid(c), typeid(T), &c, convert)) return nullptr;
+    }
+    if constexpr (requires(Component * p) { static_cast<T*>(p); })
+        return static_cast<T*>(&c);
+    else
+        return dynamic_cast<T*>(&c);
+}
+
+template <class T>
 T* Object::Get() const {
     for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+        if (auto* t = As<T>(*c); t && !c->IsDestroyed()) return t;
     return nullptr;
 }
 
@@ -181,7 +209,7 @@ template <class T>
 std::vector<T*> Object::GetAll() const {
     std::vector<T*> found;
     for (const auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+        if (auto* t = As<T>(*c); t && !c->IsDestroyed()) found.push_back(t);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 
@@ -193,17 +194,48 @@ void World::PerformLoad(const std::string& name) {
 void World::Register(Component& c) {
     c.registryIndex = static_cast<std::ptrdiff_t>(registry.size());
     registry.push_back(&c);
+    unsigned unused = 0;
+    if (auto it = unusedHooks.find(std::type_index(typeid(c))); it != unusedHooks.end()) unused = it->second;
+    c.ignoresTriggerStay = (unused & (1u << walks.size())) != 0;
+    for (size_t w = 0; w < walks.size(); ++w) {
+        if (unused & (1u << w)) continue;
+        c.walkIndex[w] = static_cast<std::ptrdiff_t>(walks[w].size());
+        walks[w].push_back(&c);
+    }
 }
 
 void World::Unregister(Component& c) {
-    if (c.registryIndex >= 0) registry[static_cast<size_t>(c.registryIndex)] = nullptr;
+    if (c.registryIndex >= 0) {
+        registry[static_cast<size_t>(c.registryIndex)] = nullptr;
+        registryHoles = true;
+    }
     c.registryIndex = -1;
+    for (size_t w = 0; w < walks.size(); ++w) {
+        if (c.walkIndex[w] >= 0) walks[w][static_cast<size_t>(c.walkIndex[w])] = nullptr;
+        c.walkIndex[w] = -1;
+    }
     if (!c.started) std::erase(pendingStart, &c);
 }
 
+void World::LeaveWalk(Component& c, int walk) {
+    auto w = static_cast<size_t>(walk);
+    unusedHooks[std::type_index(typeid(c))] |= 1u << w;
+    if (w >= walks.size() || c.walkIndex[w] < 0) return;
+    walks[w][static_cast<size_t>(c.walkIndex[w])] = nullptr;
+    c.walkIndex[w] = -1;
+    registryHoles = true;
+}
+
 void World::CompactRegistry() {
+    if (!registryHoles) return;
+    registryHoles = false;
     std::erase(registry, nullptr);
     for (size_t i = 0; i < registry.size(); ++i) registry[i]->registryIndex = static_cast<std::ptrdiff_t>(i);
+    for (size_t w = 0; w < walks.size(); ++w) {
+        std::erase(walks[w], nullptr);
+        for (size_t i = 0; i < walks[w].size(); ++i)
+            walks[w][i]->walkIndex[w] = static_cast<std::ptrdiff_t>(i);
+    }
 }
 
 // --- destruction -------------------------------------------------------------------------------------
@@ -285,9 +317,11 @@ void World::Clear() {
         scene->roots.clear();
     }
     registry.clear();
+    for (auto& walk : walks) walk.clear();
     pendingStart.clear();
     destroyObjects.clear();
     destroyComponents.clear();
+    movedObjects.clear();
 }
 
 // --- the frame ---------------------------------------------------------------------------------------
@@ -301,22 +335,33 @@ void World::StartPending() {
     }
 }
 
-void World::RunPhysicsStep() {
-    size_t count = registry.size();
+void World::RunWalk(int walk) {
+    const std::vector<Component*>& list = walks[static_cast<size_t>(walk)];
+    auto hook = static_cast<Component::Hook>(static_cast<int>(Component::Hook::PhysicsStep) + walk);
+    // Components made during the walk wait for the next one.
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::PhysicsStep);
+        if (Component* c = list[i]; c && c->live && c->started) c->Call(hook);
+}
+
+void World::RunPhysicsStep() {
+    RunWalk(0);
 }
 
 void World::RunUpdate() {
-    size_t count = registry.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::Update);
+    RunWalk(1);
 }
 
 void World::RunLateUpdate() {
-    size_t count = registry.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Component* c = registry[i]; c && c->live && c->started) c->Call(Component::Hook::LateUpdate);
+    RunWalk(2);
+}
+
+std::vector<Handle<Object>> World::TakeMovedObjects() {
+    std::vector<Handle<Object>> moved = std::move(movedObjects);
+    movedObjects.clear();
+    for (const Handle<Object>& h : moved)
+        if (Object* o = h.Get()) o->queuedAsMoved = false;
+    return moved;
 }
 
 Object* World::FindObject(std::string_view path) const {

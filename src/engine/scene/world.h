@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +117,12 @@ public:
     /// Destroys every object of every scene (engine shutdown).
     void Clear();
 
+    /// The watched objects (Object::AddTransformWatch) moved or re-layered since the last call, in the order
+    /// they first moved; destroyed ones read empty.
+    [[nodiscard]] std::vector<Handle<Object>> TakeMovedObjects();
+    /// Grows whenever an object changes parent.
+    [[nodiscard]] std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
     [[nodiscard]] size_t ObjectCount() const;
     [[nodiscard]] size_t ComponentCount() const;
 
@@ -147,6 +155,10 @@ private:
     void Register(Component& c);
     void Unregister(Component& c);
     void CompactRegistry();
+    /// Takes `c` off walk `walk` (0 physics step, 1 update, 2 late update, 3 trigger stays), and its class
+    /// with it.
+    void LeaveWalk(Component& c, int walk);
+    void RunWalk(int walk);
     bool Building() const { return buildDepth > 0; }
 
     Engine& engine;
@@ -157,8 +169,16 @@ private:
     std::vector<std::function<void(Object&)>> prepareHooks;
 
     std::vector<Component*> registry;  ///< Created components in creation order; null once destroyed.
+    /// Of those, the ones each hook of the frame visits (physics step, update, late update), same order.
+    std::array<std::vector<Component*>, 3> walks;
+    /// Classes known to leave a hook to the base: a bit a walk.
+    std::unordered_map<std::type_index, unsigned> unusedHooks;
+    bool registryHoles = false;  ///< A slot of the registry or a walk was emptied since the last compaction.
     std::vector<Component*> pendingStart;
     std::vector<Handle<Object>> destroyObjects;
+    std::vector<Handle<Object>> movedObjects;
+    CastCache casts;
+    std::uint64_t hierarchyVersion = 0;
     std::vector<Handle<Component>> destroyComponents;
     struct PendingLoad {
         std::string name;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/time.h"
+#include "engine/host/engine.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -67,9 +68,19 @@ void SkeletonAnimation::Advance(float seconds) {
 void SkeletonAnimation::Pose() {
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
-    triangles.Clear();
-    skeleton.BuildTriangles(triangles);
     ++trianglesVersion;
+    trianglesPending = true;
+    // Built now, as it is drawn this frame, unless the engine draws only on demand.
+    if (!IsActiveAndEnabled() || GetEngine().Drawing()) (void)GetTriangles();
+}
+
+const TriangleList& SkeletonAnimation::GetTriangles() const {
+    if (trianglesPending) {
+        trianglesPending = false;
+        triangles.Clear();
+        skeleton.BuildTriangles(triangles);
+    }
+    return triangles;
 }
 
 TriangleList SkeletonAnimation::WorldTriangles() const {

@@ -64,8 +64,9 @@ public:
     /// Poses from the state without advancing and rebuilds the triangle list.
     void Pose();
 
-    /// The triangles of the last pose in the object's local space.
-    [[nodiscard]] const TriangleList& GetTriangles() const override { return triangles; }
+    /// The triangles of the last pose in the object's local space. While the engine does not draw every
+    /// frame (a tool's undrawn run), a pose leaves them to be built here, when asked for.
+    [[nodiscard]] const TriangleList& GetTriangles() const override;
     [[nodiscard]] std::uint64_t TrianglesVersion() const override { return trianglesVersion; }
     /// The same in world space, by the object's current transform.
     [[nodiscard]] TriangleList WorldTriangles() const;
@@ -79,7 +80,8 @@ protected:
 private:
     Skeleton skeleton;
     AnimationState state;
-    TriangleList triangles;
+    mutable TriangleList triangles;
+    mutable bool trianglesPending = false;  ///< Posed since the triangles were built.
     std::uint64_t trianglesVersion = 0;
 };
 

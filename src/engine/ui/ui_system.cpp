@@ -344,9 +344,17 @@ void UiSystem::ProcessPointer(Pointer& p, Vec2 position, bool began, bool releas
 }
 
 void UiSystem::DispatchInput() {
+    const Input& input = engine.GetInput();
+    // Without a finger, a held pointer, a mouse move or a wheel there is nothing to hit-test: the layout
+    // waits for the frame's own, after the updates.
+    bool held = std::any_of(pointers.begin(), pointers.end(), [](const auto& p) { return p.second.down; });
+    bool hovering = input.MousePosition() != lastMouse && lastMouse != Vec2(-1.f);
+    if (input.Touches().empty() && !held && !hovering && input.MouseWheel() == Vec2(0.f)) {
+        lastMouse = input.MousePosition();
+        return;
+    }
     SyncArt();
     LayOutCanvases();
-    const Input& input = engine.GetInput();
     std::set<int> seen;
     for (const Touch& t : input.Touches()) {
         seen.insert(t.id);

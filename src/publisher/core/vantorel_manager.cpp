@@ -463,6 +463,10 @@ std::string VantorelManager::GetLocalizedText(std::string_view key, const std::o
     return kit.Localization().GetLocalizedText(key, val1, val2, val3, val4, val5);
 }
 
+void VantorelManager::OverrideLanguage(VantorelLanguages language) {
+    kit.Localization().OverrideLanguage(language);
+}
+
 // --- events --------------------------------------------------------------------------------------------
 
 void VantorelManager::SendEvent(std::string_view eventName, std::string_view context) {

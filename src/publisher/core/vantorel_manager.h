@@ -13,6 +13,7 @@
 #include "engine/scene/handle.h"
 #include "engine/tasks/task.h"
 #include "publisher/core/remote_game_config.h"
+#include "publisher/core/vantorel_languages.h"
 #include "publisher/core/vantorel_saved_settings.h"
 
 namespace engine {
@@ -94,6 +95,8 @@ public:
                                                const std::optional<std::string>& val3 = {},
                                                const std::optional<std::string>& val4 = {},
                                                const std::optional<std::string>& val5 = {});
+    /// Sets the kit's text language, without any check.
+    void OverrideLanguage(VantorelLanguages language);
 
     // --- events (see VantorelPlatformManager::SendEvent for the record and the drop rules) ----------------
     /// With the stored level and stage.

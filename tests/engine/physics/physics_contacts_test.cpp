@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/handle.h"
 #include "physics_fixture.h"
 
@@ -263,6 +265,58 @@ TEST_F(PhysicsContacts, LayersExclusionsAndIgnoredPairsFilterCollisionsAndTrigge
     b.SetLayer(2);
     Step(40);
     EXPECT_LT(b.Position2().y, 0.f);
+}
+
+TEST_F(PhysicsContacts, AStillTriggerSeesWhatChangesAroundIt) {
+    // The zone never moves: each change happens to the other side, and is seen at the next step.
+    Object& zone = Ground("zone", {0.f, 0.f}, {2.f, 2.f});
+    zone.Get<BoxCollider>()->SetTrigger(true);
+    Record(zone);
+    Object& holder = Make("holder", {10.f, 0.f});
+    Object& wall = holder.CreateChild("wall");
+    wall.Add<BoxCollider>(Vec2(1.f));
+    Object& sleeper = DynamicBox("sleeper", {0.f, -0.5f}, Vec2(0.5f));
+    sleeper.Get<Rigidbody>()->SetGravityScale(0.f);
+    Step(60);  // the box falls asleep inside the zone; its stays go on
+    journal.Clear();
+    Step();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"zone trigger stay sleeper"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> seen;
+    };
+    std::vector<Case> cases{
+        {"a static collider carried in by its parent",
+         [&] { holder.SetPosition(Vec2(0.5f, 0.f)); },
+         {"zone trigger enter wall", "zone trigger stay sleeper"}},
+        {"its layer filtered out",
+         [&] {
+             physics.SetLayerCollision(0, 5, false);
+             wall.SetLayer(5);
+         },
+         {"zone trigger exit wall", "zone trigger stay sleeper"}},
+        {"its layer let in again",
+         [&] { wall.SetLayer(0); },
+         {"zone trigger enter wall", "zone trigger stay sleeper"}},
+        {"the sleeping body put out of reach",
+         [&] { sleeper.SetPosition(Vec2(0.f, 20.f)); },
+         {"zone trigger exit sleeper", "zone trigger stay wall"}},
+        {"the collider's shape shrunk away from the zone",
+         [&] { wall.Get<BoxCollider>()->SetOffset(Vec2(5.f, 0.f)); },
+         {"zone trigger exit wall"}},
+    };
+    for (const Case& c : cases) {
+        journal.Clear();
+        c.change();
+        Step();
+        EXPECT_EQ(journal.lines, c.seen) << c.what;
+    }
+    // A question asked right after a move sees the move, without a step in between.
+    holder.SetPosition(Vec2(-0.5f, 30.f));
+    EXPECT_EQ(physics.OverlapPoint({4.5f, 30.f}).size(), 1u);
+    EXPECT_TRUE(physics.OverlapPoint({5.5f, 0.f}).empty());
 }
 
 }  // namespace

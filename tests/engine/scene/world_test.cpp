@@ -143,5 +143,57 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPlacementAndMirrors) {
     EXPECT_NEAR(child.LossyScale().y, 1.f, 1e-4f);
 }
 
+/// Classes for the walks: one with no frame hooks, one below it that updates, an interface beside them.
+class Quiet : public Component {};
+class Ticker : public Quiet {
+public:
+    Ticker(Journal& j, std::string n) : journal(j), name(std::move(n)) {}
+    void OnUpdate() override { journal.lines.push_back(name + " update"); }
+
+private:
+    Journal& journal;
+    std::string name;
+};
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual int Tag() const = 0;
+};
+class TaggedQuiet final : public Quiet, public Tagged {
+public:
+    int Tag() const override { return 7; }
+};
+
+TEST_F(WorldTest, WalksSkipOnlyTheClassesThatLeaveAHookToTheBase) {
+    Object& o = world.ActiveScene().CreateObject("o");
+    o.Add<Quiet>();
+    o.Add<Ticker>(journal, "a");
+    Frame();
+    Frame();
+    // Made after both classes were learned: the ticker still updates, in creation order.
+    Object& later = world.ActiveScene().CreateObject("later");
+    later.Add<Ticker>(journal, "b");
+    later.Add<Quiet>();
+    Frame();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"a update", "a update", "a update", "b update"}));
+}
+
+TEST_F(WorldTest, GetFindsClassesBasesAndInterfacesAlike) {
+    Object& o = world.ActiveScene().CreateObject("o");
+    o.Add<Quiet>();
+    auto& tagged = o.Add<TaggedQuiet>();
+    for (int round = 0; round < 2; ++round) {  // the second round reads the remembered verdicts
+        EXPECT_EQ(o.Get<Ticker>(), nullptr);
+        EXPECT_EQ(o.GetAll<Quiet>().size(), 2u);
+        ASSERT_NE(o.Get<Tagged>(), nullptr);
+        EXPECT_EQ(o.Get<Tagged>(), static_cast<Tagged*>(&tagged));
+        EXPECT_EQ(o.Get<Tagged>()->Tag(), 7);
+        EXPECT_EQ(o.Get<TaggedQuiet>(), &tagged);
+    }
+    Object& other = world.ActiveScene().CreateObject("other");
+    auto& ticker = other.Add<Ticker>(journal, "t");
+    EXPECT_EQ(other.Get<Quiet>(), &ticker);
+    EXPECT_EQ(other.Get<Tagged>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

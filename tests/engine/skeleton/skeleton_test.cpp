@@ -394,5 +394,27 @@ TEST(SkeletonAnimationComponent, PlaysOnGameTimeAndDrawsInTheWorld) {
     EXPECT_NO_THROW(copy.SetAnimation("lift", true));
 }
 
+TEST(SkeletonAnimationComponent, AnUndrawnEngineGivesTheSameTrianglesWhenAsked) {
+    auto run = [](bool drawing) {
+        SimulatedClock clock;
+        Engine engine(clock);
+        engine.SetDrawing(drawing);
+        auto& view = engine.GetWorld().ActiveScene().CreateObject("cat").Add<SkeletonAnimation>(
+            Arm(), SkeletonAnimation::Settings{.skin = "Hat/Hat_Cap", .animation = "wave"});
+        std::uint64_t version = view.TrianglesVersion();
+        for (int i = 0; i < 20; ++i) {
+            clock.Advance(1.0 / 60.0);
+            engine.RunFrame(1.0 / 60.0);
+        }
+        EXPECT_GT(view.TrianglesVersion(), version);
+        std::vector<Vec2> positions;
+        for (const auto& v : view.GetTriangles().vertices) positions.push_back(v.position);
+        return positions;
+    };
+    std::vector<Vec2> drawn = run(true), undrawn = run(false);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn, undrawn);
+}
+
 }  // namespace
 }  // namespace engine

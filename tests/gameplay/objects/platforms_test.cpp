@@ -75,7 +75,15 @@ TEST_F(PlatformsTest, ARetractablePlatformSlidesItsPanelsToTheMiddleAndBackEvery
     EXPECT_NEAR(right.LocalPosition().x, 0.f, 1e-3f);
     EXPECT_NEAR(left.LocalPosition().y, leftOut.y, 1e-5f);
     EXPECT_TRUE(floor.IsRetracted());
-    Run(4.0);  // 8.2 s: out again
+    // In, the panels meet as a plate that still carries the cat; a trapdoor's are gone, and the cat
+    // dropped over its middle falls through.
+    PlaceCat({19.5f, 2.8f});
+    Run(0.6);  // 4.8 s
+    EXPECT_GT(CatPosition().y, 2.3f);
+    PlaceCat({35.5f, 2.8f});
+    Run(0.6);  // 5.4 s
+    EXPECT_LT(CatPosition().y, 1.9f);
+    Run(2.8);  // 8.2 s: out again
     EXPECT_NEAR(left.LocalPosition().x, leftOut.x, 1e-3f);
     EXPECT_FALSE(floor.IsRetracted());
 }

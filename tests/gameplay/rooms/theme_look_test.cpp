@@ -19,6 +19,7 @@
 #include "gameplay/level/map/tiled_map_loader.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/objects/pools/object_pool_provider.h"
+#include "gameplay/rooms/themes/level_dresser.h"
 #include "gameplay/rooms/themes/level_dressing.h"
 
 namespace Lumiro {
@@ -131,7 +132,10 @@ TEST(ThemeLookTest, EveryRoomOfEveryShippedLevelIsDressed) {
             look.wallLook = theme.WallLook();
             LevelManagement::LevelMapBuilder(registry, look).Build(map, *root);
             container.Inject(*root);
-            DressLevel(*root, theme);
+            // Seeded as the game seeds it, so the pictures show the props the game places.
+            LevelDressingSettings dressing;
+            dressing.seed = LevelDresser::SeedOf(level->levelId);
+            DressLevel(*root, theme, dressing);
         }
         gpu.Frame();
         // As the game frames a room: at least its resting view (5.4 units half-height), along long rooms

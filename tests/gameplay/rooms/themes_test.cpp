@@ -82,6 +82,7 @@ TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
     room.floorGaps = {{8.f, 10.f}};
     room.ceilingGaps = {{14.f, 15.f}};
     room.keepClear = {{4.f, 0.3f}};
+    room.keepClearAreas = {{{11.f, 2.6f}, {19.f, 3.4f}}};  // a long platform at the wall props' height
     const std::vector<PropShape> shapes = {
         {PropPlace::Floor, {1.f, 1.f}},     {PropPlace::Floor, {1.4f, 0.8f}},
         {PropPlace::Wall, {1.f, 0.8f}},     {PropPlace::Wall, {1.2f, 1.2f}},
@@ -127,6 +128,8 @@ TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
         EXPECT_LE(b.max.x, 20.f);
         EXPECT_FALSE(b.min.x < 4.f + 1.2f && b.max.x > 4.f - 1.2f && b.min.y < 0.3f + 1.2f)
             << "keeps clear of the room's object";
+        EXPECT_FALSE(b.min.x < 19.4f && b.max.x > 10.6f && b.min.y < 3.8f && b.max.y > 2.2f)
+            << "keeps off what an object covers, not only its middle";
         for (const Box& o : boxes)
             EXPECT_FALSE(b.min.x < o.max.x && o.min.x < b.max.x && b.min.y < o.max.y && o.min.y < b.max.y)
                 << "props overlap";
@@ -137,6 +140,22 @@ TEST(RoomPropsPlannerTest, PropsRepeatForASeedAndKeepOutOfTheWay) {
     room.ceiling = {{0.f, 2.5f}, {20.f, 2.5f}};
     for (const PropSpot& spot : PlanRoomProps(room, shapes, 7, settings))
         EXPECT_EQ(shapes[spot.shape].place, PropPlace::Floor);
+
+    // A slanted floor takes no floor props: they would float at one end.
+    PropRoom slope;
+    slope.floor = {{0.f, 0.f}, {20.f, 4.f}};
+    slope.ceiling = {{0.f, 9.f}, {20.f, 9.f}};
+    for (const PropSpot& spot : PlanRoomProps(slope, shapes, 7, settings))
+        EXPECT_NE(shapes[spot.shape].place, PropPlace::Floor);
+
+    // With a single prop of each place, none follows itself: the slot goes to another place or stays bare.
+    const std::vector<PropShape> single = {{PropPlace::Floor, {1.f, 1.f}}, {PropPlace::Wall, {1.f, 0.8f}}};
+    PropRoom open;
+    open.floor = {{0.f, 0.f}, {20.f, 0.f}};
+    open.ceiling = {{0.f, 6.f}, {20.f, 6.f}};
+    auto sparse = PlanRoomProps(open, single, 7, settings);
+    EXPECT_GE(sparse.size(), 4u);
+    for (size_t i = 1; i < sparse.size(); ++i) EXPECT_NE(sparse[i].shape, sparse[i - 1].shape);
 }
 
 struct ThemedRoomsTest : Room::testing_rooms::RoomFixture {

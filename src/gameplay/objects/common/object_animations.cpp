@@ -87,14 +87,15 @@ engine::AnimatorControllerRef EnergyBarrier() {
 
 engine::AnimatorControllerRef UndergroundSpike() {
     auto hidden = Clip("hidden", 0.1f, true);
-    hidden->Linear("Spikes", "position.y", {{0.f, -0.7f}});
+    hidden->Linear("Spikes", "position.y", {{0.f, -0.5f}});
     auto warn = Clip("warn", 0.24f, true);
     warn->Linear("Spikes", "position.y",
                  {{0.f, -0.45f}, {0.06f, -0.38f}, {0.12f, -0.45f}, {0.18f, -0.38f}, {0.24f, -0.45f}});
     auto shown = Clip("shown", 0.08f);
     shown->Linear("Spikes", "position.y", {{0.f, -0.45f}, {0.06f, 0.05f}, {0.08f, 0.f}});
     auto hide = Clip("hide", 0.3f);
-    hide->Linear("Spikes", "position.y", {{0.f, 0.f}, {0.3f, -0.7f}});
+    // Down as fast as ever while they can still reach the cat, then slower to their place in the floor.
+    hide->Linear("Spikes", "position.y", {{0.f, 0.f}, {0.15f, -0.35f}, {0.3f, -0.5f}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Hidden", hidden).AddState("Warning", warn).AddState("Shown", shown).AddState("Hiding", hide);
     c->AddParameter("warn", AnimatorParameterType::Trigger)

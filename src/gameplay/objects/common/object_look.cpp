@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/host/engine.h"
+#include "engine/render/art_library.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 
@@ -23,6 +26,17 @@ engine::SpriteRenderer& AddSlicedArt(engine::Object& parent, std::string_view na
     engine::SpriteSettings settings;
     settings.drawMode = tiled ? engine::SpriteDrawMode::Tiled : engine::SpriteDrawMode::Sliced;
     settings.size = size;
+    if (tiled) {
+        // Whole repeats only, stretched a little to fill the size: a row of spikes never ends in half a
+        // spike, nor loses its points to a short box.
+        engine::SpriteRef sprite = parent.GetEngine().GetRenderer().Art().GetSprite(picture);
+        engine::Vec2 tile = sprite ? sprite->WorldSize() : engine::Vec2(0.f);
+        if (tile.x > 0.f && tile.y > 0.f && size.x > 0.f && size.y > 0.f) {
+            engine::Vec2 count = glm::max(glm::round(size / tile), engine::Vec2(1.f));
+            settings.size = count * tile;
+            art.SetLocalScale(size / settings.size);
+        }
+    }
     auto& sprite = art.Add<engine::SpriteRenderer>(picture, settings);
     sprite.SetOrderInLayer(order);
     return sprite;

@@ -25,9 +25,10 @@ inline constexpr engine::Color Spring =
     engine::Color::Hex(0x4fd1a5ff);  ///< What helps the cat: bouncers, springboards.
 
 /// Sorting of the objects' art: behind the cat on "Default" with these orders; effects above it.
-inline constexpr int BackOrder = -10;  ///< Frames, rails, ropes.
-inline constexpr int BodyOrder = 0;    ///< The object itself.
-inline constexpr int FrontOrder = 5;   ///< Parts drawn over the body; walls (10) cover all of these.
+inline constexpr int BackOrder = -10;    ///< Frames, rails, ropes.
+inline constexpr int BodyOrder = 0;      ///< The object itself.
+inline constexpr int FrontOrder = 5;     ///< Parts drawn over the body; walls (10) cover all of these.
+inline constexpr int InFloorOrder = 14;  ///< What plays laid into a floor or a wall: drawn over the wall art.
 
 /// A child named `name` under `parent` showing the picture `picture` (a name below assets/art, such as
 /// "objects/saw"), at `localPosition`, in the sorting layer "Default" with `order`.

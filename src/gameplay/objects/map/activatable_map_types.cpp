@@ -99,7 +99,9 @@ void BuildSpike(LevelMapBuildContext& context, const MapObject& object) {
     MapBuild::AddBox(o, {size.x + 1.f, 1.5f}, true, {0.f, 0.75f});
     MapBuild::AddSound(o, "spike");
     engine::Object& spikes = o.CreateChild("Spikes");
-    spikes.SetLocalPosition(Vec2(0.f, -0.7f));
+    // Hidden, the spikes sit wholly inside the floor (half a unit deep), whose art covers them: none
+    // of them pokes out under the room into the rock.
+    spikes.SetLocalPosition(Vec2(0.f, -0.5f));
     MapBuild::AddBox(spikes, {size.x * 0.9f, 0.35f}, true, {0.f, 0.175f});
     spikes.Add<Obstacles::Utilities::DeathTrigger>();
     Look::AddSlicedArt(spikes, "Art", "objects/spikes", {size.x, 0.5f}, {0.f, 0.25f}, Look::BodyOrder, true);

@@ -17,6 +17,7 @@
 #include "gameplay/objects/platforms/compressing_platform.h"
 #include "gameplay/objects/platforms/conveyor.h"
 #include "gameplay/objects/platforms/falling_platform.h"
+#include "gameplay/objects/platforms/retractable_panel_view.h"
 #include "gameplay/objects/platforms/retractable_platform.h"
 #include "gameplay/objects/pools/money.h"
 #include "gameplay/rooms/lines/custom_line.h"
@@ -44,6 +45,7 @@ struct RetractableMapSettings {
     float moveSpeed = 2.f;
     float retractDelay = 2.f;
     float extendDelay = 2.f;
+    bool opensFully = false;
 };
 struct ConveyorMapSettings {
     float conveyorForce = 100.f;
@@ -99,17 +101,20 @@ void BuildRetractable(LevelMapBuildContext& context, const MapObject& object) {
     engine::Object& o = MapBuild::Make(context, object);
     const Vec2 size = MapBuild::SizeOf(object, {3.f, 0.4f});
     MapBuild::AddSound(o, "retract");
-    Look::AddSlicedArt(o, "Frame", "objects/retract_frame", {size.x + 0.2f, size.y * 0.5f}, {},
-                       Look::BackOrder);
     const Vec2 panelSize{size.x * 0.5f, size.y};
     engine::Object* panels[2] = {&o.CreateChild("LeftPanel"), &o.CreateChild("RightPanel")};
     for (int i = 0; i < 2; ++i) {
         engine::Object& panel = *panels[i];
         panel.SetLocalPosition(Vec2((i == 0 ? -0.25f : 0.25f) * size.x, 0.f));
         MapBuild::AddKinematic(panel);
-        MapBuild::AddBox(panel, panelSize);
+        auto& box = MapBuild::AddBox(panel, panelSize);
         panel.Add<Obstacles::Utilities::AttachPlayerToObject>();
-        Look::AddSlicedArt(panel, "Art", "objects/retract_panel", panelSize);
+        auto& art = Look::AddSlicedArt(panel, "Art", "objects/retract_panel", panelSize);
+        // A trapdoor's panels run into the middle and out of sight: in, it is an open hole. Otherwise
+        // they meet in the middle as a plate half the floor's length.
+        if (s.opensFully)
+            panel.Add<Platforms::RetractablePanelView>(
+                Platforms::RetractablePanelView::Settings{&box, &art, panelSize.x, panelSize.y});
     }
     Platforms::RetractablePlatform::Settings settings;
     settings.leftPanel = panels[0];
@@ -131,14 +136,16 @@ void BuildConveyor(LevelMapBuildContext& context, const MapObject& object) {
         o.Add<Lumiro::Utilites::CustomLine>(Vec2(half, 0.f), Vec2(-half, 0.f));
     else
         o.Add<Lumiro::Utilites::CustomLine>(Vec2(-half, 0.f), Vec2(half, 0.f));
-    Look::AddSlicedArt(o, "Art", "objects/conveyor", size);
+    // A belt laid flush with a floor sits in the floor's body: drawn over the wall art, so the belt the
+    // cat stands on shows.
+    Look::AddSlicedArt(o, "Art", "objects/conveyor", size, {}, Look::InFloorOrder);
     engine::Object& strip = o.CreateChild("Chevrons");
     if (s.reverse) strip.SetLocalScale(Vec2(-1.f, 1.f));
     constexpr float spacing = 0.5f;
     const int count = std::max(1, static_cast<int>(std::floor((size.x - 0.3f) / spacing)));
     for (int i = 0; i < count; ++i)
         Look::AddArt(strip, "Chevron", "objects/chevron",
-                     {-half + 0.3f + spacing * static_cast<float>(i), 0.f}, Look::FrontOrder);
+                     {-half + 0.3f + spacing * static_cast<float>(i), 0.f}, Look::InFloorOrder + 1);
     Obstacles::Conveyor::Settings settings;
     settings.conveyorForce = s.conveyorForce;
     settings.maxConveyorSpeed = s.maxConveyorSpeed;
@@ -179,6 +186,8 @@ void RegisterPlatformMapTypes(MapTypeRegistry& registry) {
         .Field("moveSpeed", &RetractableMapSettings::moveSpeed, "seconds of each slide")
         .Field("retractDelay", &RetractableMapSettings::retractDelay, "seconds out")
         .Field("extendDelay", &RetractableMapSettings::extendDelay, "seconds in")
+        .Field("opensFully", &RetractableMapSettings::opensFully,
+               "a trapdoor: in, the floor is an open hole instead of a plate half its length")
         .Build(BuildRetractable);
     registry.Register<ConveyorMapSettings>("Conveyor")
         .Shapes(MapShape::Rectangle)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/skeleton/triangle_list_renderer.h"
+#include "gameplay/objects/movers/rotator.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 #include "gameplay/rooms/graph/room_info.h"
@@ -166,7 +168,24 @@ void ShiftLayers(Room::RoomCameraData& camera, std::uint64_t seed) {
     }
 }
 
-/// What the room holds besides its own walls and sky: places props keep away from.
+/// What an object draws, in world units; a turning object covers the circle it sweeps. Empty when it
+/// draws nothing.
+std::optional<engine::Rect> DrawnArea(engine::Object& object) {
+    std::optional<engine::Rect> area;
+    for (engine::Renderable* renderable : object.GetAllInChildren<engine::Renderable>()) {
+        engine::Rect b = renderable->WorldBounds();
+        if (b.Size().x <= 0.f && b.Size().y <= 0.f) continue;
+        area = area ? engine::Rect{glm::min(area->min, b.min), glm::max(area->max, b.max)} : b;
+    }
+    if (area && object.GetInChildren<Objects::Obstacles::Utilities::Rotator>()) {
+        Vec2 centre = object.Position2();
+        float reach = glm::length(glm::max(glm::abs(area->min - centre), glm::abs(area->max - centre)));
+        area = engine::Rect{centre - Vec2(reach), centre + Vec2(reach)};
+    }
+    return area;
+}
+
+/// What the room holds besides its own walls and sky: places and areas props keep away from.
 void CollectObjects(Room::RoomInfo& room, PropRoom& props) {
     auto* constructor = room.GetRoomConstructor();
     engine::Object& roomObject = room.GetObject();
@@ -176,7 +195,9 @@ void CollectObjects(Room::RoomInfo& room, PropRoom& props) {
         if (constructor)
             for (auto [data, direction] : constructor->GetWallsGenerationData())
                 own = own || data->Transform() == child;
-        if (!own) props.keepClear.push_back(child->Position2());
+        if (own) continue;
+        props.keepClear.push_back(child->Position2());
+        if (auto area = DrawnArea(*child)) props.keepClearAreas.push_back(*area);
     }
 }
 

@@ -72,9 +72,11 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         if (box.min.x < left + inset || box.max.x > right - inset) return false;
         float floorY = YAt(room.floor, at.x), ceilingY = YAt(room.ceiling, at.x);
         if (box.min.y < floorY - 1e-3f || box.max.y > ceilingY + 1e-3f) return false;
-        if (shape.place == PropPlace::Floor &&
-            InAny(room.floorGaps, box.min.x, box.max.x, settings.clearance * 0.5f))
-            return false;
+        if (shape.place == PropPlace::Floor) {
+            if (InAny(room.floorGaps, box.min.x, box.max.x, settings.clearance * 0.5f)) return false;
+            // Only on level ground: on a slope one end would float and the other sink into the floor.
+            if (std::abs(YAt(room.floor, box.min.x) - YAt(room.floor, box.max.x)) > 0.08f) return false;
+        }
         if (shape.place == PropPlace::Ceiling) {
             if (InAny(room.ceilingGaps, box.min.x, box.max.x, settings.clearance * 0.5f)) return false;
             if (box.min.y - floorY < settings.minHeadroom) return false;
@@ -85,6 +87,9 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         float margin = shape.place == PropPlace::Wall ? settings.clearance * 0.5f : settings.clearance;
         for (Vec2 p : room.keepClear)
             if (box.Holds(p, margin)) return false;
+        // An object's drawn area: a prop half-hidden behind a platform or a hazard muddles both.
+        for (const engine::Rect& area : room.keepClearAreas)
+            if (box.Overlaps({area.min, area.max}, settings.areaClearance)) return false;
         for (const Box& other : placed)
             if (box.Overlaps(other, 0.25f)) return false;
         return true;
@@ -96,9 +101,7 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
         if (candidates.empty())
             for (size_t i = 0; i < shapes.size(); ++i)
                 if (shapes[i].place == where && i != last) candidates.push_back(i);
-        if (candidates.empty())
-            for (size_t i = 0; i < shapes.size(); ++i)
-                if (shapes[i].place == where) candidates.push_back(i);
+        // Never the prop just placed again: a theme with one prop of a place leaves the slot to another.
         if (candidates.empty()) return false;
         random.Shuffle(std::span<size_t>(candidates));
         for (size_t index : candidates) {
@@ -132,7 +135,7 @@ std::vector<PropSpot> PlanRoomProps(const PropRoom& room, const std::vector<Prop
                           : pick < 0.75f ? PropPlace::Wall
                                          : PropPlace::Ceiling;
         float floorY = YAt(room.floor, x), ceilingY = YAt(room.ceiling, x);
-        float wallY = floorY + (ceilingY - floorY) * random.Range(0.5f, 0.65f);
+        float wallY = floorY + (ceilingY - floorY) * random.Range(0.45f, 0.75f);
         auto anchorFor = [&](PropPlace where) {
             switch (where) {
                 case PropPlace::Floor:

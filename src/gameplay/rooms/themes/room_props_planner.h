@@ -17,19 +17,21 @@ struct PropShape {
 
 /// A room as the planner sees it, in world units.
 struct PropRoom {
-    Objects::Edge2D floor;                  ///< The floor's face, left end first.
-    Objects::Edge2D ceiling;                ///< The ceiling's face, left end first.
-    std::vector<engine::Vec2> floorGaps;    ///< World x spans (min, max) of openings in the floor.
-    std::vector<engine::Vec2> ceilingGaps;  ///< The same in the ceiling.
-    std::vector<engine::Vec2> wallGaps;     ///< World y spans of openings in the side walls.
-    std::vector<engine::Vec2> keepClear;    ///< Places of the room's objects: props keep away from them.
+    Objects::Edge2D floor;                     ///< The floor's face, left end first.
+    Objects::Edge2D ceiling;                   ///< The ceiling's face, left end first.
+    std::vector<engine::Vec2> floorGaps;       ///< World x spans (min, max) of openings in the floor.
+    std::vector<engine::Vec2> ceilingGaps;     ///< The same in the ceiling.
+    std::vector<engine::Vec2> wallGaps;        ///< World y spans of openings in the side walls.
+    std::vector<engine::Vec2> keepClear;       ///< Places of the room's objects: props keep away from them.
+    std::vector<engine::Rect> keepClearAreas;  ///< What the room's objects cover: props keep off it too.
 };
 
 struct PropPlanSettings {
-    float spacing = 2.6f;      ///< Units between prop slots along the room; some slots stay empty.
-    float clearance = 1.2f;    ///< Units a prop keeps from the room's objects and openings.
-    float emptyShare = 0.25f;  ///< Share of the slots left bare, so rooms breathe.
-    float minHeadroom = 2.4f;  ///< Units a hanging prop leaves above the floor.
+    float spacing = 3.f;         ///< Units between prop slots along the room; some slots stay empty.
+    float clearance = 1.2f;      ///< Units a prop keeps from the room's objects and openings.
+    float areaClearance = 0.4f;  ///< Units a prop keeps from what the room's objects cover.
+    float emptyShare = 0.3f;     ///< Share of the slots left bare, so rooms breathe.
+    float minHeadroom = 2.4f;    ///< Units a hanging prop leaves above the floor.
 };
 
 /// Where one prop goes: its index in the shapes and the world place of its picture's pivot.

@@ -33,7 +33,8 @@ void CrossPromoResourcesSetter::OnCreate() {
 engine::Task<> CrossPromoResourcesSetter::Load() {
     const CrossPromoItem* item = CrossPromoManager::CurrentCrossPromoItem();
     if (item) {
-        for (const char* suffix : {"_icon.png", "_logo.png", "_video.mp4"}) {
+        // The two pictures; a missing video shows only when the window plays it.
+        for (const char* suffix : {"_icon.png", "_logo.png"}) {
             auto path =
                 CrossPromoFileManager::GetStreamingAssetsAssetPath(assetFolder, item->creativeName + suffix);
             std::error_code error;
