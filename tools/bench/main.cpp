@@ -5,6 +5,7 @@
 //   --route=N        the stored route that steers the cat (1)
 //   --copies=N       how many times as long the long level is (4)
 //   --races=N        races a measure is taken over (3)
+//   --shots=DIR      the drawn race writes a picture of every tenth second into DIR
 //   --window         one race in a real window on $DISPLAY instead (see tools/bench/window.sh), with
 //                    --launched-at=SECONDS (since the epoch) for the time to the first picture and
 //                    --seconds=N to measure only the race's first N seconds
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
                 options.copies = std::max(2, std::stoi(value));
             else if (Option(arg, "races", value))
                 options.races = std::max(1, std::stoi(value));
+            else if (Option(arg, "shots", value))
+                options.shotsDir = value;
             else if (Option(arg, "launched-at", value))
                 window.launchedAt = std::stod(value);
             else if (Option(arg, "seconds", value))

@@ -152,7 +152,8 @@ void LevelLoad(benchmark::State& state, const std::string& level) {
     state.counters["max_ms"] = spread.max;
 }
 
-/// The race drawn on an offscreen GL ES surface: the renderer's draw calls, every sixth frame.
+/// The race drawn on an offscreen GL ES surface, every sixth frame: the renderer's draw calls and what
+/// drawing costs the process (its software GL included).
 void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::string& level) {
     std::unique_ptr<Rig> rig;
     try {
@@ -161,14 +162,22 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
         state.SkipWithError(e.what());
         return;
     }
-    std::vector<double> calls;
+    std::vector<double> calls, rasterMs;
     for (auto _ : state) {
         (void)rig->LoadLevel(level);
         rig->StartRoute(options.route);
         double wall = WallMilliseconds();
         for (size_t frame = 0;; ++frame) {
             rig->Frame();
-            if (frame % 6 == 0) calls.push_back(rig->DrawNow());
+            if (frame % 6 == 0) {
+                double cpu = ProcessMilliseconds();
+                calls.push_back(rig->DrawNow());
+                if (!options.shotsDir.empty() && frame % 600 == 0)
+                    (void)rig->GetEngine().GetRenderer().SaveScreenshot(
+                        fmt::format("{}/drawn-{:04}.png", options.shotsDir, frame));
+                // Past the first second: the level's art is still being read and packed before.
+                if (frame >= 60) rasterMs.push_back(ProcessMilliseconds() - cpu);
+            }
             if (rig->RouteDone()) break;
         }
         state.SetIterationTime((WallMilliseconds() - wall) / 1e3);
@@ -176,6 +185,10 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
     Spread spread = SpreadOf(calls);
     state.counters["draw_calls_median"] = spread.median;
     state.counters["draw_calls_max"] = spread.max;
+    // What drawing a frame costs the whole process, the software rasteriser's threads included.
+    Spread raster = SpreadOf(rasterMs);
+    state.counters["draw_cpu_median_ms"] = raster.median;
+    state.counters["draw_cpu_p99_ms"] = raster.p99;
     state.counters["batches_last"] = rig->GetEngine().GetRenderer().Stats().batches;
 }
 

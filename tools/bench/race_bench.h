@@ -12,6 +12,9 @@ struct BenchOptions {
     int route = 1;                    ///< The stored route that steers the cat (from 1).
     int copies = 4;                   ///< How many times as long the long level is.
     int races = 3;                    ///< Races (or screen visits) a measure is taken over.
+    /// When set, the drawn race writes a picture of every tenth second into this folder (drawn-NNNN.png,
+    /// by frame), to compare the look before and after a change of the renderer.
+    std::string shotsDir;
 };
 
 /// What one measure hands the next: the long level is compared with the level's own race.

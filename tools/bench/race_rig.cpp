@@ -1,5 +1,6 @@
 #include "race_rig.h"
 
+#include <GLES3/gl3.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -81,6 +82,10 @@ double ThreadMilliseconds() {
 
 double WallMilliseconds() {
     return Milliseconds(CLOCK_MONOTONIC);
+}
+
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Rig::Route {
@@ -282,6 +287,8 @@ int Rig::DrawNow() {
     if (!window) return 0;
     window->BeginDraw();
     GetEngine().Render();
+    // The software rasteriser works on its own threads: wait for the picture, so it can be timed.
+    glFinish();
     return GetEngine().GetRenderer().Stats().drawCalls;
 }
 

@@ -27,6 +27,8 @@ namespace bench {
 double ThreadMilliseconds();
 /// Wall time, in milliseconds from an arbitrary start.
 double WallMilliseconds();
+/// CPU time of the whole process (every thread, the software GL's too), in milliseconds.
+double ProcessMilliseconds();
 
 /// A new data folder for a returning player (past the guided level and the menu's guide), who
 /// starts in the main menu. The caller removes it.
@@ -90,7 +92,8 @@ public:
     /// Whether an active object of that name is in the scene.
     [[nodiscard]] bool Has(std::string_view objectName);
 
-    /// Draws the current frame on the GPU surface (gpu rigs only) and returns its draw calls.
+    /// Draws the current frame on the GPU surface (gpu rigs only), waits until its pixels are done,
+    /// and returns its draw calls.
     int DrawNow();
 
 private:

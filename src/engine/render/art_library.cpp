@@ -41,8 +41,10 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     ReadManifest();
     atlas = std::make_unique<TextureAtlas>(
         [this](int size, int index) {
-            return std::make_shared<Texture>(device, fmt::format("atlas page {}", index), size, size,
-                                             TextureSettings{});
+            auto page = std::make_shared<Texture>(device, fmt::format("atlas page {}", index), size, size,
+                                                  TextureSettings{});
+            page->SetTexelScale(static_cast<float>(std::max(1, atlasReduction)));
+            return page;
         },
         settings.atlasPageSize, settings.atlasPadding);
 
@@ -122,10 +124,26 @@ bool ArtLibrary::Exists(std::string_view name) const {
     return std::filesystem::is_regular_file(PathOf(name), error);
 }
 
-void ArtLibrary::ApplyManifest(Sprite& sprite, float pixelsPerArtUnit) const {
+void ArtLibrary::FitTo(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    screenScale = std::max(static_cast<float>(width) / std::max(settings.referenceSize.x, 1.f),
+                           static_cast<float>(height) / std::max(settings.referenceSize.y, 1.f));
+}
+
+int ArtLibrary::ReductionFor(float pixelsPerUnit) const {
+    if (screenScale <= 0.f || settings.maxZoom <= 0.f) return 1;
+    // Texture pixels per screen pixel at the largest zoom: from 2 on, level 0 is never sampled.
+    float ratio = pixelsPerUnit / settings.unitsPerWorldUnit / (screenScale * settings.maxZoom);
+    int reduction = 1;
+    while (reduction < 8 && static_cast<float>(reduction * 2) <= ratio * 1.0001f) reduction *= 2;
+    return reduction;
+}
+
+void ArtLibrary::ApplyManifest(Sprite& sprite, float pixelsPerArtUnit, int reduction) const {
     auto it = manifest.find(sprite.name);
     if (it == manifest.end()) return;
-    sprite.border = it->second.borderPixels ? *it->second.borderPixels : it->second.border * pixelsPerArtUnit;
+    sprite.border = it->second.borderPixels ? *it->second.borderPixels / static_cast<float>(reduction)
+                                            : it->second.border * pixelsPerArtUnit;
     if (it->second.hasPivot) sprite.pivot = it->second.pivot;
 }
 
@@ -133,18 +151,26 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
     image.Premultiply();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    sprite->pixelSize = Vec2(static_cast<float>(image.width), static_cast<float>(image.height));
     float scale = artScale;
     if (auto it = manifest.find(name); it != manifest.end() && it->second.scale > 0.f)
         scale = it->second.scale;
-    sprite->pixelsPerUnit = pixelsPerUnit > 0.f ? pixelsPerUnit : scale * settings.unitsPerWorldUnit;
-    ApplyManifest(*sprite, sprite->pixelsPerUnit / settings.unitsPerWorldUnit);
+    float fullDensity = pixelsPerUnit > 0.f ? pixelsPerUnit : scale * settings.unitsPerWorldUnit;
+    int reduction = ReductionFor(fullDensity);
+    // The sprite keeps the picture's proportions exactly; the texels cover it rounded up.
+    sprite->pixelSize = Vec2(static_cast<float>(image.width), static_cast<float>(image.height)) /
+                        static_cast<float>(reduction);
+    for (int r = reduction; r > 1; r /= 2) image = image.Halved();
+    sprite->pixelsPerUnit = fullDensity / static_cast<float>(reduction);
+    ApplyManifest(*sprite, sprite->pixelsPerUnit / settings.unitsPerWorldUnit, reduction);
 
     Entry entry;
     entry.sprite = sprite;
+    entry.reduction = reduction;
     bool small = image.width <= settings.maxAtlasedSize && image.height <= settings.maxAtlasedSize;
+    // The pages hold pictures of one reduction, so that a shader's texel steps mean one thing there.
+    if (atlas->PageCount() == 0) atlasReduction = reduction;
     std::optional<TextureAtlas::Placement> placed;
-    if (small) placed = atlas->Add(image);
+    if (small && reduction == atlasReduction) placed = atlas->Add(image);
     if (placed) {
         float size = static_cast<float>(atlas->PageSize());
         sprite->texture = placed->page;
@@ -154,6 +180,7 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
         entry.page = placed->pageIndex;
     } else {
         auto texture = std::make_shared<Texture>(device, name, image.width, image.height, TextureSettings{});
+        texture->SetTexelScale(static_cast<float>(reduction));
         texture->Update(image);
         sprite->texture = texture;
     }
@@ -202,7 +229,18 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         return placeholderTexture;
     }
     image.Premultiply();
+    float scale = artScale;
+    if (auto it = manifest.find(key); it != manifest.end() && it->second.scale > 0.f)
+        scale = it->second.scale;
+    // Halved only while the sizes stay whole, so that a repeating picture still meets itself.
+    int reduction = 1;
+    for (int wanted = ReductionFor(scale * settings.unitsPerWorldUnit); reduction < wanted;) {
+        if (image.width % 2 != 0 || image.height % 2 != 0) break;
+        image = image.Halved();
+        reduction *= 2;
+    }
     auto texture = std::make_shared<Texture>(device, key, image.width, image.height, textureSettings);
+    texture->SetTexelScale(static_cast<float>(reduction));
     texture->Update(image);
     textures[key] = texture;
     return texture;
@@ -244,7 +282,8 @@ TextureRef ArtLibrary::CreateTexture(std::string_view name, int width, int heigh
 
 void ArtLibrary::SetBorder(std::string_view name, Vec4 borderPixels) {
     manifest[std::string(name)].borderPixels = borderPixels;
-    if (auto it = sprites.find(name); it != sprites.end()) it->second.sprite->border = borderPixels;
+    if (auto it = sprites.find(name); it != sprites.end())
+        it->second.sprite->border = borderPixels / static_cast<float>(it->second.reduction);
 }
 
 void ArtLibrary::SetPivot(std::string_view name, Vec2 pivot) {

@@ -28,6 +28,14 @@ struct ArtSettings {
     int atlasPadding = 4;      ///< Pixels around each packed picture.
     /// Pictures wider or taller than this (in pixels) get a texture of their own.
     int maxAtlasedSize = 1024;
+    /// The drawable size (pixels) at which one art unit is one pixel on screen: the size the art's
+    /// scales are made for.
+    Vec2 referenceSize{1920.f, 1080.f};
+    /// How much larger than at rest a picture may be drawn and stay sharp (a camera's zoom). Once the
+    /// library knows its target (FitTo), a picture is loaded at a half (a quarter...) of its pixels
+    /// when even at this zoom the screen would sample only its smaller mipmap levels; the picture
+    /// looks the same and takes a quarter of the memory. 0 always loads every pixel.
+    float maxZoom = 1.f;
 };
 
 /// The pictures of the game by name: "ui/panel" is assets/art/ui/panel.png (rasterised from
@@ -40,6 +48,10 @@ struct ArtSettings {
 ///
 /// The build's manifest (manifest.txt beside the pictures) gives each picture's scale and, when its SVG
 /// says so, nine-slice borders and pivot; SetBorder and SetPivot override them at run time.
+///
+/// Art is made sharp for large screens; on a smaller one a picture is loaded at the level of detail
+/// the screen can show (see ArtSettings::maxZoom): its sprite keeps its world size and nine-slice
+/// proportions, with fewer texels.
 class ArtLibrary {
 public:
     ArtLibrary(std::shared_ptr<GpuDevice> device, ArtSettings settings = {});
@@ -61,7 +73,14 @@ public:
     /// A texture the caller fills and may update every frame (a glyph atlas, a painted wall).
     TextureRef CreateTexture(std::string_view name, int width, int height, TextureSettings settings = {});
 
-    /// Nine-slice borders in pixels of the loaded picture (left, bottom, right, top); applies to the
+    /// The drawable size in pixels, for the pictures loaded from now on (see ArtSettings::maxZoom);
+    /// the Renderer passes its target's.
+    void FitTo(int width, int height);
+    /// The reduction a picture of `pixelsPerUnit` texture pixels per world unit is loaded with now:
+    /// 1 (every pixel), 2 (half its width and height), 4...
+    [[nodiscard]] int ReductionFor(float pixelsPerUnit) const;
+
+    /// Nine-slice borders in pixels of the picture file (left, bottom, right, top); applies to the
     /// sprite already loaded and to later loads.
     void SetBorder(std::string_view name, Vec4 borderPixels);
     /// Pivot in [0, 1] from the bottom left.
@@ -96,7 +115,8 @@ public:
 private:
     struct Entry {
         std::shared_ptr<Sprite> sprite;
-        int page = -1;  ///< Atlas page, or -1 for a texture of its own.
+        int page = -1;      ///< Atlas page, or -1 for a texture of its own.
+        int reduction = 1;  ///< Picture pixels per texel, each way.
     };
     struct ManifestEntry {
         float scale = 0.f;
@@ -109,13 +129,15 @@ private:
     std::string PathOf(std::string_view name) const;
     SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
     SpriteRef Placeholder(const std::string& name);
-    void ApplyManifest(Sprite& sprite, float pixelsPerArtUnit) const;
+    void ApplyManifest(Sprite& sprite, float pixelsPerArtUnit, int reduction) const;
 
     std::shared_ptr<GpuDevice> device;
     ArtSettings settings;
     std::string directory;
     float artScale = 1.f;
+    float screenScale = 0.f;  ///< The target over the reference size; 0 until FitTo.
     std::unique_ptr<TextureAtlas> atlas;
+    int atlasReduction = 0;  ///< What the atlas pages' pictures are reduced by; 0 until the first.
     std::map<std::string, Entry, std::less<>> sprites;
     std::map<std::string, TextureRef, std::less<>> textures;
     std::map<std::string, ManifestEntry, std::less<>> manifest;

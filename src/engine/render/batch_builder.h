@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/render_types.h"
 
@@ -13,8 +14,8 @@ namespace engine {
 class Material;
 class Texture;
 
-/// The state a piece of geometry is drawn with. Consecutive geometry with equal state merges into
-/// one batch (one draw call).
+/// The state a piece of geometry is drawn with. Geometry with equal state merges into one batch (one
+/// draw call); materials that draw alike count as equal.
 struct DrawState {
     const Material* material = nullptr;
     Texture* texture = nullptr;
@@ -22,6 +23,11 @@ struct DrawState {
 };
 
 /// Collects one camera's geometry in draw order and merges it into batches.
+///
+/// Finish groups the pieces: a piece joins an earlier batch of its state when nothing drawn between
+/// them overlaps it (by world bounds), so the picture is the same as drawing every piece in order.
+/// Interleaved pictures of two atlases, or text over panels that do not cover each other, so go out
+/// in a few draw calls.
 class BatchBuilder {
 public:
     void Reset();
@@ -35,16 +41,44 @@ public:
     /// Draws triangles of vertices appended before; `indices` count from `base`.
     void AddIndices(const DrawState& state, std::uint32_t base, std::span<const std::uint32_t> indices);
 
+    /// Makes the batches of what was added since Reset; call before Indices and Batches.
+    void Finish();
+    /// Whether Finish may move a piece to an earlier batch (on by default). Off: only consecutive
+    /// pieces of equal state merge.
+    void SetReordering(bool on) { reordering = on; }
+
     [[nodiscard]] std::span<const Vertex> Vertices() const { return vertices; }
-    [[nodiscard]] std::span<const std::uint32_t> Indices() const { return indices; }
+    [[nodiscard]] std::span<const std::uint32_t> Indices() const { return reordered ? ordered : indices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return batches; }
 
+    /// How far back (in batches) Finish looks for one to join; bounds the cost of a frame.
+    static constexpr int LookBack = 48;
+
 private:
-    void Begin(const DrawState& state);
+    /// Consecutive indices added with one state.
+    struct Run {
+        DrawState state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        Rect bounds;
+    };
+    void Extend(const DrawState& state, std::uint32_t firstIndex, std::uint32_t count, const Rect& bounds);
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices;  ///< In the order added.
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> ordered;  ///< In batch order, when Finish moved a run.
     std::vector<Batch> batches;
+    // Finish's working lists, kept to spare allocations.
+    struct Group {
+        int firstRun = -1;
+        int lastRun = -1;
+        Rect bounds;
+    };
+    std::vector<Group> groups;
+    std::vector<int> nextRun;
+    bool reordering = true;
+    bool reordered = false;
 };
 
 }  // namespace engine

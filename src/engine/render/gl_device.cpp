@@ -378,8 +378,9 @@ public:
             GLuint tex = b.texture && b.texture->GpuId() ? b.texture->GpuId() : white;
             glBindTexture(GL_TEXTURE_2D, tex);
             if (b.texture) {
-                glUniform2f(p.texelSize, 1.f / static_cast<float>(std::max(1, b.texture->Width())),
-                            1.f / static_cast<float>(std::max(1, b.texture->Height())));
+                float scale = b.texture->TexelScale();
+                glUniform2f(p.texelSize, scale / static_cast<float>(std::max(1, b.texture->Width())),
+                            scale / static_cast<float>(std::max(1, b.texture->Height())));
                 glUniform1f(p.singleChannel, b.texture->Settings().format == TextureFormat::R8 ? 1.f : 0.f);
             } else {
                 glUniform2f(p.texelSize, 1.f, 1.f);

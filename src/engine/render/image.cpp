@@ -37,6 +37,25 @@ void Image::Premultiply() {
     premultiplied = true;
 }
 
+Image Image::Halved() const {
+    Image out((width + 1) / 2, (height + 1) / 2);
+    out.premultiplied = premultiplied;
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            unsigned sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    int sx = x * 2 + dx, sy = y * 2 + dy;
+                    if (sx >= width || sy >= height) continue;
+                    const std::uint8_t* p = &pixels[(static_cast<size_t>(sy) * width + sx) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                }
+            std::uint8_t* q = &out.pixels[(static_cast<size_t>(y) * out.width + x) * 4];
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + 2) / 4);
+        }
+    return out;
+}
+
 void Image::Unpremultiply() {
     if (!premultiplied) return;
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {

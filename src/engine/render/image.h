@@ -25,6 +25,9 @@ struct Image {
     void Premultiply();
     /// Divides the colour channels by alpha (once), for writing a file.
     void Unpremultiply();
+    /// The picture at half its width and height (rounded up), each pixel the mean of a 2 x 2 block
+    /// (transparent beyond the edges), as a mipmap level is made. Premultiplied pictures average right.
+    [[nodiscard]] Image Halved() const;
 };
 
 /// Reads a PNG or JPEG; an empty image when it cannot (the reason goes to `error` when given).

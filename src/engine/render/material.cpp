@@ -69,6 +69,20 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
+bool Material::DrawsLike(const Material& other) const {
+    if (this == &other) return true;
+    if (blend != other.blend || !(stencil == other.stencil) || shader != other.shader ||
+        properties.size() != other.properties.size())
+        return false;
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const Property& a = properties[i];
+        const Property& b = other.properties[i];
+        if (a.kind != b.kind || a.value != b.value || a.texture != b.texture || a.name != b.name)
+            return false;
+    }
+    return true;
+}
+
 MaterialRef StencilWriterMaterial(std::uint8_t bit, bool visible) {
     auto m = std::make_shared<Material>("StencilWriter");
     m->stencil.test = StencilTest::Always;

@@ -13,13 +13,15 @@
 namespace engine {
 
 /// The shader a drawing uses and the values it feeds it: named floats, colours, vectors and textures,
-/// plus blending and stencil. Renderers share a material by pointer; draws batch only when they share
-/// the same material object (and texture), so give many sprites one material, not copies.
+/// plus blending and stencil. Renderers share a material by pointer; draws batch when they share the
+/// same material object (and texture), or materials that draw alike (DrawsLike, a comparison dearer
+/// than sharing one).
 ///
 /// Built-in shaders (property names and their defaults):
 ///  - "Sprite": texture x vertex colour.
 ///  - "Outline": "_OutlineColor" (black), "_TintColor" (white), "_AlphaThreshold" (1),
-///    "_OutlineWidth" (texels, 2). The outline is drawn inside the sprite's margin.
+///    "_OutlineWidth" (pixels of the picture at its full size, 2). The outline is drawn inside the
+///    sprite's margin.
 ///  - "StencilWriter": a sprite that discards pixels below "_AlphaThreshold" (0.5); with
 ///    StencilWriterMaterial it writes a mask bit and usually no colour.
 ///  - "MaskWindow": an overlay with a window cut by "_MaskRect" (x, y, width, height in fractions of the
@@ -55,6 +57,9 @@ public:
 
     /// A new material with the same shader, values, blending and stencil.
     [[nodiscard]] std::shared_ptr<Material> Clone() const;
+    /// Whether the two draw alike: the same shader, blending, stencil and values (set in the same
+    /// order, textures by identity). Draws of alike materials batch together.
+    [[nodiscard]] bool DrawsLike(const Material& other) const;
 
     enum class Kind : std::uint8_t { Float, Color, Vector, Texture };
     struct Property {

@@ -7,6 +7,7 @@
 #include "engine/render/batch_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/triangle_clipper.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ void Renderable::Prepare() {
         geometryDirty = false;
     }
     transformVersion = version;
+    ++worldVersion;
     const Mat3& m = GetObject().LocalToWorld();
     world.resize(local.vertices.size());
     if (world.empty()) {
@@ -76,12 +78,63 @@ void Renderable::Prepare() {
     bounds = {lo, hi};
 }
 
+void Renderable::ClipWorld() {
+    if (clipped.worldVersion == worldVersion && clipped.rect == *clipRect) return;
+    clipped.worldVersion = worldVersion;
+    clipped.rect = *clipRect;
+    clipped.vertices.clear();
+    clipped.indices.clear();
+    clipped.parts.clear();
+    std::vector<std::uint32_t> quadIndices;
+    std::span<const std::uint32_t> all = local.indices;
+    if (local.quads && local.parts.empty()) {
+        quadIndices.reserve(world.size() / 4 * 6);
+        for (std::uint32_t q = 0; q + 3 < world.size(); q += 4)
+            quadIndices.insert(quadIndices.end(), {q, q + 1, q + 2, q, q + 2, q + 3});
+        all = quadIndices;
+    }
+    auto cut = [&](std::span<const std::uint32_t> part) {
+        auto first = static_cast<std::uint32_t>(clipped.indices.size());
+        TriangleClipper::Clip(world, part, *clipRect, clipped.vertices, clipped.indices);
+        clipped.parts.emplace_back(first, static_cast<std::uint32_t>(clipped.indices.size()) - first);
+    };
+    if (local.parts.empty()) {
+        cut(all);
+        return;
+    }
+    for (const auto& part : local.parts) {
+        auto first = std::min<size_t>(part.firstIndex, local.indices.size());
+        auto count = std::min<size_t>(part.indexCount, local.indices.size() - first);
+        cut(all.subspan(first, count));
+    }
+}
+
 void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera) {
     if (world.empty()) return;
     DrawState state{material ? material.get() : &fallback, MainTexture(), std::nullopt};
     // A renderer's own material may name the picture it samples ("_MainTex"), overriding the renderer's.
     if (material)
         if (TextureRef mainTex = material->GetTexture("_MainTex")) state.texture = mainTex.get();
+    // Under a camera that does not turn, the view's axes are the world's: cut the geometry instead
+    // of setting a scissor, so that it batches with the rest.
+    const Mat4 viewProjection = camera.ViewProjection();
+    bool axisAligned = viewProjection[0][1] == 0.f && viewProjection[1][0] == 0.f;
+    if (clipRect && axisAligned) {
+        ClipWorld();
+        if (clipped.indices.empty()) return;
+        std::uint32_t base = builder.AppendVertices(clipped.vertices);
+        for (size_t i = 0; i < clipped.parts.size(); ++i) {
+            DrawState partState = state;
+            if (!local.parts.empty()) {
+                const auto& part = local.parts[i];
+                if (part.texture) partState.texture = part.texture.get();
+                if (part.material) partState.material = part.material.get();
+            }
+            auto [first, count] = clipped.parts[i];
+            builder.AddIndices(partState, base, std::span(clipped.indices).subspan(first, count));
+        }
+        return;
+    }
     if (clipRect) {
         Vec2 a = camera.WorldToScreen(clipRect->min), b = camera.WorldToScreen(clipRect->max);
         Vec2 lo = glm::min(a, b), hi = glm::max(a, b);

@@ -69,7 +69,8 @@ public:
     [[nodiscard]] const Color& GetColor() const { return color; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
-    /// Draws only inside this world rectangle (a scissor, axis-aligned on screen); nullopt: no clip.
+    /// Draws only inside this world rectangle; nullopt: no clip. The geometry is cut to it (so it still
+    /// batches with others), or, under a rotated camera, a scissor clips it.
     void SetClipRect(std::optional<Rect> worldRect) { clipRect = worldRect; }
     [[nodiscard]] const std::optional<Rect>& ClipRect() const { return clipRect; }
 
@@ -93,6 +94,8 @@ private:
     friend class Renderer;
     void Prepare();
     void Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera);
+    /// Cuts the world geometry to the clip rectangle, unless it is cut already.
+    void ClipWorld();
 
     MaterialRef material;
     std::string sortingLayerName = "Default";
@@ -103,7 +106,17 @@ private:
 
     Geometry local;
     std::vector<Vertex> world;
+    std::uint64_t worldVersion = 0;  ///< Grows whenever `world` is made again.
     Rect bounds;
+    // `world` cut to the clip rectangle: vertices, indices and each part's range of them.
+    struct Clipped {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> parts;
+        std::uint64_t worldVersion = ~0ull;
+        Rect rect;
+    };
+    Clipped clipped;
     std::uint64_t transformVersion = ~0ull;
     bool geometryDirty = true;
 

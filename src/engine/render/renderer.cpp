@@ -62,6 +62,8 @@ bool Renderer::HasGpu() const {
 void Renderer::SetTargetSize(int width, int height) {
     targetWidth = std::max(1, width);
     targetHeight = std::max(1, height);
+    // Only a drawing GPU keeps texels; without one the art keeps its sizes as the files give them.
+    if (device->Drawing()) art->FitTo(targetWidth, targetHeight);
 }
 
 int Renderer::SortingLayerIndex(std::string_view name) {
@@ -155,6 +157,7 @@ void Renderer::BuildCamera(Camera& camera) {
     stats.visible += static_cast<int>(items.size());
     builder.Reset();
     for (const Item& item : items) item.renderable->Emit(builder, *defaultMaterial, camera);
+    builder.Finish();
 }
 
 void Renderer::Submit(const Camera& camera) {
@@ -204,6 +207,7 @@ void Renderer::Render() {
         if (Camera* main = MainCamera()) {
             builder.Reset();
             debug.Emit(builder, *defaultMaterial, *art->White(), main->WorldPerPixel());
+            builder.Finish();
             Submit(*main);
         }
     }

@@ -15,7 +15,7 @@ struct Sprite {
     TextureRef texture;
     Vec2 uvMin{0.f};              ///< Top-left texture coordinate.
     Vec2 uvMax{1.f};              ///< Bottom-right texture coordinate.
-    Vec2 pixelSize{0.f};          ///< In texture pixels.
+    Vec2 pixelSize{0.f};          ///< In texels (a half when a reduced picture had an odd size).
     float pixelsPerUnit = 200.f;  ///< Texture pixels per world unit.
     Vec2 pivot{0.5f};             ///< From the bottom left, in [0, 1] of the size.
     Vec4 border{0.f};             ///< Nine-slice borders in texture pixels: left, bottom, right, top.

@@ -38,6 +38,11 @@ public:
     [[nodiscard]] int Width() const { return width; }
     [[nodiscard]] int Height() const { return height; }
     [[nodiscard]] const TextureSettings& Settings() const { return settings; }
+    /// Pixels of the source picture one texel stands for: 2 when the art library loaded the picture at
+    /// half its size because the screen would never show more. Shaders that step by texels (an
+    /// outline's width) step by source pixels with it, so they look the same at any reduction.
+    [[nodiscard]] float TexelScale() const { return texelScale; }
+    void SetTexelScale(float scale) { texelScale = scale; }
     /// Grows by one with every change of the pixels.
     [[nodiscard]] std::uint64_t Version() const { return version; }
 
@@ -63,6 +68,7 @@ private:
     int height;
     TextureSettings settings;
     std::uint32_t id = 0;
+    float texelScale = 1.f;
     std::uint64_t version = 0;
     bool mipmapsStale = false;
 };

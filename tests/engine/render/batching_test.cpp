@@ -113,12 +113,60 @@ TEST_F(HeadlessScene, MergesOnlyConsecutiveDrawsOfEqualState) {
     }
     Frame();
     EXPECT_EQ(renderer.Stats().batches, 3);
-    // Clip rectangles take part in the state too.
+    // A clip rectangle cuts the geometry, which still batches; under a turned camera it is a scissor,
+    // which takes part in the state.
     auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
     for (auto* r : dots) r->SetMaterial(nullptr);
-    dots[0]->SetClipRect(Rect{{-1.f, -1.f}, {1.f, 1.f}});
+    dots[0]->SetClipRect(Rect{{-1.f, -1.f}, {1.f, 0.f}});
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 1);
+    engine.GetWorld().FindAll<Camera>().front()->GetObject().SetRotation(30.f);
     Frame();
     EXPECT_EQ(renderer.Stats().batches, 2);
+}
+
+TEST_F(HeadlessScene, DrawsThatDoNotCoverEachOtherJoinAnEarlierBatchOfTheirState) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto other = std::make_shared<Material>("Outline");
+    // Default, outline, default, outline along a row, apart: two batches in all.
+    for (int i = 0; i < 4; ++i) {
+        auto& r = Dot({static_cast<float>(i) * 2.f - 3.f, 0.f});
+        r.SetOrderInLayer(i);
+        if (i % 2 == 1) r.SetMaterial(other);
+    }
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 2);
+    // The third over the second: it cannot be drawn before it, so three batches.
+    auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
+    for (auto* r : dots)
+        if (r->OrderInLayer() == 2) r->GetObject().SetPosition(Vec2(-1.f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 3);
+}
+
+TEST_F(HeadlessScene, CopiesOfAMaterialBatchTogetherUnlessAValueDiffers) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto base = std::make_shared<Material>("Outline");
+    base->SetColor("_OutlineColor", Color::Black);
+    base->SetFloat("_OutlineWidth", 3.f);
+    for (int i = 0; i < 3; ++i) Dot({0.f, 0.f}).SetOrderInLayer(i);
+    auto dots = engine.GetWorld().FindAll<SpriteRenderer>();
+    for (auto* r : dots) r->SetMaterial(base->Clone());
+    Frame();
+    EXPECT_EQ(renderer.Stats().batches, 1);
+
+    // A different value, blending or stencil in the middle one splits it off.
+    auto wider = base->Clone();
+    wider->SetFloat("_OutlineWidth", 4.f);
+    auto added = base->Clone();
+    added->blend = BlendMode::Additive;
+    auto masked = base->Clone();
+    masked->stencil.test = StencilTest::Equal;
+    for (const MaterialRef& odd : {wider, added, masked}) {
+        for (auto* r : dots) r->SetMaterial(r->OrderInLayer() == 1 ? odd : base->Clone());
+        Frame();
+        EXPECT_EQ(renderer.Stats().batches, 3);
+    }
 }
 
 TEST_F(HeadlessScene, NullRendererRunsWithoutAGpu) {
@@ -151,10 +199,11 @@ TEST(RenderBatching, ManySpritesOfOneAtlasGoOutInOneDrawCall) {
     EXPECT_EQ(renderer.Stats().drawCalls, 1);
     EXPECT_EQ(renderer.Stats().visible + renderer.Stats().culled, 2000);
 
-    // A picture with a texture of its own between them costs two more calls.
+    // A picture with a texture of its own between them costs two more calls (drawn at a density too
+    // low to load it reduced onto a page).
     Image big(1500, 8, 0xffffffffu);
     Object& o = scene.GetScene().CreateObject("big");
-    o.Add<SpriteRenderer>(renderer.Art().AddSprite("big", big)).SetOrderInLayer(1);
+    o.Add<SpriteRenderer>(renderer.Art().AddSprite("big", big, 10.f)).SetOrderInLayer(1);
     scene.Frame();
     EXPECT_EQ(renderer.Stats().drawCalls, 3);
 }
