@@ -207,7 +207,13 @@ void Game::Start() {
                                    .music = services->music.get(),
                                    .levelScene = race,
                                    .tutorials = tutorials,
-                                   .developer = config.developer});
+                                   .developer = config.developer,
+                                   .setDefaultGraffiti =
+                                       [this] {
+                                           Lumiro::Graffiti::DefaultGraffitiSetter::SetGraffiti(
+                                               *services->userRepository, *levels->Graffiti());
+                                       },
+                                   .mediation = &devices->mediation});
     });
     // Back to the menu with its tune.
     auto mainMenu = std::make_shared<Brindle::SceneData>(SceneNames::MainMenu, toMenu);

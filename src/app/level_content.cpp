@@ -14,6 +14,7 @@
 #include "gameplay/level/data/level_templates.h"
 #include "gameplay/level/data/levels_pack_loader.h"
 #include "gameplay/level/map/standard_map_types.h"
+#include "gameplay/objects/common/object_effects.h"
 #include "gameplay/objects/map/object_map_types.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
 #include "gameplay/rooms/themes/room_theme_library.h"
@@ -38,6 +39,7 @@ LevelContent::LevelContent(const std::filesystem::path& assets) : levelsFolder(a
         Graffiti::GraffitiDatabase::Load(assets / "data" / "graffiti.json"));
     themes = std::make_shared<RoomThemeLibrary>(LoadRoomThemes(assets / "data"));
 
+    character.body.jumpVFXTemplate = "JumpDust";
     character.buildView = [this](engine::Object& root) -> Character::ICharacterView* {
         return &Character::BuildCharacterView(root, figure);
     };
@@ -51,6 +53,18 @@ void LevelContent::RegisterTemplates(engine::World& world) const {
     world.RegisterTemplate(Character::CharacterEssentials{}.characterTemplate, [this](engine::Object& root) {
         Character::BuildCharacter(root, character);
         root.Add<CatSounds>();
+    });
+    // The puff kicked up at the cat's feet as it jumps.
+    world.RegisterTemplate(character.body.jumpVFXTemplate, [](engine::Object& root) {
+        Objects::Effects::BurstLook look = Objects::Effects::Dust();
+        look.count = 10;
+        look.size = 0.26f;
+        look.speedMin = 0.6f;
+        look.speedMax = 1.6f;
+        look.lifetime = 0.45f;
+        look.spread = 80.f;
+        look.radius = 0.2f;
+        Objects::Effects::MakeBurst(root, look);
     });
     world.RegisterTemplate(Bots::RivalTemplate::Name, [this](engine::Object& root) { rival.Build(root); });
     // A tag sprayed on the wall behind the cat, over the room's back wall.

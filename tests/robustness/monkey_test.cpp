@@ -33,7 +33,10 @@ std::string MonkeyScript(double seconds, bool newPlayer) {
 }
 
 struct MonkeyTest : testing::Test {
-    fs::path work = fs::temp_directory_path() / fmt::format("lumiro-monkey-{}", ::getpid());
+    // One folder a test, so a failure's save and screen outlive the next test's start.
+    fs::path work = fs::temp_directory_path() /
+                    fmt::format("lumiro-monkey-{}-{}", ::getpid(),
+                                testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path data = work / "data";
     double seconds = 40.0;
     unsigned long seed = 7;

@@ -277,8 +277,9 @@ void RunHome(Playtest& p, const ScriptLine& l) {
     while (!atHome()) {
         if (e.GetTime().unscaledTime >= end || e.QuitRequested())
             throw LineFailed(
-                fmt::format("no way back to the main menu within {} s ({} taps; the scene is '{}')", timeout,
-                            taps, e.GetWorld().ActiveScene().Name()));
+                fmt::format("no way back to the main menu within {} s ({} taps; the scene is '{}', its time "
+                            "scale {})",
+                            timeout, taps, e.GetWorld().ActiveScene().Name(), e.GetTime().timeScale));
         if (routing) {
             routing = !Need(p.Hooks().routeDone, "home")();
             p.RunFor(0.1);

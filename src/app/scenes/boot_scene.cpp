@@ -1,5 +1,6 @@
 #include "app/scenes/boot_scene.h"
 
+#include "app/display_frame_rate.h"
 #include "app/palette.h"
 #include "app/scenes/backdrop.h"
 #include "app/scenes/loading_bar.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "foundation/kit/boot/game_startup.h"
 #include "foundation/kit/ui/label_text.h"
+#include "foundation/utilities/components/frame_rate_manager.h"
 
 namespace app {
 
@@ -72,6 +74,13 @@ void BuildBootScene(engine::Scene& scene, const BootSceneSettings& settings) {
                         .Align(engine::HorizontalAlign::Left)
                         .Outline(Palette::Outline, 4.f);
     auto& versionText = version.GetObject().Add<Brindle::LabelText>();
+
+    // The stored frame-rate switch, applied once as the game starts.
+    engine::Engine& engine = scene.GetWorld().GetEngine();
+    scene.CreateObject("FrameRate")
+        .Add<Lumiro::Utilites::FrameRateManager>(Lumiro::Utilites::FrameRateManager::Display{
+            .refreshRate = [&engine] { return DisplayRefreshRate(engine); },
+            .setTargetFrameRate = [&engine](int rate) { SetTargetFrameRate(engine, rate); }});
 
     scene.CreateObject("GameStartup")
         .Add<Brindle::GameStartup>(

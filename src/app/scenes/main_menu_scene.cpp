@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/display_frame_rate.h"
 #include "app/palette.h"
 #include "app/scenes/backdrop.h"
 #include "engine/host/engine.h"
@@ -616,7 +617,12 @@ Lumiro::MenuSettingsPopup& BuildSettingsPopup(engine::UiBuilder& ui, UiElement& 
         .Position(-200, 220)
         .Align(engine::HorizontalAlign::Left);
 
-    auto& popup = made.root->GetObject().Add<Lumiro::MenuSettingsPopup>();
+    // The high frame rate switch drives the host's loop.
+    engine::Engine& engine = made.root->GetObject().GetWorld().GetEngine();
+    Lumiro::MenuSettingsPopup::Settings popupSettings;
+    popupSettings.refreshRate = [&engine] { return DisplayRefreshRate(engine); };
+    popupSettings.setTargetFrameRate = [&engine](int rate) { SetTargetFrameRate(engine, rate); };
+    auto& popup = made.root->GetObject().Add<Lumiro::MenuSettingsPopup>(std::move(popupSettings));
     popup.SetFrame(made.frame);
     popup.SetParts({.nicknameField = &field.Get<engine::TextField>(),
                     .tooltipHint = hint,
@@ -672,7 +678,9 @@ void BuildMainMenuScene(engine::Scene& scene, const MainMenuSceneLinks& links) {
     scene.CreateObject("MainCamera")
         .Add<engine::Camera>(engine::Camera::Settings{.clearColor = Palette::Sky});
     engine::Object& context = scene.CreateObject("Context");
-    auto& bootstrapper = context.Add<Lumiro::Bootstrap::MainMenuSceneBootstrapper>();
+    auto& bootstrapper = context.Add<Lumiro::Bootstrap::MainMenuSceneBootstrapper>(
+        Lumiro::Bootstrap::MainMenuSceneBootstrapper::Settings{.setDefaultGraffiti = links.setDefaultGraffiti,
+                                                               .mediation = links.mediation});
 
     engine::Object& generators = scene.CreateObject("Generators");
     auto& nicknames = generators.Add<Lumiro::Data::NicknameGenerator>(links.nicknames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace engine {
 class Object;
 class Scene;
 }  // namespace engine
+namespace device {
+class AdMediationSdk;
+}
 namespace Brindle {
 class MusicService;
 class SceneData;
@@ -41,7 +45,10 @@ struct MainMenuSceneLinks {
     std::shared_ptr<const Brindle::SceneData> levelScene;  ///< The race, loaded when the search ends.
     /// The menu's one-time guide; none: no guide.
     std::shared_ptr<const Lumiro::Tutorial::TutorialSequencesFile> tutorials;
-    bool developer = false;  ///< The developer buttons.
+    bool developer = false;                    ///< The developer buttons.
+    std::function<void()> setDefaultGraffiti;  ///< Gives a player without a tag the default one.
+    /// The mediation SDK, whose banner callbacks the start-up follows; none: it follows nothing.
+    device::AdMediationSdk* mediation = nullptr;
 };
 
 /// The main menu: the main screen with the player's level, nickname, season pass and purse and the cat

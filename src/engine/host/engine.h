@@ -108,6 +108,10 @@ public:
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     [[nodiscard]] bool HasFocus() const { return focused; }
     [[nodiscard]] bool IsPaused() const { return paused; }
+    /// Frames a second the host's loop aims for from now on (30, 60, 120); 0 leaves it to the loop's
+    /// own setting. The game's frame-rate switch sets it.
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
 
 private:
     void AdvanceClocks(double realSeconds);
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<UiSystem> ui;
     Screen screen;
     double physicsAccumulator = 0.0;
+    int targetFrameRate = 0;
     bool quitRequested = false;
     bool focused = true;
     bool paused = false;

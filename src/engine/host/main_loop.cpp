@@ -29,7 +29,8 @@ void RunMainLoop(Engine& engine, const Clock& clock, FrameDriver& driver, const 
         driver.Present();
         if (engine.QuitRequested()) return;
 
-        int fps = engine.IsPaused() ? settings.backgroundFps : settings.targetFps;
+        int target = engine.TargetFrameRate() > 0 ? engine.TargetFrameRate() : settings.targetFps;
+        int fps = engine.IsPaused() ? settings.backgroundFps : target;
         double period = 1.0 / std::clamp(fps, 1, 1000);
         double delay = FrameDelay(due, clock.Seconds(), period) - settings.vsyncSlack;
         if (delay > 0.0) driver.Sleep(delay);

@@ -21,7 +21,9 @@ public:
 };
 
 struct LoopSettings {
-    int targetFps = 60;      ///< Frames a second aimed for; usual values 30, 60, 120, 144.
+    /// Frames a second aimed for while the engine sets no target of its own (Engine::SetTargetFrameRate);
+    /// usual values 30, 60, 120, 144.
+    int targetFps = 60;
     int backgroundFps = 10;  ///< While the engine is paused (minimised), to spare the battery.
     /// Present waits for the display: the loop then wakes this much before a frame is due and lets
     /// the display's wait do the rest, so a little drift between the two clocks never costs a refresh.

@@ -156,6 +156,7 @@ Screen Window::GetScreen() const {
     float ddpi = 0.f;
     int display = SDL_GetWindowDisplayIndex(impl->window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f) s.dpi = ddpi;
+    if (int refresh = RefreshRate(); refresh > 0) s.refreshRate = refresh;
     return s;
 }
 

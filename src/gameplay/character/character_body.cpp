@@ -35,7 +35,8 @@ void BuildCharacterBody(engine::Object& root, const CharacterBodySettings& setti
     root.Add<engine::Rigidbody>(body);
     root.Add<TouchesDetector2D>();
     engine::Object& feet = root.CreateChild("Feet");
-    root.Add<Entities::Jump>(Entities::Jump::Settings{.ground = &feet, .jumpVFXTemplate = {}});
+    root.Add<Entities::Jump>(
+        Entities::Jump::Settings{.ground = &feet, .jumpVFXTemplate = settings.jumpVFXTemplate});
     root.Add<CharacterMovement>(settings.movement);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 #include "gameplay/character/movement/character_movement.h"
 
@@ -16,6 +18,8 @@ struct CharacterBodySettings {
     float gravityScale = 6.f;
     /// The tuned movement: 7.5 units a second, a jump that rises at a steady speed while held.
     CharacterMovement::Settings movement = TunedMovement();
+    /// The template of the puff played at the feet on each jump; empty: none.
+    std::string jumpVFXTemplate;
 
     [[nodiscard]] static CharacterMovement::Settings TunedMovement();
 };

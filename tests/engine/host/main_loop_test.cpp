@@ -76,6 +76,22 @@ TEST(MainLoopTest, SleepsOutTheRestOfEachFrameAndLeavesNoDebtAfterALateOne) {
     EXPECT_NEAR(due, 0.35, 1e-12);
 }
 
+TEST(MainLoopTest, TheEnginesTargetFrameRateReplacesTheLoopsFromTheNextFrameOn) {
+    SimulatedClock clock;
+    Engine engine(clock);
+    FakeDriver driver(clock);
+    driver.onPump = [&](Engine& e) {
+        if (driver.presented == 2) e.SetTargetFrameRate(25);  // the frame-rate switch turned down
+        if (driver.presented == 4) e.SetTargetFrameRate(0);   // back to the loop's own
+        if (driver.presented == 6) e.Quit();
+    };
+    RunMainLoop(engine, clock, driver, {.targetFps = 50}, nullptr);
+    ASSERT_EQ(driver.presented, 6);
+    EXPECT_NEAR(driver.sleeps[1], 0.016, 1e-9);
+    EXPECT_NEAR(driver.sleeps[3], 0.036, 1e-9);
+    EXPECT_NEAR(driver.sleeps[5], 0.016, 1e-9);
+}
+
 TEST(MainLoopTest, AStallCatchesUpAtMostTheCapOfPhysicsSteps) {
     SimulatedClock clock;
     Engine engine(clock, {.maxPhysicsStepsPerFrame = 5, .maxFrameSeconds = 0.5f});

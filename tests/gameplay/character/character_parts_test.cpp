@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "character_fixture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "gameplay/character/component_activator.h"
 #include "gameplay/character/movement/jump.h"
@@ -28,7 +29,11 @@ TEST_F(CharacterPartsTest, TheActivatorTurnsItsComponentOnAfterTheDelayInGameTim
 
 TEST_F(CharacterPartsTest, TheJumpPuffRestartsAtTheFeetOnEveryJump) {
     int made = 0;
-    engine.GetWorld().RegisterTemplate("Puff", [&made](engine::Object&) { ++made; });
+    engine.GetWorld().RegisterTemplate("Puff", [&made](engine::Object& root) {
+        ++made;
+        root.Add<engine::ParticleSystem>(engine::ParticleSettings{},
+                                         engine::ParticleSystem::Settings{.playOnAwake = false});
+    });
     engine::Object& cat = scene.CreateObject("cat");
     engine::Object& feet = cat.CreateChild("Feet");
     feet.SetLocalPosition(engine::Vec2(0.f, -0.1f));
@@ -44,6 +49,9 @@ TEST_F(CharacterPartsTest, TheJumpPuffRestartsAtTheFeetOnEveryJump) {
     jump.OnJump();
     EXPECT_TRUE(puff->ActiveSelf());
     EXPECT_EQ(puff->Position2(), engine::Vec2(4.f, 1.9f));
+    auto* burst = puff->Get<engine::ParticleSystem>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->IsPlaying()) << "a burst that waits to be played";
     cat.SetPosition(engine::Vec2(9.f, 2.f));
     jump.OnJump();
     EXPECT_EQ(puff->Position2(), engine::Vec2(9.f, 1.9f));

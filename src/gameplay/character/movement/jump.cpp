@@ -1,5 +1,6 @@
 #include "gameplay/character/movement/jump.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
@@ -19,6 +20,8 @@ void Jump::OnJump() {
     effect->SetActive(false);
     effect->SetPosition(ground.Position());
     effect->SetActive(true);
+    // A burst that does not play on waking restarts here.
+    if (auto* particles = effect->Get<engine::ParticleSystem>()) particles->Play();
 }
 
 }  // namespace Lumiro::Entities

@@ -1,5 +1,6 @@
 #include "gameplay/level/bootstrap/main_menu_scene_bootstrapper.h"
 
+#include "device/ad_mediation_sdk.h"
 #include "engine/host/engine.h"
 #include "engine/inject/container.h"
 #include "engine/tasks/waits.h"
@@ -10,6 +11,7 @@
 #include "gameplay/level/data/global_levels_data.h"
 #include "gameplay/level/ui/main_menu_controller.h"
 #include "publisher/core/vantorel.h"
+#include "publisher/cross_promo/ads/cross_promo_ads.h"
 
 namespace Lumiro::Bootstrap {
 
@@ -55,6 +57,21 @@ void MainMenuSceneBootstrapper::OnStart() {
         if (touchBlocker) touchBlocker->SetActive(true);
         if (mainMenuMvController) mainMenuMvController->StartSearch();
     }
+}
+
+void MainMenuSceneBootstrapper::OnEnable() {
+    if (!settings.mediation) return;
+    using Korrin::VantorelExternals::CrossPromoAds::CrossPromoAds;
+    device::AdFormatEvents& banner = settings.mediation->Events(device::AdFormat::Banner);
+    bannerLoaded = banner.Loaded.Connect(
+        *this, [](const std::string&, const device::AdInfo&) { CrossPromoAds::HideBanner(); });
+    bannerFailed = banner.LoadFailed.Connect(
+        *this, [](const std::string&, const device::AdErrorInfo&) { CrossPromoAds::ShowBanner(); });
+}
+
+void MainMenuSceneBootstrapper::OnDisable() {
+    bannerLoaded.Disconnect();
+    bannerFailed.Disconnect();
 }
 
 engine::Task<> MainMenuSceneBootstrapper::ShowFirstBanner(float delay) {

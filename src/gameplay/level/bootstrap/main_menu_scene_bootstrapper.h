@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/signal.h"
 #include "engine/inject/injectable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -10,6 +11,10 @@
 
 namespace Brindle {
 class MusicService;
+}
+
+namespace device {
+class AdMediationSdk;
 }
 
 namespace Lumiro::LevelManagement {
@@ -34,6 +39,9 @@ public:
         float firstBannerDelay = 5.f;     ///< Seconds of scaled time.
         float clearNextMatchDelay = 2.f;  ///< Seconds until the next-match flag is cleared.
         std::function<void()> setDefaultGraffiti;
+        /// Its banner callbacks, while the start-up is enabled: a loaded banner takes the slot back from
+        /// the cross-promotion banner, a failed one lets it fill in. None: nothing listens.
+        device::AdMediationSdk* mediation = nullptr;
     };
 
     MainMenuSceneBootstrapper() = default;
@@ -46,6 +54,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Task<> ShowFirstBanner(float delay);
@@ -55,6 +65,8 @@ private:
     Brindle::MusicService* musicService = nullptr;
     UI::IMainMenuController* mainMenuMvController = nullptr;
     engine::Handle<engine::Object> touchBlocker;
+    engine::ScopedConnection bannerLoaded;
+    engine::ScopedConnection bannerFailed;
 };
 
 }  // namespace Lumiro::Bootstrap

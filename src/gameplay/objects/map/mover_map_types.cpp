@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "gameplay/character/view/horizontal_mover_touch_detector.h"
 #include "gameplay/level/map/level_map_builder.h"
 #include "gameplay/level/map/map_type_registry.h"
 #include "gameplay/objects/common/death_trigger.h"
@@ -117,6 +118,8 @@ void BuildMover(LevelMapBuildContext& context, const MapObject& object) {
         MapBuild::AddKinematic(movable);
         MapBuild::AddBox(movable, {s.width, s.height});
         movable.Add<Obstacles::Utilities::AttachPlayerToObject>();
+        // Bumped from below by the cat, the platform turns back instead of pushing on.
+        movable.Add<HorizontalMoverTouchDetector>();
         Look::AddSlicedArt(movable, "Art", "objects/platform", {s.width, s.height});
         settings.enablePlayerCollisionCheck = s.enablePlayerCollisionCheck;
         settings.detectionBoxOffset = {0.f, -s.height * 0.5f - 0.05f};
