@@ -19,10 +19,6 @@ Engine::Engine(const Clock& c, const EngineSettings& s)
     time.clock = &clock;
     time.realStart = clock.Seconds();
     world = std::make_unique<World>(*this);
-    // A new scene's physics starts on a whole step: the part of a step the last scene left over would
-    // shift every step of the new one against its frames, by an amount that depends on how long the
-    // game has run, so the same level would not play out the same each time.
-    world->SceneLoaded.Connect([this](Scene&) { physicsAccumulator = 0.0; });
     physics = std::make_unique<PhysicsWorld>(*this);
     tweens = std::make_unique<Tweener>(*this);
     input = std::make_unique<Input>();
