@@ -1,7 +1,5 @@
 #include "engine/core/time.h"
 
-#include <cmath>
-
 namespace engine {
 
 double RealClock::Seconds() const {
@@ -19,22 +17,14 @@ SimulatedClock::SimulatedClock() {
     utcAtZero = system_clock::time_point(sys_days{year{2026} / January / 5}.time_since_epoch() + hours{9});
 }
 
-double SimulatedClock::Seconds() const {
-    return std::ldexp(static_cast<double>(ticks), -TickBits);
-}
-
-void SimulatedClock::Advance(double by) {
-    if (by > 0.0) ticks += std::llround(std::ldexp(by, TickBits));
-}
-
 std::chrono::system_clock::time_point SimulatedClock::UtcNow() const {
     using namespace std::chrono;
-    return utcAtZero + duration_cast<system_clock::duration>(duration<double>(Seconds()));
+    return utcAtZero + duration_cast<system_clock::duration>(duration<double>(seconds));
 }
 
 void SimulatedClock::SetUtc(std::chrono::system_clock::time_point at) {
     using namespace std::chrono;
-    utcAtZero = at - duration_cast<system_clock::duration>(duration<double>(Seconds()));
+    utcAtZero = at - duration_cast<system_clock::duration>(duration<double>(seconds));
 }
 
 }  // namespace engine

@@ -24,24 +24,16 @@ public:
 };
 
 /// A clock that moves only when told to. Its wall clock starts at a fixed date unless set.
-///
-/// It counts whole ticks of 2^-24 s (about 60 ns) and each advance is rounded to a tick. Every reading
-/// is then exact, and so is the difference of two: a stopwatch that reads 1 s after thirty frames of
-/// 1/30 s reads the same after the thousandth race as after the first, where a sum of doubles would
-/// drift by a rounding either side of its mark.
 class SimulatedClock final : public Clock {
 public:
-    static constexpr int TickBits = 24;  ///< A tick is 2^-TickBits seconds.
-
     SimulatedClock();
-    [[nodiscard]] double Seconds() const override;
+    [[nodiscard]] double Seconds() const override { return seconds; }
     [[nodiscard]] std::chrono::system_clock::time_point UtcNow() const override;
-    /// Seconds, rounded to the nearest tick; a negative or tiny advance leaves the clock where it is.
-    void Advance(double by);
+    void Advance(double by) { seconds += by; }
     void SetUtc(std::chrono::system_clock::time_point at);
 
 private:
-    std::int64_t ticks = 0;
+    double seconds = 0.0;
     std::chrono::system_clock::time_point utcAtZero;
 };
 
