@@ -1,6 +1,7 @@
 // A hundred races in one run of the game, from the menu through the race by its stored route, the
-// podium and the reward screens back to the menu: the scene's objects, the live tweens and routines and
-// the memory are no higher after the last race than after the early.
+// podium and the reward screens back to the menu: every race ends as the first did, and the scene's
+// objects, the live tweens and routines and the memory are no higher after the last race than after
+// the early.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,8 +25,8 @@ std::string RaceScript(bool first) {
     std::string script = "home 30\ntap @PlayButton\nuntil object LevelCard0 5\nwait 1.5\ntap @LevelCard0\n";
     if (!first) script += "wait 1.5\ntap @LevelCard0\n";
     return script +
-           "until text \"PLAYERS FOUND!\" 12\nuntil scene Level 20\nuntil object Cat 5\nroute 1\nhome 90\n"
-           "wait 2\ncounts\n";
+           "until text \"PLAYERS FOUND!\" 12\nuntil scene Level 20\nuntil object Cat 5\nroute 1\nstate\n"
+           "home 90\nwait 2\ncounts\n";
 }
 
 TEST(HundredRacesTest, TheLastRaceLeavesNoMoreObjectsTweensRoutinesOrMemoryThanTheTenth) {
@@ -44,6 +45,14 @@ TEST(HundredRacesTest, TheLastRaceLeavesNoMoreObjectsTweensRoutinesOrMemoryThanT
     ASSERT_EQ(run.status, 0) << run.err;
     auto counts = JsonLines(run.out, "objects");
     ASSERT_EQ(counts.size(), static_cast<size_t>(races)) << run.out;
+    // The same route on the same level ends the same way every time. (Where a race starts against the
+    // physics steps depends on how many frames came before it, which may move its end by a frame.)
+    auto ends = JsonLines(run.out, "scene");
+    ASSERT_EQ(ends.size(), static_cast<size_t>(races)) << run.out;
+    for (size_t i = 1; i < ends.size(); ++i)
+        for (const char* what : {"finished", "deaths", "place"})
+            EXPECT_EQ(ends[i][what], ends[0][what]) << what << " of race " << i + 1 << ": " << ends[i].dump()
+                                                    << "\nof race 1: " << ends[0].dump();
     const auto& early = counts[baseline - 1];
     const auto& last = counts.back();
     for (const char* what : {"objects", "components", "tweens", "routines"})

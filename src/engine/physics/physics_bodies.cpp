@@ -43,6 +43,8 @@ Mat3 InverseFrame(Vec2 position, float degrees) {
 void PhysicsWorld::Impl::AddRigidbody(Rigidbody& rb) {
     if (rb.record) return;
     Object& object = rb.GetObject();
+    RenewIfEmpty();
+    used = true;
     auto record = std::make_unique<BodyRecord>();
     b2BodyDef def;
     def.type = ToB2(rb.settings.type);
@@ -290,6 +292,8 @@ PhysicsWorld::Impl::BodyRecord* PhysicsWorld::Impl::ResolveBody(Collider& collid
 
 PhysicsWorld::Impl::BodyRecord& PhysicsWorld::Impl::StaticBodyFor(Object& object) {
     if (auto it = staticBodies.find(&object); it != staticBodies.end()) return *it->second;
+    RenewIfEmpty();
+    used = true;
     auto record = std::make_unique<BodyRecord>();
     b2BodyDef def;
     def.type = b2_staticBody;

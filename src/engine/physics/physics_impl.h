@@ -140,6 +140,10 @@ public:
 
     Impl(Engine& engine, PhysicsSettings settings);
     ~Impl();
+    /// A new, empty simulation with the world's settings and callbacks.
+    void MakeSimulation();
+    /// Replaces the simulation with a new one when it holds no body and has held one.
+    void RenewIfEmpty();
 
     // --- the step (physics_world.cpp) ---------------------------------------------------------------
     void Step(float seconds);
@@ -252,6 +256,7 @@ public:
     std::uint64_t nextGeneration = 1;
     float lastStep = 0.02f;
     bool stepping = false;
+    bool used = false;     ///< A body has been made in the current simulation.
     bool drawing = false;  ///< Between Interpolate() and EndRender().
 };
 

@@ -138,14 +138,27 @@ size_t PhysicsWorld::BodyCount() const {
 
 PhysicsWorld::Impl::Impl(Engine& e, PhysicsSettings s) : engine(e), settings(s) {
     layerMatrix.fill(AllLayers);
-    world = std::make_unique<b2World>(b2Vec2(s.gravity.x, s.gravity.y));
     callbacks = std::make_unique<Callbacks>(*this);
+    MakeSimulation();
+}
+
+void PhysicsWorld::Impl::MakeSimulation() {
+    if (world) world->SetDestructionListener(nullptr);
+    world = std::make_unique<b2World>(b2Vec2(settings.gravity.x, settings.gravity.y));
     world->SetContactFilter(callbacks.get());
     world->SetContactListener(callbacks.get());
     world->SetDestructionListener(callbacks.get());
-    world->SetAllowSleeping(s.allowSleeping);
+    world->SetAllowSleeping(settings.allowSleeping);
     b2BodyDef groundDef;
     ground = world->CreateBody(&groundDef);
+    used = false;
+}
+
+void PhysicsWorld::Impl::RenewIfEmpty() {
+    // The simulation's broad phase and allocators keep the shape of everything it ever held, and the
+    // order of its contacts follows them: a world that starts empty again starts afresh, so that the
+    // same scene built twice plays out the same.
+    if (used && bodies.empty() && !stepping) MakeSimulation();
 }
 
 PhysicsWorld::Impl::~Impl() {
