@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_loading.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/tasks/worker_pool.h"
 
@@ -243,22 +244,26 @@ SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int heig
         sprite->texture = load.texture;
     }
     sprites[name] = entry;
-    load.pixels = Decode(name, reduction);
+    load.pixels = Decode(name, reduction, width, height);
     pending.push_back(std::move(load));
     Collect(false);
     return sprite;
 }
 
-std::future<Image> ArtLibrary::Decode(const std::string& name, int reduction) {
-    return workers->Run([path = PathOf(name), reduction, closing = closing] {
-        if (closing->load()) return Image{};
-        std::string error;
-        Image image = LoadImageFile(path, &error);
-        if (image.Empty()) throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
-        image.Premultiply();
-        for (int r = reduction; r > 1; r /= 2) image = image.Halved();
-        return image;
-    });
+std::future<Image> ArtLibrary::Decode(const std::string& name, int reduction, int width, int height) {
+    // The pixels are reserved here, so their memory comes from (and goes back to) the main thread's
+    // heap rather than staying with a worker's.
+    Image image;
+    int wide = reduction >= 2 ? (width + 1) / 2 : width, high = reduction >= 2 ? (height + 1) / 2 : height;
+    image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4);
+    return workers->Run(
+        [path = PathOf(name), reduction, closing = closing, image = std::move(image)]() mutable {
+            if (closing->load()) return Image{};
+            std::string error;
+            if (!LoadPicture(path, reduction, image, &error))
+                throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
+            return std::move(image);
+        });
 }
 
 void ArtLibrary::Deliver(PendingLoad& load) {
@@ -335,6 +340,7 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
     float scale = ScaleOf(key);
     int width = 0, height = 0;
     if (ReadImageSize(PathOf(name), width, height)) {
+        int fileWidth = width, fileHeight = height;
         // Halved only while the sizes stay whole, so that a repeating picture still meets itself.
         int reduction = 1;
         for (int wanted = ReductionFor(scale * settings.unitsPerWorldUnit); reduction < wanted;) {
@@ -349,7 +355,7 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         PendingLoad load;
         load.name = key;
         load.texture = texture;
-        load.pixels = Decode(key, reduction);
+        load.pixels = Decode(key, reduction, fileWidth, fileHeight);
         pending.push_back(std::move(load));
         Collect(false);
         return texture;

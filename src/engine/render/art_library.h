@@ -154,8 +154,8 @@ private:
     SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
     /// GetSprite's path for a PNG: placed from its header, decoded off the main thread.
     SpriteRef InsertPending(const std::string& name, int width, int height);
-    /// Starts decoding `name` at a reduction of `reduction` each way.
-    std::future<Image> Decode(const std::string& name, int reduction);
+    /// Starts decoding `name` (a file of `width` x `height` pixels) at a reduction of `reduction` each way.
+    std::future<Image> Decode(const std::string& name, int reduction, int width, int height);
     /// Hands the ready pictures to their textures; with `wait`, every one, else only those done.
     void Collect(bool wait);
     void Deliver(PendingLoad& load);

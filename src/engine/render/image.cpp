@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/render/picture_loading.h"
 
 namespace engine {
 
@@ -31,10 +32,11 @@ void Image::Set(int x, int y, std::uint32_t rgba) {
     p[3] = static_cast<std::uint8_t>(rgba);
 }
 
-void Image::Premultiply() {
-    if (premultiplied) return;
-    std::uint8_t* p = pixels.data();
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+namespace {
+
+/// Multiplies the colour channels of `bytes` RGBA bytes by their alpha.
+void PremultiplyBytes(std::uint8_t* p, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         unsigned a = p[i + 3];
         // Most pixels of drawn art are opaque or clear: both need no arithmetic.
         if (a == 255) continue;
@@ -44,6 +46,31 @@ void Image::Premultiply() {
         }
         for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * a + 127) / 255);
     }
+}
+
+/// One row of a halved picture from two rows of the whole one (`below` null past the bottom edge),
+/// as Image::Halved makes it.
+void HalveRows(const std::uint8_t* above, const std::uint8_t* below, int width, std::uint8_t* out) {
+    int halfWidth = (width + 1) / 2;
+    for (int x = 0; x < halfWidth; ++x) {
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int dx = 0; dx < 2; ++dx) {
+            int sx = x * 2 + dx;
+            if (sx >= width) continue;
+            for (int c = 0; c < 4; ++c) {
+                sum[c] += above[sx * 4 + c];
+                if (below) sum[c] += below[sx * 4 + c];
+            }
+        }
+        for (int c = 0; c < 4; ++c) out[x * 4 + c] = static_cast<std::uint8_t>((sum[c] + 2) / 4);
+    }
+}
+
+}  // namespace
+
+void Image::Premultiply() {
+    if (premultiplied) return;
+    PremultiplyBytes(pixels.data(), pixels.size());
     premultiplied = true;
 }
 
@@ -107,9 +134,12 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-/// Decodes a PNG straight into RGBA8 rows of `out` (no intermediate surface). `rows` is scratch that
-/// outlives the jump. Returns false with `failure.message` set when the file is damaged.
-bool DecodePng(std::FILE* file, Image& out, std::vector<png_bytep>& rows, PngFailure& failure) {
+/// Decodes a PNG straight into RGBA8 rows of `out` (no intermediate surface). With `halve`, `out` is
+/// the picture premultiplied and at half its width and height, made two rows at a time as they are
+/// read, so the whole picture is never held. `rows` and `pair` are scratch that outlives the jump.
+/// Returns false with `failure.message` set when the file is damaged.
+bool DecodePng(std::FILE* file, Image& out, bool halve, std::vector<png_bytep>& rows,
+               std::vector<std::uint8_t>& pair, PngFailure& failure) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
     if (!png) {
         failure.message = "out of memory";
@@ -143,10 +173,31 @@ bool DecodePng(std::FILE* file, Image& out, std::vector<png_bytep>& rows, PngFai
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
     if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
         png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-    (void)png_set_interlace_handling(png);
+    bool interlaced = png_set_interlace_handling(png) > 1;
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
-        png_error(png, "unexpected row layout");
+    size_t rowBytes = static_cast<size_t>(width) * 4;
+    if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
+    if (halve && !interlaced) {
+        out.width = static_cast<int>((width + 1) / 2);
+        out.height = static_cast<int>((height + 1) / 2);
+        out.premultiplied = true;
+        out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
+        pair.resize(rowBytes * 2);
+        for (png_uint_32 y = 0; y < height; y += 2) {
+            png_read_row(png, &pair[0], nullptr);
+            PremultiplyBytes(&pair[0], rowBytes);
+            bool second = y + 1 < height;
+            if (second) {
+                png_read_row(png, &pair[rowBytes], nullptr);
+                PremultiplyBytes(&pair[rowBytes], rowBytes);
+            }
+            HalveRows(&pair[0], second ? &pair[rowBytes] : nullptr, static_cast<int>(width),
+                      &out.pixels[static_cast<size_t>(y / 2) * out.width * 4]);
+        }
+        png_read_end(png, nullptr);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return true;
+    }
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.pixels.resize(static_cast<size_t>(width) * height * 4);
@@ -155,6 +206,10 @@ bool DecodePng(std::FILE* file, Image& out, std::vector<png_bytep>& rows, PngFai
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
+    if (halve) {
+        out.Premultiply();
+        out = out.Halved();
+    }
     return true;
 }
 
@@ -178,12 +233,43 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
+bool LoadPicture(const std::string& path, int reduction, Image& out, std::string* error) {
+    if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
+        std::vector<png_bytep> rows;
+        std::vector<std::uint8_t> pair;
+        PngFailure failure;
+        bool halve = reduction >= 2;
+        if (!DecodePng(file.get(), out, halve, rows, pair, failure)) {
+            if (error) *error = failure.message;
+            out = {};
+            return false;
+        }
+        if (halve)
+            reduction /= 2;
+        else
+            out.Premultiply();
+    } else {
+        out = LoadImageFile(path, error);
+        if (out.Empty()) return false;
+        out.Premultiply();
+    }
+    for (int r = reduction; r > 1; r /= 2) out = out.Halved();
+    return true;
+}
+
+Image LoadPicture(const std::string& path, int reduction, std::string* error) {
+    Image out;
+    (void)LoadPicture(path, reduction, out, error);
+    return out;
+}
+
 Image LoadImageFile(const std::string& path, std::string* error) {
     if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
         Image image;
         std::vector<png_bytep> rows;
+        std::vector<std::uint8_t> pair;
         PngFailure failure;
-        if (DecodePng(file.get(), image, rows, failure)) return image;
+        if (DecodePng(file.get(), image, false, rows, pair, failure)) return image;
         if (error) *error = failure.message;
         return {};
     }

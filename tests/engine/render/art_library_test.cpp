@@ -11,6 +11,7 @@
 #include "engine/host/engine.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_loading.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -163,6 +164,31 @@ TEST_F(ArtFolder, PngsDecodeToTheirStraightPixelsAndTheirSizeReadsFromTheHeader)
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ReadImageSize((dir / "manifest.txt").string(), w, h));
     EXPECT_FALSE(ReadImageSize((dir / "p/none.png").string(), w, h));
+}
+
+TEST_F(ArtFolder, APictureLoadsReducedAsHalvingTheWholeOneWould) {
+    // Odd sizes, so the halvings round up and meet the transparent edge.
+    Image image(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            image.Set(x, y,
+                      (static_cast<std::uint32_t>(x * 37) << 24) |
+                          (static_cast<std::uint32_t>(y * 51) << 16) |
+                          (static_cast<std::uint32_t>((x + y) * 19) << 8) |
+                          static_cast<std::uint32_t>((x * y * 29) % 256));
+    std::string path = Write("p/odd", image);
+    for (int reduction : {1, 2, 4}) {
+        SCOPED_TRACE(reduction);
+        Image expected = LoadImageFile(path);
+        expected.Premultiply();
+        for (int r = reduction; r > 1; r /= 2) expected = expected.Halved();
+        Image loaded = LoadPicture(path, reduction);
+        EXPECT_TRUE(loaded.premultiplied);
+        EXPECT_EQ(loaded.width, expected.width);
+        EXPECT_EQ(loaded.height, expected.height);
+        EXPECT_EQ(loaded.pixels, expected.pixels);
+    }
+    EXPECT_TRUE(LoadPicture((dir / "p/none.png").string(), 2).Empty());
 }
 
 TEST_F(ArtFolder, APictureIsPlacedFromItsHeaderAndFilledOnceDecoded) {
