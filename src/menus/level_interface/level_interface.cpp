@@ -103,10 +103,13 @@ void BuildHud(engine::Scene& scene, LevelInterface& made) {
     engine::Object* coinsIcon = Kit::FindPart(coins.GetObject(), "CoinsIcon");
     if (coinsText) coinsText->Add<Brindle::LabelText>();
     UiElement& floats = coins.Empty("CoinFloats").Stretch();
+    // "+5" pops beside the box, right of the number, and rises clear of it: never over the count.
     UiElement& floatTemplate = Kit::Text(floats, "+1", TextStyles::Heading, "CoinFloatTemplate")
-                                   .Anchor(Anchor::Center)
+                                   .Anchor(Anchor::Right)
+                                   .Pivot({0.f, 0.5f})
                                    .Size(260.f, 80.f)
-                                   .Position(40.f, -70.f)
+                                   .Position(18.f, -22.f)
+                                   .Align(engine::HorizontalAlign::Left)
                                    .TextColor(Kit::Palette::Gold);
     floatTemplate.GetObject().SetActive(false);
     auto& animated = floats.GetObject().Add<AnimatedText>(
