@@ -28,7 +28,7 @@
 #include "gameplay/level/switching/level_switcher.h"
 #include "gameplay/objects/editor/debug_overlay.h"
 #include "gameplay/objects/effects/camera_shaker.h"
-#include "gameplay/objects/effects/small_effects.h"
+#include "gameplay/objects/effects/trap_audio_fader.h"
 #include "gameplay/objects/pools/object_pool_provider.h"
 #include "gameplay/rivals/replay/nickname_stack.h"
 #include "gameplay/rooms/activation/room_camera_data_applier.h"
