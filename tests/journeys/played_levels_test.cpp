@@ -21,7 +21,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/kit/kit_fixture.h"
 #include "foundation/kit/text_label.h"
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "gameplay/character/character_object.h"
@@ -39,6 +38,7 @@
 #include "menus/popups/controls_choice.h"
 #include "menus/tutorial/gameplay_tutorial.h"
 #include "menus/tutorial/train_box_in_position.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ using namespace Lumiro::LevelManagement;
 constexpr double Frame = 1.0 / 60.0;
 
 struct PlayedLevelsTest : testing::Test {
-    std::unique_ptr<Brindle::testing_support::TempFolder> folder =
-        std::make_unique<Brindle::testing_support::TempFolder>();
+    std::unique_ptr<lumiro_test::TempFolder> folder = std::make_unique<lumiro_test::TempFolder>();
     engine::SimulatedClock clock;
     std::unique_ptr<app::Game> game;
 
@@ -77,7 +76,7 @@ struct PlayedLevelsTest : testing::Test {
     /// A new player's game on a screen of `width` x `height`, in its first level (the guided one).
     void Start(int width = 1280, int height = 720) {
         game.reset();
-        folder = std::make_unique<Brindle::testing_support::TempFolder>();
+        folder = std::make_unique<lumiro_test::TempFolder>();
         app::Options options;
         options.dataDir = folder->path.string();
         app::GameConfig config = app::ResolveConfig(options);
