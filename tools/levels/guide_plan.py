@@ -58,7 +58,7 @@ def build() -> Plan:
     # keeps the crate off the left wall, so it can always be got behind and pushed right.
     p.on("Crate room")
     p.rect("kerb", "CompressingPlatform", 33.2, 1.8, 0.4, 0.3, compressAmount=0.0)
-    p.rect("training crate", "Crate", 35, 1.8, 0.9, 0.9)
+    training_crate = p.rect("training crate", "Crate", 35, 1.8, 0.9, 0.9)
     p.coins("ledge coins", (40.6, 3.4), (41.4, 4.8), (41.6, 6.0))
 
     # 4. Danger: two rows of spikes to jump, wide apart.
@@ -96,6 +96,11 @@ def build() -> Plan:
 
     p.on("Exit room")
     p.coins("exit coins", (133, 6.0), (134.5, 6.0), (136, 6.0))
+
+    # Where the crate goes: against the far wall, under the way out. Added last so that every other
+    # object keeps its id.
+    p.on("Crate room")
+    p.rect("crate target", "CrateTarget", 40.6, 1.8, 1.2, 1.1, crate=Ref(training_crate))
 
     # The lessons, by room.
     p.props.update(

@@ -3,6 +3,7 @@
 #include "engine/host/engine.h"
 #include "engine/inject/container.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweener.h"
 #include "foundation/kit/text_label.h"
@@ -10,9 +11,12 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "foundation/utilities/text_extensions.h"
 #include "gameplay/level/data/level_info.h"
+#include "gameplay/level/guide/crate_target.h"
 #include "gameplay/level/guide/guide_rooms_tracker.h"
 #include "gameplay/level/states/level_states_handler.h"
 #include "gameplay/rooms/activation/room_events.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
+#include "menus/tutorial/train_box_in_position.h"
 #include "menus/tutorial/tutorial_manager.h"
 
 namespace Lumiro::Tutorial {
@@ -72,8 +76,16 @@ void GameplayTutorial::Initialize(LevelManagement::LevelInfo& levelInfo) {
             guideConnections.emplace_back(links.charactersRoomTracker->OnCharacterChangeRoom().Connect(
                 *this, [this](Room::RoomInfo* room) { OnCharacterChangeRoom(room); }));
     }
+    WatchTrainingCrate();
     Show(links.hints.move);
     if (links.tutorialManager) links.tutorialManager->StartSequenceByName("TryToMove");
+}
+
+void GameplayTutorial::WatchTrainingCrate() {
+    if (GetObject().Get<TrainBoxInPosition>()) return;
+    auto* target = GetScene().FindFirst<LevelManagement::CrateTarget>();
+    if (!target || !target->Area() || !target->CrateOutline()) return;
+    GetObject().Add<TrainBoxInPosition>(target->Area(), target->CrateOutline());
 }
 
 engine::Task<> GameplayTutorial::OnJumpEnableAsync() {

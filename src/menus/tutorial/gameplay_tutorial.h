@@ -76,6 +76,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Puts a TrainBoxInPosition on the level's crate target, when the level has one.
+    void WatchTrainingCrate();
     void Show(const engine::Handle<Brindle::TextLabel>& label);
     void Hide(const engine::Handle<Brindle::TextLabel>& label);
     [[nodiscard]] static bool IsShowing(const engine::Handle<Brindle::TextLabel>& label);

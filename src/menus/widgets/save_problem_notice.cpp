@@ -19,8 +19,10 @@ SaveProblemNotice& SaveProblemNotice::Create(engine::World& world, Settings sett
     engine::UiBuilder ui(world.ActiveScene());
     // Above the menus, popups and fades, so that it shows whatever the player is looking at.
     engine::UiElement& canvas = ui.Canvas("SaveProblemCanvas", {.sortingOrder = 1000});
+    // Under the top bars of the menus and the race (profile, currencies, timer and race bar), so it
+    // covers none of them.
     engine::UiElement& spot =
-        canvas.Empty("SaveProblemSpot").Anchor(engine::Anchor::Top).Size(1500.f, 130.f).Position(0.f, -120.f);
+        canvas.Empty("SaveProblemSpot").Anchor(engine::Anchor::Top).Size(1500.f, 130.f).Position(0.f, -280.f);
     Kit::Toast& toast = Kit::MakeToast(spot, "SaveProblem", {1500.f, 130.f});
     toast.holdSeconds = settings.holdSeconds;
     engine::Object& pill = toast.GetObject();

@@ -47,6 +47,7 @@ engine::UiImage& Disc(engine::Object& o, engine::Color fill, const std::string& 
     auto& faceImage = face.Add<engine::UiImage>("ui/builtin/round");
     faceImage.SetColor(fill);
     faceImage.SetRaycastTarget(false);
+    if (symbol.empty()) return outline;
     engine::Object& mark =
         Element(face, "Symbol", engine::Anchor::Center, engine::Vec2(size * 0.42f), {0.f, 0.f});
     mark.SetLocalRotation(symbolRotation);
@@ -78,9 +79,8 @@ Joystick& Stick(engine::Object& canvas, const std::string& name, const MobileCon
     ring.SetRaycastTarget(false);
     engine::Object& handle =
         Element(background, "Handle", engine::Anchor::Center, engine::Vec2(s.stickSize * 0.45f), {0.f, 0.f});
-    auto& knob = handle.Add<engine::UiImage>("ui/builtin/round");
-    knob.SetColor(crisp ? Sun : Cream);
-    knob.SetRaycastTarget(false);
+    // The knob is drawn as the buttons are: an outlined disc.
+    Disc(handle, crisp ? Sun : Cream, "", 0.f, s.stickSize * 0.45f).SetRaycastTarget(false);
     Joystick::Settings settings;
     settings.axisOptions = AxisOptions::Horizontal;
     settings.snapX = crisp;

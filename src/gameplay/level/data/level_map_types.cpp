@@ -1,11 +1,16 @@
 #include "gameplay/level/data/level_map_types.h"
 
+#include <array>
+
 #include "engine/physics/box_collider.h"
 #include "engine/scene/object.h"
 #include "gameplay/level/finish/finish_zone.h"
+#include "gameplay/level/guide/crate_target.h"
 #include "gameplay/level/map/level_map_builder.h"
 #include "gameplay/level/map/map_type_registry.h"
 #include "gameplay/level/switching/checkpoint.h"
+#include "gameplay/objects/common/object_look.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -14,6 +19,35 @@ namespace {
 engine::Vec2 TriggerSize(const MapObject& object) {
     if (object.shape == MapShape::Rectangle) return object.size;
     return {CheckpointTriggerWidth, CheckpointTriggerHeight};
+}
+
+/// The corners of a centred box in area order: top left, top right, bottom left, bottom right.
+std::array<engine::Vec2, 4> BoxCorners(engine::Vec2 size) {
+    const engine::Vec2 h = size * 0.5f;
+    return {engine::Vec2{-h.x, h.y}, engine::Vec2{h.x, h.y}, engine::Vec2{-h.x, -h.y},
+            engine::Vec2{h.x, -h.y}};
+}
+
+void BuildCrateTarget(LevelMapBuildContext& context, const MapObject& object) {
+    const auto& s = object.Settings<CrateTargetMapSettings>();
+    engine::Object& o = context.CreateObject(object);
+    auto& area = o.Add<Objects::QuadrangleArea2DProvider>(BoxCorners(object.size));
+    auto& target = o.Add<CrateTarget>(area, nullptr);
+    // Marked on the floor behind everything, so the player sees where the crate goes.
+    Objects::Look::AddSlicedArt(o, "Marking", "objects/crate_target", object.size, {},
+                                Objects::Look::BackOrder);
+    // The crate may come later in the map: link its outline once everything is built.
+    context.AfterBuild([&context, &target, crate = s.crate] {
+        engine::Object* built = context.Built(crate);
+        if (!built) return;
+        auto* outline = built->Get<Objects::QuadrangleArea2DProvider>();
+        if (!outline) {
+            auto* box = built->Get<engine::BoxCollider>();
+            outline = &built->Add<Objects::QuadrangleArea2DProvider>(
+                BoxCorners(box ? box->Size() : engine::Vec2(0.9f)));
+        }
+        target.SetCrateOutline(outline);
+    });
 }
 
 void AddTrigger(engine::Object& o, engine::Vec2 size) {
@@ -98,6 +132,13 @@ void RegisterLevelMapTypes(MapTypeRegistry& registry) {
             o.Add<FinishZone>(settings);
             AddTrigger(o, object.size);
         });
+
+    registry.Register<CrateTargetMapSettings>("CrateTarget")
+        .Shapes(MapShape::Rectangle)
+        .Describe(
+            "Guided level: where the push lesson's crate is to go; the push hint hides once it is there.")
+        .Reference("crate", &CrateTargetMapSettings::crate, "Crate", "the crate to push there")
+        .Build(BuildCrateTarget);
 }
 
 }  // namespace Lumiro::LevelManagement

@@ -36,12 +36,19 @@ struct FinishZoneMapSettings {
     std::string effect;                ///< World template spawned when the player finishes.
 };
 
+/// The guided level's push lesson (type "CrateTarget": a rectangle on the floor): where its crate is to
+/// be pushed to.
+struct CrateTargetMapSettings {
+    ObjectRef crate;  ///< The crate to push there (a "Crate").
+};
+
 /// Units: the trigger of a checkpoint drawn as a point, centred on it.
 inline constexpr float CheckpointTriggerWidth = 1.f;
 inline constexpr float CheckpointTriggerHeight = 2.f;
 
 /// Replaces the standard Level, Start and Finish types by the level's own (the same fields and more,
-/// building checkpoints and finish zones) and adds Checkpoint. Call after RegisterStandardMapTypes.
+/// building checkpoints and finish zones) and adds Checkpoint and CrateTarget. Call after
+/// RegisterStandardMapTypes.
 void RegisterLevelMapTypes(MapTypeRegistry& registry);
 
 }  // namespace Lumiro::LevelManagement

@@ -6,7 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/character/character_provider.h"
+#include "gameplay/character/controls/hold_button.h"
+#include "gameplay/character/controls/joystick.h"
+#include "gameplay/character/controls/jump_button_ui.h"
 #include "gameplay/character/installers/character_essentials_installer.h"
 #include "gameplay/graffiti/character_actions_installer.h"
 #include "gameplay/graffiti/graffiti_button.h"
@@ -26,6 +30,8 @@
 #include "gameplay/objects/effects/camera_shaker.h"
 #include "gameplay/objects/effects/trap_audio_fader.h"
 #include "gameplay/objects/pools/object_pool_provider.h"
+#include "gameplay/rivals/replay/nickname_stack.h"
+#include "gameplay/rooms/activation/room_camera_data_applier.h"
 #include "gameplay/rooms/parallax/parallax_controller.h"
 
 namespace Lumiro::LevelManagement {
@@ -51,6 +57,8 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
         &systems.Add<Statistics::LevelStopwatch>(Statistics::LevelStopwatch::Settings{settings.countdown});
     parts.progress = &systems.Add<Progress::LevelProgressTracker>();
     parts.guide = &systems.Add<GuideRoomsTracker>();
+    // Each room the cat enters hands the follow camera its box and neighbours.
+    systems.Add<Room::RoomCameraDataApplier>();
     parts.pools = &systems.Add<Objects::ObjectPoolProvider>();
 
     engine::Object& rivals = scene.CreateObject("Rivals");
@@ -58,6 +66,7 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
                                                                Bots::BotPlaybackSpeedController::Links{});
     parts.rivals = &rivals.Add<Bots::BotsCreator>(
         settings.rivals, Bots::BotsCreator::Links{.playbackSpeedController = &speed, .botsParent = &rivals});
+    rivals.Add<Bots::NicknameStack>();
 
     engine::Object& effects = scene.CreateObject("Effects");
     parts.parallax = &effects.Add<ParallaxController>();
@@ -75,6 +84,23 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
         parts.graffiti = &tags.Add<Graffiti::GraffitiFactory>(Graffiti::GraffitiFactory::Settings{
             .graffitiTemplate = settings.graffitiTemplate, .graffitiSpawnPointOffset = {0.f, 1.1f, 0.f}});
         if (parts.controls.canvas) parts.graffitiButton = &UI::BuildGraffitiButton(*parts.controls.canvas);
+    }
+
+    // The view keeps the cat beside the controls, never under a thumb.
+    if (parts.controls.canvas) {
+        std::vector<engine::Handle<engine::RectTransform>> areas;
+        auto add = [&areas](engine::Object* o) {
+            if (auto* rect = o ? o->Get<engine::RectTransform>() : nullptr) areas.emplace_back(rect);
+        };
+        if (parts.controls.leftButton) add(&parts.controls.leftButton->GetObject());
+        if (parts.controls.rightButton) add(&parts.controls.rightButton->GetObject());
+        for (engine::Object* stick :
+             {parts.controls.joystick ? &parts.controls.joystick->GetObject() : nullptr,
+              parts.controls.crispJoystick ? &parts.controls.crispJoystick->GetObject() : nullptr})
+            if (stick) add(stick->Find("Stick"));
+        if (parts.controls.jump) add(parts.controls.jump->GetObject().Find("JumpButton"));
+        if (parts.graffitiButton) add(&parts.graffitiButton->GetObject());
+        parts.camera->KeepClearOf(std::move(areas));
     }
 
     auto& sceneContext = context.Add<engine::SceneContext>();

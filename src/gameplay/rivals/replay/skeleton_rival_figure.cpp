@@ -1,5 +1,9 @@
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
 
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/host/engine.h"
 #include "engine/scene/object.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/label.h"
@@ -82,17 +86,33 @@ void SkeletonRivalFigure::SetNickname(std::string_view value) {
         nicknameLabel->SetAlpha(opacity);
         FollowRival();
     }
-    if (auto* label = nicknameLabel.Get()) label->SetText(nickname);
+    if (auto* label = nicknameLabel.Get()) {
+        label->SetText(nickname);
+        nicknameWidth = label->PreferredSize().x * 0.01f;
+        // Without a font to measure (a test's silent text), a fair guess.
+        if (nicknameWidth <= 0.f)
+            nicknameWidth = static_cast<float>(nickname.size()) * nicknameSize * 0.55f * 0.01f;
+    }
+}
+
+std::optional<engine::Rect> SkeletonRivalFigure::NicknameRestingBox() const {
+    if (!nicknameLabel) return std::nullopt;
+    const engine::Vec2 at = GetObject().Position2() + nicknameOffset;
+    // The text's height is about its size; a little air around it keeps stacked names apart.
+    const engine::Vec2 size{nicknameWidth + 0.12f, nicknameSize * 0.01f * 1.25f};
+    return engine::Rect::FromCenter(at, size);
 }
 
 void SkeletonRivalFigure::FollowRival() {
     if (auto* canvas = nicknameCanvas.Get()) {
-        const engine::Vec2 at = GetObject().Position2() + nicknameOffset;
+        const engine::Vec2 at = GetObject().Position2() + nicknameOffset + engine::Vec2(0.f, nicknameLift);
         canvas->SetPosition(engine::Vec3(at, GetObject().Position().z));
     }
 }
 
 void SkeletonRivalFigure::OnLateUpdate() {
+    const float step = nicknameLiftSpeed * GetTime().unscaledDeltaTime;
+    nicknameLift += std::clamp(nicknameLiftTarget - nicknameLift, -step, step);
     FollowRival();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -19,7 +20,8 @@ namespace Lumiro::Bots {
 /// A rival drawn as the cat's skeleton: BotView plays its states on it. It squashes on landing like
 /// the player's cat, and it draws below the player's cat. Its nickname floats above it on a small
 /// world canvas of its own (never mirrored when the rival turns), made with the first nickname and
-/// destroyed with the figure.
+/// destroyed with the figure. When rivals run close, a NicknameStack lifts some labels so that they
+/// stack instead of overlapping; the label glides to its lift.
 class SkeletonRivalFigure final : public engine::Component, public IRivalFigure {
 public:
     /// Drives the skeleton given, or the first one on its object or below it.
@@ -39,7 +41,15 @@ public:
     std::string landAnimation = "land";
     /// Where the nickname's centre floats, in world units from the rival's origin.
     engine::Vec2 nicknameOffset{0.f, 1.15f};
-    float nicknameSize = 22.f;  ///< Art units (100 to a world unit).
+    float nicknameSize = 22.f;      ///< Art units (100 to a world unit).
+    float nicknameLiftSpeed = 6.f;  ///< World units per second the label glides towards its lift.
+
+    /// Where the label sits with no lift, in world units; null with no label yet.
+    [[nodiscard]] std::optional<engine::Rect> NicknameRestingBox() const;
+    /// World units above its resting place the label should go (0: none); it glides there.
+    void SetNicknameLift(float lift) { nicknameLiftTarget = lift; }
+    [[nodiscard]] float NicknameLift() const { return nicknameLift; }
+    [[nodiscard]] float NicknameLiftTarget() const { return nicknameLiftTarget; }
 
 protected:
     void OnCreate() override;
@@ -53,6 +63,9 @@ private:
     engine::SkeletonAnimation* skeleton;
     std::string nickname;
     float opacity = 1.f;
+    float nicknameWidth = 0.f;  ///< World units: the text's width.
+    float nicknameLift = 0.f;
+    float nicknameLiftTarget = 0.f;
     engine::Handle<engine::Object> nicknameCanvas;
     engine::Handle<engine::Label> nicknameLabel;
 };

@@ -16,6 +16,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/character/character_object.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/rooms/activation/room_camera_data.h"
@@ -221,13 +223,65 @@ engine::Vec2 MainCamera::CharacterVelocity() const {
     return body->Velocity();
 }
 
-engine::Vec2 MainCamera::KeepInView(engine::Vec2 position) const {
+engine::Rect MainCamera::CharacterBody() const {
     engine::Object* target = character.Get();
-    if (!target || settings.keepInViewMargin < 0.f) return position;
-    // The whole body, when it has one; else its origin.
+    if (!target) return {};
     engine::Rect body{target->Position2(), target->Position2()};
     if (auto* collider = target->Get<engine::Collider>(); collider && collider->Enabled())
         body = collider->Bounds();
+    return body;
+}
+
+void MainCamera::KeepClearOf(std::vector<engine::Handle<engine::RectTransform>> areas) {
+    clearAreas = std::move(areas);
+    clearAreasLaidOutFrame = -1;
+}
+
+engine::Vec2 MainCamera::ClearOfControls(engine::Vec2 position, float clearance) {
+    engine::Camera* cam = mainCamera.Get();
+    if (!character || !cam || clearAreas.empty() || clearance < 0.f) return position;
+    std::erase_if(clearAreas, [](const auto& area) { return !area; });
+    // The areas are read as last laid out; lay them out once a frame so that a run that never draws
+    // (a tool on simulated time) frames the cat as a drawn one does.
+    if (clearAreasLaidOutFrame != GetTime().frameCount) {
+        clearAreasLaidOutFrame = GetTime().frameCount;
+        engine::Canvas* last = nullptr;
+        for (const auto& area : clearAreas)
+            if (engine::Canvas* canvas = area->GetCanvas(); canvas && canvas != last) {
+                canvas->LayOut();
+                last = canvas;
+            }
+    }
+    const engine::Rect body = CharacterBody();
+    const engine::Vec2 half = HalfView();
+    // The view's x may go no further right than `highest` (controls on the left) and no further left
+    // than `lowest` (controls on the right).
+    float lowest = -INFINITY, highest = INFINITY;
+    for (const auto& area : clearAreas) {
+        if (!area->GetObject().ActiveInHierarchy()) continue;
+        const engine::Rect screen = area->ScreenRect();
+        // Screen pixels (top left origin) to offsets from the view's centre, in world units.
+        engine::Vec2 a = cam->ScreenToViewport(screen.min), b = cam->ScreenToViewport(screen.max);
+        engine::Vec2 low = (glm::min(a, b) - 0.5f) * 2.f * half, high = (glm::max(a, b) - 0.5f) * 2.f * half;
+        if (high.x <= low.x || high.y <= low.y) continue;
+        const bool near = body.min.y < position.y + high.y + settings.controlsReach &&
+                          body.max.y + clearance > position.y + low.y;
+        if (!near) continue;
+        if (low.x + high.x < 0.f)
+            highest = std::min(highest, body.min.x - clearance - high.x);
+        else
+            lowest = std::max(lowest, body.max.x + clearance - low.x);
+    }
+    if (lowest <= highest)
+        position.x = std::clamp(position.x, lowest, highest);
+    else  // Too narrow a screen for both: the cat between them.
+        position.x = 0.5f * (lowest + highest);
+    return position;
+}
+
+engine::Vec2 MainCamera::KeepInView(engine::Vec2 position) const {
+    if (!character || settings.keepInViewMargin < 0.f) return position;
+    const engine::Rect body = CharacterBody();
     engine::Vec2 half = HalfView();
     engine::Vec2 margin{std::min(settings.keepInViewMargin, 0.25f * half.x),
                         std::min(settings.keepInViewMargin, 0.25f * half.y)};
@@ -254,7 +308,13 @@ void MainCamera::FollowTarget(float dt) {
     if (!character) return;
     Sync();
     engine::Vec3 target = GetTargetPosition();
-    engine::Vec2 next = KeepInView(Interpolate(dt, logical, engine::Vec2(target)));
+    // The smoothed view aims clear of the controls; a cat that outruns the smoothing still never goes
+    // under one: the guard after the step holds it at the edge of the clearance, with the way the cat
+    // runs in this step (the world steps after the camera) added.
+    const float clearance = settings.controlsClearance;
+    engine::Vec2 aim = ClearOfControls(engine::Vec2(target), clearance);
+    const float guard = clearance < 0.f ? clearance : clearance + 2.f * std::abs(CharacterVelocity().x) * dt;
+    engine::Vec2 next = KeepInView(ClearOfControls(Interpolate(dt, logical, aim), guard));
     previous = logical;
     logical = next;
     Write(next);
@@ -354,7 +414,7 @@ void MainCamera::SnapToTarget() {
     if (!target) return;
     engine::Vec2 at =
         hasRoomData || settings.alwaysFollow ? engine::Vec2(GetTargetPosition()) : target->Position2();
-    PlaceAt(KeepInView(at));
+    PlaceAt(KeepInView(ClearOfControls(at, settings.controlsClearance)));
 }
 
 // --- room changes ---------------------------------------------------------------------------------------
@@ -406,15 +466,16 @@ engine::Task<> MainCamera::CameraShiftThenZoomInCoroutine(engine::Vec3 targetPos
     float elapsed = 0.f;
     while (elapsed < duration) {
         // The target moves with the cat: the glide ends where the follow wants to be, not where it was.
-        if (character) target = engine::Vec2(GetTargetPosition());
+        if (character)
+            target = ClearOfControls(engine::Vec2(GetTargetPosition()), settings.controlsClearance);
         float t = Clamp01(elapsed / duration);
         float s = 3.f * t * t - 2.f * t * t * t;
-        PlaceAt(KeepInView(start + (target - start) * s));
+        PlaceAt(KeepInView(ClearOfControls(start + (target - start) * s, settings.controlsClearance)));
         if (glm::length(logical - target) < 0.1f) break;
         elapsed += GetTime().deltaTime;
         co_await engine::NextFrame();
     }
-    if (character) target = engine::Vec2(GetTargetPosition());
+    if (character) target = ClearOfControls(engine::Vec2(GetTargetPosition()), settings.controlsClearance);
     PlaceAt(KeepInView(target));
     auto in = ZoomInCoroutine();
     co_await in;

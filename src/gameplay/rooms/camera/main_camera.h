@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/inject/injectable.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Camera;
 class Object;
+class RectTransform;
 }  // namespace engine
 
 namespace Lumiro::Character {
@@ -30,7 +32,8 @@ namespace Lumiro {
 /// It moves its own object (put the scene's Camera on the same object) and zooms the scene's main
 /// camera. The follow runs in physics steps on game time; the zoom and the glide once a frame. Between
 /// steps the object is drawn interpolated, as bodies are. Whatever the room change, the cat's whole body
-/// is kept at least `keepInViewMargin` inside the view.
+/// is kept at least `keepInViewMargin` inside the view, and beside the on-screen controls given to
+/// KeepClearOf rather than under them.
 ///
 /// Room data comes from the rooms (IRoomCamera), the cat from the injected CharacterProvider. One per
 /// level scene; reach it as `MainCamera::Instance(world)`.
@@ -62,6 +65,13 @@ public:
         /// Units the cat's body (its collider's box) is kept inside the view's edges (at most a quarter
         /// of the half view); a negative value turns the guard off.
         float keepInViewMargin = 0.6f;
+        /// Units kept between the cat's body and a shown on-screen control it stands near, so a thumb
+        /// on the button never hides the cat; a negative value turns this off. The view moves sideways
+        /// for it (past a side wall, or off a fixed axis), by as little as that takes.
+        float controlsClearance = 0.35f;
+        /// Units above a control's top within which the cat counts as near it: about a held jump, so
+        /// the view holds still while the cat hops beside a wall.
+        float controlsReach = 3.5f;
     };
 
     /// Which axes of the room fit the view, X first.
@@ -74,6 +84,9 @@ public:
     explicit MainCamera(Settings settings) : settings(settings) {}
 
     void Inject(engine::Resolver& resolver) override;
+    /// Screen areas the cat is kept beside rather than under (the on-screen controls: arrows, sticks,
+    /// the jump and graffiti buttons). Only areas shown at the moment count; a destroyed one is dropped.
+    void KeepClearOf(std::vector<engine::Handle<engine::RectTransform>> areas);
     /// The same by hand (tests, tools); either may be null.
     void Construct(Character::CharacterProvider* provider, Room::IPlayerRoomEvents* roomEvents = nullptr);
 
@@ -139,6 +152,11 @@ private:
                                                               float h) const;
     [[nodiscard]] engine::Vec2 CharacterVelocity() const;
     [[nodiscard]] engine::Vec2 KeepInView(engine::Vec2 position) const;
+    /// `position` moved sideways so the cat's body is `clearance` units clear of the shown controls near
+    /// it (a negative clearance: unchanged).
+    [[nodiscard]] engine::Vec2 ClearOfControls(engine::Vec2 position, float clearance);
+    /// The world rectangle of the cat's body (its collider's box, else its origin).
+    [[nodiscard]] engine::Rect CharacterBody() const;
     void StartZooming();
     void TakeMainCamera();
     void PullCurrentRoom();
@@ -177,6 +195,8 @@ private:
     engine::Vec2 lastWritten{0.f};
     bool positionKnown = false;
     engine::RoutineHandle glide;
+    std::vector<engine::Handle<engine::RectTransform>> clearAreas;
+    std::int64_t clearAreasLaidOutFrame = -1;
 };
 
 }  // namespace Lumiro
