@@ -35,7 +35,6 @@
 #include "gameplay/rooms/camera/main_camera.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
-#include "menus/popups/controls_choice.h"
 #include "menus/tutorial/gameplay_tutorial.h"
 #include "menus/tutorial/train_box_in_position.h"
 #include "support/temp_folder.h"
@@ -157,34 +156,6 @@ TEST_F(PlayedLevelsTest, ThePushHintGoesOnceTheCrateIsPushedIntoPlace) {
     EXPECT_LT(placed, dangerShown) << "the crate is in place while the cat is still in the crate room";
     EXPECT_GE(pushGone, placed);
     EXPECT_LT(pushGone, dangerShown) << "the hint went with the crate in place, not with the next room";
-}
-
-TEST_F(PlayedLevelsTest, TheChosenControlsStayForTheNextRaces) {
-    Start();
-    for (int i = 0; i < 5; ++i) Step();
-    auto* choice = Scene().FindFirst<Lumiro::UI::ControlsChoice>(true);
-    ASSERT_NE(choice, nullptr) << "the race's settings offer the controls";
-    auto scheme = [this] {
-        auto* provider = Scene().FindFirst<Lumiro::Character::CharacterMobileInputProvider>(true);
-        return provider ? provider->CurrentScheme() : std::string("none");
-    };
-    EXPECT_EQ(scheme(), "Buttons") << "the arrows come first";
-    choice->Choose("CrispJoystick");
-    EXPECT_EQ(scheme(), "CrispJoystick");
-    engine::Object* controls = Scene().GetWorld().FindObject("MobileControls");
-    ASSERT_NE(controls, nullptr);
-    engine::Object* stick = controls->Find("CrispJoystick");
-    engine::Object* arrow = controls->Find("Buttons/LeftButton");
-    ASSERT_TRUE(stick && arrow);
-    EXPECT_TRUE(stick->ActiveInHierarchy());
-    EXPECT_FALSE(arrow->ActiveInHierarchy());
-    choice->Choose("NoSuchScheme");
-    EXPECT_EQ(scheme(), "CrispJoystick") << "an unknown scheme changes nothing";
-
-    Load(0);
-    ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 5; ++i) Step();
-    EXPECT_EQ(scheme(), "CrispJoystick") << "the next race starts with the stick chosen";
 }
 
 /// The screen rectangles (pixels, top left origin) of the on-screen controls shown now.

@@ -18,6 +18,9 @@ void BuildLevelScene(engine::Scene& scene, const LevelSceneLinks& links) {
     settings.steering = links.steering;
     settings.analytics = links.analytics;
     settings.debugOverlay = links.developer;
+    // The choice of on-screen controls (arrows, stick, snapping stick) is a developer's tool, as the
+    // cheats are; it lasts for the race.
+    settings.controls.schemeDropdown = links.developer;
     settings.startUp.setDefaultGraffiti = links.setDefaultGraffiti;
     // A running cat stays a good way inside the view, clear of the jump button, and a room change
     // glides quickly.

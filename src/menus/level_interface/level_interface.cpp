@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/inject/container.h"
 #include "engine/inject/scene_context.h"
@@ -30,7 +29,6 @@
 #include "menus/level_end/level_progress_view.h"
 #include "menus/level_end/run_result_view.h"
 #include "menus/level_end/win_panel_view.h"
-#include "menus/popups/controls_choice.h"
 #include "menus/popups/gameplay_settings_popup.h"
 #include "menus/popups/popup_frame.h"
 
@@ -62,33 +60,11 @@ GameplaySettingsPopup& BuildSettingsPopup(engine::Scene& scene, const LevelInter
                               .Spacing(20)
                               .Anchor(Anchor::Center)
                               .Size(1080, 260)
-                              .Position(0, 120);
+                              .Position(0, 70);
     UiElement& sound = switches.Toggle("SoundToggle", "Sound");
     UiElement& music = switches.Toggle("MusicToggle", "Music");
     UiElement& vibration = switches.Toggle("VibrationToggle", "Vibration");
     for (UiElement* t : {&sound, &music, &vibration}) Kit::StyleToggleLabel(*t);
-    // Which on-screen controls steer the cat: a row of three, the one in use in green.
-    Kit::Text(panel, "Controls", TextStyles::Body, "ControlsCaption")
-        .Anchor(Anchor::Center)
-        .Size(260.f, 90.f)
-        .Position(-410.f, -70.f);
-    std::vector<ControlsChoice::Option> schemes;
-    const std::pair<const char*, const char*> choices[] = {
-        {"Buttons", "ARROWS"}, {"Joystick", "STICK"}, {"CrispJoystick", "SNAP STICK"}};
-    float x = -135.f;
-    for (const auto& [scheme, caption] : choices) {
-        constexpr Kit::TextStyle Small{
-            .fontSize = 38.f, .outlineWidth = 4.f, .shadowDrop = 4.f, .minFontSize = 24.f};
-        UiElement& button =
-            Kit::Button(panel, std::string(scheme) + "ControlsButton", caption,
-                        {.color = Kit::ButtonColor::Violet, .size = {255.f, 100.f}, .text = Small})
-                .Position(x, -70.f);
-        schemes.push_back({scheme, button.GetObject().Get<engine::Button>()});
-        x += 270.f;
-    }
-    // On the canvas, which stays active while the popup is shut: the saved choice is put back at once.
-    canvas.GetObject().Add<ControlsChoice>(std::move(schemes));
-
     auto anchored = [](UiElement& e, Anchor anchor) -> UiElement& {
         engine::Vec2 size = e.Rect().SizeDelta();
         return e.Anchor(anchor).Size(size.x, size.y);
