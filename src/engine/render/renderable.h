@@ -92,10 +92,11 @@ protected:
     virtual void Refresh() {}
     /// The texture used when a part names none.
     [[nodiscard]] virtual Texture* MainTexture() const = 0;
-    /// Whether the main texture is opaque where it is drawn (so opaque vertex colours need no blending).
+    /// Whether the main texture is opaque where it is drawn (so opaque vertex colours need no blending);
+    /// no texture draws white, which is.
     [[nodiscard]] virtual bool MainTextureOpaque() const {
         const Texture* t = MainTexture();
-        return t && t->Opaque();
+        return !t || t->Opaque();
     }
     /// Whether drawing only the parts of the sprite's picture that show anything (Sprite::coverage)
     /// gives the same pixels with this renderer's material: its shader draws nothing where the picture is
