@@ -9,6 +9,7 @@
 #include "device/desktop/desktop_native_plugin.h"
 #include "device/desktop/desktop_platform.h"
 #include "device/desktop/desktop_web_views.h"
+#include "publisher/cross_promo/ads/cross_promo_ads_data.h"
 
 namespace app {
 
@@ -17,14 +18,17 @@ namespace app {
 /// the system's locale and opener, a remote configuration read from the data folder, and web pages
 /// and videos through plugins loaded on first use (pages read the cache's "CrossPromoAds" folder only).
 struct DesktopDevices {
+    /// The folder of the cache that the ads' pages are copied into.
+    static constexpr const char* PagesFolder =
+        Korrin::VantorelExternals::CrossPromoAds::CrossPromoAdsConstants::Path::MAIN_DIRECTORY;
+
     DesktopDevices(const std::filesystem::path& dataFolder, const std::filesystem::path& cacheFolder,
                    bool online, bool openAddresses = true)
         : native({.dataFolder = dataFolder}),
           platform({.dataFolder = dataFolder, .online = online, .openAddresses = openAddresses}),
           cloud({.file = dataFolder / "remote_config.json"}),
-          notifications(dataFolder / "notifications.json"),
-          webViews({.pageFolder = cacheFolder / "CrossPromoAds", .storageFolder = cacheFolder / "web-view"}) {
-    }
+          notifications(dataFolder / device::DesktopLocalNotifications::FileName),
+          webViews({.pageFolder = cacheFolder / PagesFolder, .storageFolder = cacheFolder / "web-view"}) {}
 
     device::DesktopNativePlugin native;
     device::DesktopAttributionSdk attribution;

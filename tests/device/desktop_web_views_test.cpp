@@ -10,24 +10,12 @@
 #include <thread>
 
 #include "device/desktop/desktop_web_views.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-struct Folder {
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "lumiro-web-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
 
 bool Built(const char* name) {
     std::error_code error;
@@ -47,7 +35,7 @@ bool PumpUntil(device::WebPage& page, Done done, std::chrono::seconds limit = 20
 
 TEST(DesktopWebViews, LocalPageDrawsTalksAndReachesNoServer) {
     if (!Built("liblumiro-web-view.so")) GTEST_SKIP() << "the web view plugin was not built";
-    Folder folder;
+    lumiro_test::TempFolder folder("web");
     httplib::Server server;
     std::atomic<int> requests{0};
     server.Get(".*", [&](const httplib::Request&, httplib::Response& r) {
@@ -114,7 +102,7 @@ TEST(DesktopWebViews, LocalPageDrawsTalksAndReachesNoServer) {
 }
 
 TEST(DesktopWebViews, MissingPluginIsReportedOnceAndAnsweredWithNull) {
-    Folder folder;
+    lumiro_test::TempFolder folder("web");
     device::DesktopWebViews views(
         {.pluginFolder = folder.path, .pageFolder = folder.path, .storageFolder = folder.path});
     std::string error;

@@ -32,6 +32,7 @@
 #include "publisher/core/vantorel_kit.h"
 #include "publisher/core/vantorel_manager.h"
 #include "publisher/core/vantorel_remote_config.h"
+#include "support/temp_folder.h"
 
 namespace kit_test {
 
@@ -167,22 +168,7 @@ public:
     }
 };
 
-/// A fresh data folder for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lumiro-kit-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    fs::path path;
-};
+using lumiro_test::TempFolder;
 
 inline std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

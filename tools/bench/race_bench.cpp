@@ -138,21 +138,39 @@ void RaceUndrawn(benchmark::State& state, const BenchOptions& options, const std
 }
 
 /// Loading the level again and again (from the request to its first frame, no fade): the first load
-/// reads the level's art, the later ones find it read.
-void LevelLoad(benchmark::State& state, const std::string& level) {
-    Rig rig;
-    std::vector<double> loads;
-    double first = 0.0;
+/// reads the level's art, the later ones find it read. The main thread's CPU (`median_ms`), the wall
+/// time (pictures decode on other threads meanwhile) and the CPU of every thread of the process; with
+/// `gpu`, on an offscreen GL ES surface, so the pictures also go up to the (software) GPU.
+void LevelLoad(benchmark::State& state, const std::string& level, bool gpu) {
+    std::unique_ptr<Rig> rig;
+    try {
+        rig = std::make_unique<Rig>(RigSettings{.gpu = gpu});
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    std::vector<double> loads, walls, processes;
+    double first = 0.0, firstWall = 0.0;
     for (auto _ : state) {
-        double wall = WallMilliseconds();
-        loads.push_back(rig.LoadLevel(level));
-        if (loads.size() == 1) first = loads.back();
-        state.SetIterationTime((WallMilliseconds() - wall) / 1e3);
+        double wall = WallMilliseconds(), process = ProcessMilliseconds();
+        loads.push_back(rig->LoadLevel(level));
+        // Drawn for real: the first picture is up when its pixels are.
+        if (gpu) (void)rig->DrawNow();
+        walls.push_back(WallMilliseconds() - wall);
+        processes.push_back(ProcessMilliseconds() - process);
+        if (loads.size() == 1) {
+            first = loads.back();
+            firstWall = walls.back();
+        }
+        state.SetIterationTime(walls.back() / 1e3);
     }
     Spread spread = SpreadOf(loads);
     state.counters["first_ms"] = first;
     state.counters["median_ms"] = spread.median;
     state.counters["max_ms"] = spread.max;
+    state.counters["wall_first_ms"] = firstWall;
+    state.counters["wall_median_ms"] = SpreadOf(walls).median;
+    state.counters["process_cpu_median_ms"] = SpreadOf(processes).median;
 }
 
 /// A draw call's cause: camera, shader, texture, and blending, stencil and clip when not the usual.
@@ -316,7 +334,12 @@ void RegisterRaceBenchmarks(const BenchOptions& options, BenchResults& results) 
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(fmt::format("Race/{}/load", level).c_str(),
-                                     Guarded([=](benchmark::State& s) { LevelLoad(s, level); }))
+                                     Guarded([=](benchmark::State& s) { LevelLoad(s, level, false); }))
+            ->Iterations(options.races * 3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(fmt::format("Race/{}/load_drawn", level).c_str(),
+                                     Guarded([=](benchmark::State& s) { LevelLoad(s, level, true); }))
             ->Iterations(options.races * 3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -61,6 +61,15 @@ std::string DumpJsonPretty(const Json& value, int indent) {
     return value.dump(indent < 0 ? 0 : indent, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string DumpJsonShort(const Json& value, size_t width) {
+    std::string text = DumpJson(value);
+    if (text.size() > width) {
+        text.resize(width > 3 ? width - 3 : 0);
+        text.append("...");
+    }
+    return text;
+}
+
 const Json* FindMember(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     const Json* loose = nullptr;

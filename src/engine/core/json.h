@@ -40,6 +40,8 @@ struct JsonError {
 [[nodiscard]] std::string DumpJson(const Json& value);
 /// Indented text, a member or element to a line.
 [[nodiscard]] std::string DumpJsonPretty(const Json& value, int indent = 2);
+/// Compact text cut to at most `width` characters (a cut one ends in "..."): a value quoted in a message.
+[[nodiscard]] std::string DumpJsonShort(const Json& value, size_t width = 40);
 
 /// The member `key` of an object: the one of exactly that name, else the first whose name differs only
 /// in ASCII letter case. Null when `object` is no object or has no such member.

@@ -258,6 +258,10 @@ public:
     bool stepping = false;
     bool used = false;     ///< A body has been made in the current simulation.
     bool drawing = false;  ///< Between Interpolate() and EndRender().
+    /// While SyncTransforms runs (nothing falls asleep meanwhile): the bodies that slept when it began,
+    /// so a moved static body wakes its surroundings only when one of them is near.
+    std::vector<b2Body*> sleepers;
+    bool sleepersKnown = false;
 };
 
 namespace physics_detail {

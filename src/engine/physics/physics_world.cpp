@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/host/engine.h"
 #include "engine/physics/physics_impl.h"
@@ -229,6 +230,14 @@ void PhysicsWorld::Impl::SyncTransforms() {
     // in the order of the full walk, bodies by creation, then colliders by registration.
     std::vector<Handle<Object>> moved = engine.GetWorld().TakeMovedObjects();
     if (moved.empty()) return;
+    sleepers.clear();
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && !b->IsAwake()) sleepers.push_back(b);
+    sleepersKnown = true;
+    struct Forget {
+        bool& known;
+        ~Forget() { known = false; }
+    } forget{sleepersKnown};
     std::vector<BodyRecord*> movedBodies;
     std::vector<ColliderRecord*> movedColliders;
     for (const Handle<Object>& h : moved) {
@@ -410,10 +419,38 @@ void PhysicsWorld::Impl::EndRender() {
     }
 }
 
+namespace {
+
+/// The broad-phase entries of a fixture (Box2D keeps them to itself).
+struct FixtureProxies : b2Fixture {
+    static std::span<const b2FixtureProxy> Of(const b2Fixture& f) {
+        return {f.*(&FixtureProxies::m_proxies), static_cast<size_t>(f.*(&FixtureProxies::m_proxyCount))};
+    }
+};
+
+}  // namespace
+
 void PhysicsWorld::Impl::WakeAround(const Rect& bounds) {
     b2AABB box;
     box.lowerBound = b2Vec2(bounds.min.x - 0.05f, bounds.min.y - 0.05f);
     box.upperBound = b2Vec2(bounds.max.x + 0.05f, bounds.max.y + 0.05f);
+    if (sleepersKnown) {
+        // The query below wakes a sleeping body whose broad-phase box meets `box`; when none of the
+        // sleepers' boxes does, it would wake nothing (coins bobbing far from anything asleep).
+        const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+        bool near = false;
+        for (const b2Body* b : sleepers) {
+            if (b->IsAwake()) continue;
+            for (const b2Fixture* f = b->GetFixtureList(); f && !near; f = f->GetNext())
+                for (const b2FixtureProxy& proxy : FixtureProxies::Of(*f))
+                    if (b2TestOverlap(broadPhase.GetFatAABB(proxy.proxyId), box)) {
+                        near = true;
+                        break;
+                    }
+            if (near) break;
+        }
+        if (!near) return;
+    }
     struct Waker final : b2QueryCallback {
         bool ReportFixture(b2Fixture* fixture) override {
             b2Body* body = fixture->GetBody();

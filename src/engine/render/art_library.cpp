@@ -4,15 +4,18 @@
 #include <cmath>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/image.h"
 #include "engine/render/picture_coverage.h"
 #include "engine/render/texture_atlas.h"
+#include "engine/tasks/worker_pool.h"
 
 namespace engine {
 namespace {
@@ -39,6 +42,8 @@ Vec4 ParseNumbers(const std::string& text) {
 ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     : device(std::move(d)), settings(std::move(s)), directory(settings.directory) {
     if (directory.empty()) directory = DefaultDirectory();
+    workers = std::make_unique<WorkerPool>(settings.decodeThreads < 0 ? WorkerPool::SuggestedThreads(4)
+                                                                      : settings.decodeThreads);
     ReadManifest();
     atlas = std::make_unique<TextureAtlas>(
         [this](int size, int index) {
@@ -84,7 +89,11 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     softLine->Update(strip);
 }
 
-ArtLibrary::~ArtLibrary() = default;
+ArtLibrary::~ArtLibrary() {
+    // Decodes still queued are not worth finishing.
+    closing->store(true);
+    workers.reset();
+}
 
 void ArtLibrary::ReadManifest() {
     std::ifstream in(directory + "/manifest.txt");
@@ -151,13 +160,19 @@ void ArtLibrary::ApplyManifest(Sprite& sprite, float pixelsPerArtUnit, int reduc
     if (it->second.hasPivot) sprite.pivot = it->second.pivot;
 }
 
+float ArtLibrary::ScaleOf(std::string_view name) const {
+    if (auto it = manifest.find(name); it != manifest.end() && it->second.scale > 0.f)
+        return it->second.scale;
+    return artScale;
+}
+
 SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsPerUnit) {
+    // A picture replaced while its first version is still on its way.
+    if (sprites.find(name) != sprites.end()) FinishLoading();
     image.Premultiply();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    float scale = artScale;
-    if (auto it = manifest.find(name); it != manifest.end() && it->second.scale > 0.f)
-        scale = it->second.scale;
+    float scale = ScaleOf(name);
     float fullDensity = pixelsPerUnit > 0.f ? pixelsPerUnit : scale * settings.unitsPerWorldUnit;
     int reduction = ReductionFor(fullDensity);
     // The sprite keeps the picture's proportions exactly; the texels cover it rounded up.
@@ -198,6 +213,102 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
     return sprite;
 }
 
+SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int height) {
+    // As Insert does with the decoded picture, from its size alone.
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    float fullDensity = ScaleOf(name) * settings.unitsPerWorldUnit;
+    int reduction = ReductionFor(fullDensity);
+    sprite->pixelSize =
+        Vec2(static_cast<float>(width), static_cast<float>(height)) / static_cast<float>(reduction);
+    int texelsWide = width, texelsHigh = height;
+    for (int r = reduction; r > 1; r /= 2) {
+        texelsWide = (texelsWide + 1) / 2;
+        texelsHigh = (texelsHigh + 1) / 2;
+    }
+    sprite->pixelsPerUnit = fullDensity / static_cast<float>(reduction);
+    ApplyManifest(*sprite, sprite->pixelsPerUnit / settings.unitsPerWorldUnit, reduction);
+
+    Entry entry;
+    entry.sprite = sprite;
+    entry.reduction = reduction;
+    PendingLoad load;
+    load.name = name;
+    bool small = texelsWide <= settings.maxAtlasedSize && texelsHigh <= settings.maxAtlasedSize;
+    if (atlas->PageCount() == 0) atlasReduction = reduction;
+    if (small && reduction == atlasReduction) load.placement = atlas->Reserve(texelsWide, texelsHigh);
+    if (load.placement) {
+        const TextureAtlas::Placement& placed = *load.placement;
+        float size = static_cast<float>(atlas->PageSize());
+        sprite->texture = placed.page;
+        sprite->uvMin = Vec2(static_cast<float>(placed.x), static_cast<float>(placed.y)) / size;
+        sprite->uvMax =
+            (Vec2(static_cast<float>(placed.x), static_cast<float>(placed.y)) + sprite->pixelSize) / size;
+        entry.page = placed.pageIndex;
+    } else {
+        load.texture = std::make_shared<Texture>(device, name, texelsWide, texelsHigh, TextureSettings{});
+        load.texture->SetTexelScale(static_cast<float>(reduction));
+        sprite->texture = load.texture;
+    }
+    sprites[name] = entry;
+    load.pixels = Decode(name, reduction);
+    pending.push_back(std::move(load));
+    Collect(false);
+    return sprite;
+}
+
+std::future<Image> ArtLibrary::Decode(const std::string& name, int reduction) {
+    return workers->Run([path = PathOf(name), reduction, closing = closing] {
+        if (closing->load()) return Image{};
+        std::string error;
+        Image image = LoadImageFile(path, &error);
+        if (image.Empty()) throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
+        image.Premultiply();
+        for (int r = reduction; r > 1; r /= 2) image = image.Halved();
+        return image;
+    });
+}
+
+void ArtLibrary::Deliver(PendingLoad& load) {
+    Image image;
+    try {
+        image = load.pixels.get();
+    } catch (const std::exception& e) {
+        if (reported.insert(load.name).second) {
+            missing.push_back(load.name);
+            Log::Error("Picture \"{}\" ({}) cannot be read: {}", load.name, PathOf(load.name), e.what());
+        }
+        return;
+    }
+    if (load.placement) {
+        atlas->Fill(*load.placement, image);
+    } else if (load.texture) {
+        load.texture->Update(image);
+    }
+}
+
+void ArtLibrary::Collect(bool wait) {
+    // Decoded pictures wait here only briefly: a few at a time hold their pixels.
+    size_t keep = wait ? 0 : static_cast<size_t>(2 * std::max(1, workers->Threads()) + 2);
+    size_t done = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        PendingLoad& load = pending[i];
+        bool ready = load.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!ready && pending.size() - done <= keep) continue;
+        Deliver(load);
+        ++done;
+        load.name.clear();
+        load.placement.reset();
+        load.texture.reset();
+    }
+    if (done == 0) return;
+    std::erase_if(pending, [](const PendingLoad& load) { return !load.pixels.valid(); });
+}
+
+void ArtLibrary::FinishLoading() {
+    if (!pending.empty()) Collect(true);
+}
+
 SpriteRef ArtLibrary::Placeholder(const std::string& name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
@@ -212,6 +323,8 @@ SpriteRef ArtLibrary::Placeholder(const std::string& name) {
 SpriteRef ArtLibrary::GetSprite(std::string_view name) {
     if (auto it = sprites.find(name); it != sprites.end()) return it->second.sprite;
     std::string key(name);
+    int width = 0, height = 0;
+    if (ReadImageSize(PathOf(name), width, height)) return InsertPending(key, width, height);
     std::string error;
     Image image = LoadImageFile(PathOf(name), &error);
     if (image.Empty()) {
@@ -227,6 +340,28 @@ SpriteRef ArtLibrary::GetSprite(std::string_view name) {
 TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings textureSettings) {
     if (auto it = textures.find(name); it != textures.end()) return it->second;
     std::string key(name);
+    float scale = ScaleOf(key);
+    int width = 0, height = 0;
+    if (ReadImageSize(PathOf(name), width, height)) {
+        // Halved only while the sizes stay whole, so that a repeating picture still meets itself.
+        int reduction = 1;
+        for (int wanted = ReductionFor(scale * settings.unitsPerWorldUnit); reduction < wanted;) {
+            if (width % 2 != 0 || height % 2 != 0) break;
+            width /= 2;
+            height /= 2;
+            reduction *= 2;
+        }
+        auto texture = std::make_shared<Texture>(device, key, width, height, textureSettings);
+        texture->SetTexelScale(static_cast<float>(reduction));
+        textures[key] = texture;
+        PendingLoad load;
+        load.name = key;
+        load.texture = texture;
+        load.pixels = Decode(key, reduction);
+        pending.push_back(std::move(load));
+        Collect(false);
+        return texture;
+    }
     std::string error;
     Image image = LoadImageFile(PathOf(name), &error);
     if (image.Empty()) {
@@ -237,9 +372,6 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         return placeholderTexture;
     }
     image.Premultiply();
-    float scale = artScale;
-    if (auto it = manifest.find(key); it != manifest.end() && it->second.scale > 0.f)
-        scale = it->second.scale;
     // Halved only while the sizes stay whole, so that a repeating picture still meets itself.
     int reduction = 1;
     for (int wanted = ReductionFor(scale * settings.unitsPerWorldUnit); reduction < wanted;) {
@@ -330,6 +462,7 @@ void ArtLibrary::SetTheme(std::string_view value) {
 }
 
 size_t ArtLibrary::ReleaseUnused() {
+    FinishLoading();
     size_t released = 0;
     for (auto it = sprites.begin(); it != sprites.end();) {
         if (it->second.sprite.use_count() == 1) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,14 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_atlas.h"
 
 namespace engine {
 
 class GpuDevice;
-class TextureAtlas;
-struct Image;
+class WorkerPool;
 
 struct ArtSettings {
     /// Folder of the rasterised art; empty: "assets/art" beside the program (the Renderer passes the
@@ -36,6 +39,9 @@ struct ArtSettings {
     /// when even at this zoom the screen would sample only its smaller mipmap levels; the picture
     /// looks the same and takes a quarter of the memory. 0 always loads every pixel.
     float maxZoom = 1.f;
+    /// Threads that decode pictures while the frame goes on: -1 picks the cores less one (at most
+    /// four), 0 decodes each picture on the spot, when it is first asked for.
+    int decodeThreads = -1;
 };
 
 /// The pictures of the game by name: "ui/panel" is assets/art/ui/panel.png (rasterised from
@@ -45,6 +51,11 @@ struct ArtSettings {
 /// A missing picture logs its name once and draws as a magenta checkerboard. References are shared
 /// pointers; ReleaseUnused frees what nothing else holds. Owned by the Renderer; textures must not
 /// outlive it.
+///
+/// A PNG asked for is placed at once from its header (its sprite, size and atlas place are final) and
+/// decoded on the library's worker threads; its pixels reach the GPU when FinishLoading collects them,
+/// which the Renderer does before it draws. A file whose header reads but whose pixels do not logs
+/// an error and stays blank.
 ///
 /// The build's manifest (manifest.txt beside the pictures) gives each picture's scale and, when its SVG
 /// says so, nine-slice borders and pivot; SetBorder and SetPivot override them at run time.
@@ -98,6 +109,11 @@ public:
 
     /// Frees sprites, pages and textures nothing outside the library refers to; returns how many.
     size_t ReleaseUnused();
+    /// Waits for the pictures still being decoded and hands their pixels to their textures (main
+    /// thread, before drawing). Cheap when nothing is pending.
+    void FinishLoading();
+    /// Pictures placed whose pixels have not reached their texture yet.
+    [[nodiscard]] size_t PendingCount() const { return pending.size(); }
 
     /// Texture pixels per art unit (2 when the build rasterises at twice the drawing's size).
     [[nodiscard]] float ArtScale() const { return artScale; }
@@ -125,9 +141,24 @@ private:
         Vec2 pivot{0.5f};
         bool hasPivot = false;
     };
+    /// A picture being decoded: where its pixels go once they are ready.
+    struct PendingLoad {
+        std::string name;
+        std::future<Image> pixels;  ///< Premultiplied, already reduced.
+        std::optional<TextureAtlas::Placement> placement;
+        TextureRef texture;  ///< When it has a texture of its own.
+    };
     void ReadManifest();
     std::string PathOf(std::string_view name) const;
+    float ScaleOf(std::string_view name) const;
     SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
+    /// GetSprite's path for a PNG: placed from its header, decoded off the main thread.
+    SpriteRef InsertPending(const std::string& name, int width, int height);
+    /// Starts decoding `name` at a reduction of `reduction` each way.
+    std::future<Image> Decode(const std::string& name, int reduction);
+    /// Hands the ready pictures to their textures; with `wait`, every one, else only those done.
+    void Collect(bool wait);
+    void Deliver(PendingLoad& load);
     SpriteRef Placeholder(const std::string& name);
     void ApplyManifest(Sprite& sprite, float pixelsPerArtUnit, int reduction) const;
 
@@ -149,6 +180,9 @@ private:
     TextureRef placeholderTexture;
     SpriteRef white;
     TextureRef softLine;
+    std::vector<PendingLoad> pending;
+    std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<WorkerPool> workers;  ///< Last: it ends first, before what its jobs fill.
 };
 
 }  // namespace engine

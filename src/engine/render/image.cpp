@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/log.h"
 
@@ -29,10 +33,16 @@ void Image::Set(int x, int y, std::uint32_t rgba) {
 
 void Image::Premultiply() {
     if (premultiplied) return;
+    std::uint8_t* p = pixels.data();
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c)
-            pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+        unsigned a = p[i + 3];
+        // Most pixels of drawn art are opaque or clear: both need no arithmetic.
+        if (a == 255) continue;
+        if (a == 0) {
+            p[i] = p[i + 1] = p[i + 2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * a + 127) / 255);
     }
     premultiplied = true;
 }
@@ -69,7 +79,114 @@ void Image::Unpremultiply() {
     premultiplied = false;
 }
 
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool HasPngSignature(std::FILE* file) {
+    unsigned char signature[8];
+    bool png = std::fread(signature, 1, 8, file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
+    std::rewind(file);
+    return png;
+}
+
+/// What a failing decode leaves: libpng's message, and the place to jump back to.
+struct PngFailure {
+    std::jmp_buf jump;
+    std::string message;
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    failure->message = message ? message : "PNG error";
+    std::longjmp(failure->jump, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+/// Decodes a PNG straight into RGBA8 rows of `out` (no intermediate surface). `rows` is scratch that
+/// outlives the jump. Returns false with `failure.message` set when the file is damaged.
+bool DecodePng(std::FILE* file, Image& out, std::vector<png_bytep>& rows, PngFailure& failure) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
+    if (!png) {
+        failure.message = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        failure.message = "out of memory";
+        return false;
+    }
+    if (setjmp(failure.jump)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    // The pictures are the build's own: their checksums (per chunk and of the compressed stream) cost
+    // a tenth of the decode and guard against nothing a rebuild would not fix. A truncated or mangled
+    // stream still fails.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    int colorType = png_get_color_type(png, info);
+    // Whatever the file holds becomes 8-bit RGBA: palettes and small greys expand, 16 bits strip,
+    // a transparent colour key becomes alpha, a picture without alpha gets an opaque one.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    (void)png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
+        png_error(png, "unexpected row layout");
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.pixels.resize(static_cast<size_t>(width) * height * 4);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = &out.pixels[static_cast<size_t>(y) * width * 4];
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool ReadImageSize(const std::string& path, int& width, int& height) {
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    // The signature, then the IHDR chunk: length, type, width and height (big-endian).
+    unsigned char header[24];
+    if (std::fread(header, 1, sizeof header, file.get()) != sizeof header) return false;
+    if (png_sig_cmp(header, 0, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
+    auto read = [&](int at) {
+        return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+               (std::uint32_t(header[at + 2]) << 8) | header[at + 3];
+    };
+    std::uint32_t w = read(16), h = read(20);
+    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 Image LoadImageFile(const std::string& path, std::string* error) {
+    if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
+        Image image;
+        std::vector<png_bytep> rows;
+        PngFailure failure;
+        if (DecodePng(file.get(), image, rows, failure)) return image;
+        if (error) *error = failure.message;
+        return {};
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         if (error) *error = IMG_GetError();

@@ -30,8 +30,12 @@ struct Image {
     [[nodiscard]] Image Halved() const;
 };
 
-/// Reads a PNG or JPEG; an empty image when it cannot (the reason goes to `error` when given).
+/// Reads a PNG or JPEG; an empty image when it cannot (the reason goes to `error` when given). Safe to
+/// call from any thread.
 Image LoadImageFile(const std::string& path, std::string* error = nullptr);
+/// The width and height of a PNG from its header alone (a few bytes read); false when the file is
+/// missing or no PNG. Safe to call from any thread.
+bool ReadImageSize(const std::string& path, int& width, int& height);
 /// Writes a PNG (straight alpha). Returns false, and logs why, when it cannot.
 bool SavePng(const Image& image, const std::string& path);
 

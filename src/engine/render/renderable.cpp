@@ -72,6 +72,14 @@ void Renderable::Prepare() {
         local.Clear();
         Build(local);
         geometryDirty = false;
+        if (!local.vertices.empty()) {
+            Vec2 lo(INFINITY), hi(-INFINITY);
+            for (const Vertex& v : local.vertices) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+            localBounds = {lo, hi};
+        }
     }
     transformVersion = version;
     ++worldVersion;
@@ -100,6 +108,26 @@ void Renderable::Prepare() {
         hi = glm::max(hi, w.position);
     }
     bounds = {lo, hi};
+}
+
+std::optional<Rect> Renderable::MovedBounds(bool refresh) {
+    if (refresh) {
+        Refresh();
+        if (geometryDirty) return std::nullopt;
+    }
+    if (local.vertices.empty() || transformVersion == ~0ull) return std::nullopt;
+    const Mat3& m = GetObject().LocalToWorld();
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (Vec2 corner : {localBounds.min, localBounds.max, Vec2(localBounds.min.x, localBounds.max.y),
+                        Vec2(localBounds.max.x, localBounds.min.y)}) {
+        Vec2 w(m[0][0] * corner.x + m[1][0] * corner.y + m[2][0],
+               m[0][1] * corner.x + m[1][1] * corner.y + m[2][1]);
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
+    }
+    // Room for rounding: the vertices were mapped by the same sums, one by one.
+    Vec2 pad = 1e-5f * (Vec2(1.f) + glm::max(glm::abs(lo), glm::abs(hi)));
+    return Rect{lo - pad, hi + pad};
 }
 
 void Renderable::ClipWorld() {

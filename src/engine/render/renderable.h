@@ -109,6 +109,11 @@ protected:
 private:
     friend class Renderer;
     void Prepare();
+    /// Where the geometry as last built lies under the object's transform now, without making its
+    /// world vertices: a box that holds every vertex (the built local bounds, turned and moved).
+    /// nullopt when never built or built empty. With `refresh`, the renderer first follows what it
+    /// follows, and a renderer whose geometry must be built again also gives nullopt.
+    [[nodiscard]] std::optional<Rect> MovedBounds(bool refresh);
     void Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera);
     /// Cuts the world geometry to the clip rectangle, unless it is cut already.
     void ClipWorld();
@@ -121,6 +126,7 @@ private:
     std::optional<Rect> clipRect;
 
     Geometry local;
+    Rect localBounds;  ///< Of `local`'s vertices, when it has any.
     std::vector<Vertex> world;
     std::uint64_t worldVersion = 0;  ///< Grows whenever `world` is made again.
     Rect bounds;

@@ -124,9 +124,11 @@ void Renderer::BuildCamera(Camera& camera) {
     Rect view = camera.WorldView();
     // Renderers that stood still and were last seen farther than a whole view away are not rebuilt
     // (an animation, a particle system far off), save for a few each frame in turn, so one that grew
-    // towards the view while standing still is met within DeferredFrames frames.
+    // towards the view while standing still is met within DeferredFrames frames (FarDeferredFrames when
+    // it was farther than three views).
     Vec2 margin(std::max(view.max.x - view.min.x, view.max.y - view.min.y));
     Rect near{view.min - margin, view.max + margin};
+    Rect far{view.min - 3.f * margin, view.max + 3.f * margin};
     std::uint32_t mask = camera.settings.cullingMask;
     items.clear();
     for (Renderable* r : renderables) {
@@ -136,10 +138,32 @@ void Renderer::BuildCamera(Camera& camera) {
             ++stats.culled;
             continue;
         }
-        if (r->transformVersion == object.TransformVersion() && !r->bounds.Overlaps(near) &&
-            (r->serial + frameCount) % DeferredFrames != 0) {
+        auto inTurn = [&](const Rect& seen) {
+            std::uint64_t every = seen.Overlaps(far) ? DeferredFrames : FarDeferredFrames;
+            return (r->serial + frameCount) % every == 0;
+        };
+        bool moved = r->transformVersion != object.TransformVersion();
+        if (!moved && !r->bounds.Overlaps(near) && !inTurn(r->bounds)) {
             ++stats.culled;
             continue;
+        }
+        // One that moved (a mover far off, what rides it) is judged by its built shape carried along:
+        // outside the view it draws nothing, and its world geometry is made only once it may show.
+        // One whose shape changes too (an animation) waits its turn as a still one does, while that
+        // shape as last built stays a view away.
+        if (moved) {
+            std::optional<Rect> carried = r->MovedBounds(true);
+            if (carried && !carried->Overlaps(view)) {
+                ++stats.culled;
+                continue;
+            }
+            if (!carried) {
+                std::optional<Rect> last = r->MovedBounds(false);
+                if (last && !last->Overlaps(near) && !inTurn(*last)) {
+                    ++stats.culled;
+                    continue;
+                }
+            }
         }
         Rect bounds = r->WorldBounds();
         if (r->world.empty() || !bounds.Overlaps(view)) {
@@ -161,6 +185,8 @@ void Renderer::BuildCamera(Camera& camera) {
 }
 
 void Renderer::Submit(const Camera& camera) {
+    // Pictures first asked for while building are decoded meanwhile; their pixels go up now.
+    art->FinishLoading();
     for (const Batch& b : builder.Batches()) {
         if (b.texture) b.texture->PrepareForDraw();
     }

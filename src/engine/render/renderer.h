@@ -137,6 +137,8 @@ private:
     /// Renders so far; a far renderer that stood still is rebuilt one frame in DeferredFrames.
     std::uint64_t frameCount = 0;
     static constexpr std::uint64_t DeferredFrames = 8;
+    /// For those farther than three views.
+    static constexpr std::uint64_t FarDeferredFrames = 32;
     int targetWidth = 1920;
     int targetHeight = 1080;
 };

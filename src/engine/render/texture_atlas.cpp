@@ -32,7 +32,22 @@ int TextureAtlas::PageCount() const {
 }
 
 std::optional<TextureAtlas::Placement> TextureAtlas::Add(const Image& image) {
-    return Place(image, true);
+    if (image.Empty()) return std::nullopt;
+    auto placed = Place(image.width, image.height, true);
+    if (placed) Fill(*placed, image);
+    return placed;
+}
+
+std::optional<TextureAtlas::Placement> TextureAtlas::Reserve(int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Place(width, height, true);
+}
+
+void TextureAtlas::Fill(const Placement& placement, const Image& image) {
+    if (placement.pageIndex < 0 || placement.pageIndex >= static_cast<int>(pages.size())) return;
+    Page* page = pages[static_cast<size_t>(placement.pageIndex)].get();
+    if (!page || page->texture != placement.page || image.Empty()) return;
+    Blit(*page, image, placement.x, placement.y);
 }
 
 std::vector<std::optional<TextureAtlas::Placement>> TextureAtlas::AddMany(
@@ -42,22 +57,21 @@ std::vector<std::optional<TextureAtlas::Placement>> TextureAtlas::AddMany(
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return images[a]->height > images[b]->height; });
     std::vector<std::optional<Placement>> placed(images.size());
-    for (size_t i : order) placed[i] = Place(*images[i], true);
+    for (size_t i : order) placed[i] = Add(*images[i]);
     return placed;
 }
 
-std::optional<TextureAtlas::Placement> TextureAtlas::Place(const Image& image, bool allowNewPage) {
-    if (image.Empty() || !Fits(image.width, image.height)) return std::nullopt;
+std::optional<TextureAtlas::Placement> TextureAtlas::Place(int width, int height, bool allowNewPage) {
+    if (!Fits(width, height)) return std::nullopt;
     stbrp_rect rect{};
-    rect.w = image.width + 2 * padding;
-    rect.h = image.height + 2 * padding;
+    rect.w = width + 2 * padding;
+    rect.h = height + 2 * padding;
     for (size_t i = 0; i < pages.size(); ++i) {
         Page* page = pages[i].get();
         if (!page) continue;
         rect.was_packed = 0;
         if (stbrp_pack_rects(&page->context, &rect, 1) && rect.was_packed) {
             int x = rect.x + padding, y = rect.y + padding;
-            Blit(*page, image, x, y);
             ++page->pictures;
             return Placement{page->texture, static_cast<int>(i), x, y};
         }
@@ -94,7 +108,7 @@ std::optional<TextureAtlas::Placement> TextureAtlas::Place(const Image& image, b
         pages.push_back(std::move(page));
     else
         pages[index] = std::move(page);
-    return Place(image, false);
+    return Place(width, height, false);
 }
 
 void TextureAtlas::Blit(Page& page, const Image& image, int x, int y) {

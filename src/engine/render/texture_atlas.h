@@ -36,6 +36,11 @@ public:
     [[nodiscard]] bool Fits(int width, int height) const;
     /// Places a premultiplied picture; nothing when it does not fit a page.
     std::optional<Placement> Add(const Image& image);
+    /// Places a picture of that size whose pixels come later (Fill): the page keeps its place clear
+    /// until then. Placing by sizes alone gives the same layout as Add.
+    std::optional<Placement> Reserve(int width, int height);
+    /// Copies the picture (of the reserved size, premultiplied) into its reserved place.
+    void Fill(const Placement& placement, const Image& image);
     /// Places several pictures, the tallest first, which packs tighter than one by one.
     std::vector<std::optional<Placement>> AddMany(const std::vector<const Image*>& images);
     /// One picture of that page is no longer used.
@@ -46,7 +51,7 @@ public:
 
 private:
     struct Page;
-    std::optional<Placement> Place(const Image& image, bool allowNewPage);
+    std::optional<Placement> Place(int width, int height, bool allowNewPage);
     void Blit(Page& page, const Image& image, int x, int y);
 
     PageFactory factory;

@@ -300,17 +300,7 @@ engine::Task<> WinPanelView::CountUpCards() {
         engine::Tween settle = engine::ScaleTo(face, 1.f, 0.2f).SetEase(Ease::OutBack).SetOwner(*this);
         co_await settle;
     }
-    float experience = links.rewardService ? links.rewardService->ExperienceReceived() : 0.f;
-    bool firstRewardNow = remembered && !startFirstRewardTaken && links.userRepository &&
-                          links.userRepository->Profile().FirstRewardTaken();
-    float previousExperience = startExperience;
-    int previousLevel = startLevel;
-    if (!firstRewardNow && links.userRepository) {
-        previousExperience = links.userRepository->Profile().Experience();
-        previousLevel = links.userRepository->Profile().Level();
-    }
-    AddRewards(firstRewardNow);
-    OpenExperience(experience, previousExperience, previousLevel);
+    PayAndOpenExperience();
 }
 
 void WinPanelView::Claim() {
@@ -320,6 +310,10 @@ void WinPanelView::Claim() {
     waitingForAd = false;
     SetButtonsInteractable(false);
     if (parts.rouletteArrow) parts.rouletteArrow->StopArrow();
+    PayAndOpenExperience();
+}
+
+void WinPanelView::PayAndOpenExperience() {
     float experience = links.rewardService ? links.rewardService->ExperienceReceived() : 0.f;
     bool firstRewardNow = remembered && !startFirstRewardTaken && links.userRepository &&
                           links.userRepository->Profile().FirstRewardTaken();

@@ -114,6 +114,8 @@ private:
     engine::Task<> CountUpCards();
     engine::Task<> FlipCard(RewardCard& card);
     void SetButtonsInteractable(bool on);
+    /// Credits the rewards and opens the experience screen from where the player stood before them.
+    void PayAndOpenExperience();
     void AddRewards(bool firstRewardCreditedAtFinish);
     void OpenExperience(float gainedExperience, float previousExperience, int previousLevel);
     [[nodiscard]] IRewardedAds& Ads();

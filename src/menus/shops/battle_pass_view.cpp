@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/template/battle_pass/battle_pass_config.h"
 #include "foundation/template/repository/user_repository.h"
+#include "foundation/utilities/hierarchy/transform_extensions.h"
 #include "menus/kit/ui_sound.h"
 #include "menus/kit/ui_tweens.h"
 #include "menus/shops/battle_pass_card.h"
@@ -31,17 +32,6 @@
 namespace Lumiro::UI {
 
 using Category = Corvel::Repository::CurrencyAccessor::Category;
-
-namespace {
-
-std::vector<engine::Object*> ChildrenOf(const engine::Object& parent) {
-    std::vector<engine::Object*> children;
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
-        if (!parent.Child(i).IsDestroyed()) children.push_back(&parent.Child(i));
-    return children;
-}
-
-}  // namespace
 
 void BattlePassView::Inject(engine::Resolver& resolver) {
     if (!userRepository) userRepository = resolver.TryGet<Corvel::Repository::UserRepository>();
@@ -89,7 +79,8 @@ void BattlePassView::SetScreenActive(bool active) {
 
 void BattlePassView::ClearOld() {
     if (parts.markersContainer)
-        for (engine::Object* child : ChildrenOf(parts.markersContainer->GetObject())) {
+        for (engine::Object* child :
+             Utilites::TransformExtensions::GetLiveChildren(parts.markersContainer->GetObject())) {
             if ((parts.backgroundBar && child == &parts.backgroundBar->GetObject()) ||
                 (parts.progressBar && child == &parts.progressBar->GetObject()))
                 continue;

@@ -20,6 +20,7 @@
 #include "foundation/template/repository/user_repository.h"
 #include "foundation/template/skins/skin_data.h"
 #include "foundation/template/skins/skin_database.h"
+#include "foundation/utilities/hierarchy/transform_extensions.h"
 #include "gameplay/graffiti/graffiti_data.h"
 #include "gameplay/graffiti/graffiti_database.h"
 #include "menus/kit/ui_tweens.h"
@@ -36,17 +37,6 @@ namespace Lumiro::UI {
 
 using Category = Corvel::Repository::CurrencyAccessor::Category;
 using Corvel::ShopItemUnlockType;
-
-namespace {
-
-std::vector<engine::Object*> ChildrenOf(const engine::Object& parent) {
-    std::vector<engine::Object*> children;
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
-        if (!parent.Child(i).IsDestroyed()) children.push_back(&parent.Child(i));
-    return children;
-}
-
-}  // namespace
 
 void SkinsShopView::Inject(engine::Resolver& resolver) {
     if (!userRepository) userRepository = resolver.TryGet<Corvel::Repository::UserRepository>();
@@ -104,7 +94,7 @@ void SkinsShopView::Hint(const char* text) {
 
 void SkinsShopView::ClearTab() {
     if (parts.shopItemsGroup)
-        for (engine::Object* child : ChildrenOf(*parts.shopItemsGroup)) {
+        for (engine::Object* child : Utilites::TransformExtensions::GetLiveChildren(*parts.shopItemsGroup)) {
             // Out of the group at once, so a rebuilt tab counts its own cards only.
             child->SetActive(false);
             child->SetName("RemovedCard");

@@ -18,8 +18,21 @@
 namespace VantorelSpace {
 
 namespace {
+
 constexpr const char* RevenueSource = "applovin_max_sdk";
+
+/// What the attribution service is told of a paid impression.
+device::AttributionAdRevenue RevenueRecord(const device::AdInfo& adInfo) {
+    device::AttributionAdRevenue record;
+    record.source = RevenueSource;
+    record.revenue = adInfo.revenue;
+    record.currency = "USD";
+    record.network = adInfo.networkName;
+    record.placement = adInfo.placement;
+    return record;
 }
+
+}  // namespace
 
 void VantorelAds::SendWaterfallInfo(std::string_view eventName, const device::AdInfo& adInfo) {
     kit.Manager().SendEvent(eventName, VantorelAdRecords::WaterfallRecord(adInfo.waterfall));
@@ -35,12 +48,7 @@ void VantorelAds::SendNetworkSdkInfo() {
 }
 
 void VantorelAds::SendAdRevenueInfo(const device::AdInfo& adInfo) {
-    device::AttributionAdRevenue record;
-    record.source = RevenueSource;
-    record.revenue = adInfo.revenue;
-    record.currency = "USD";
-    record.network = adInfo.networkName;
-    record.placement = adInfo.placement;
+    device::AttributionAdRevenue record = RevenueRecord(adInfo);
     if (CountWatchedAds(adInfo.placement)) record.adImpressionsCount = watchedAdsCounter;
     kit.Devices().attribution.TrackAdRevenue(record);
     if (!kit.RemoteConfig().gameInternalSettings.firebase_ads_events_enabled) return;
@@ -53,12 +61,7 @@ void VantorelAds::SendAdRevenueInfo(const device::AdInfo& adInfo) {
 }
 
 void VantorelAds::SendAppOpenAdRevenueInfo(const device::AdInfo& adInfo) {
-    device::AttributionAdRevenue record;
-    record.source = RevenueSource;
-    record.revenue = adInfo.revenue;
-    record.currency = "USD";
-    record.network = adInfo.networkName;
-    record.placement = adInfo.placement;
+    device::AttributionAdRevenue record = RevenueRecord(adInfo);
     kit.Devices().attribution.TrackAdRevenue(record);
 }
 

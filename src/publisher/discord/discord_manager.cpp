@@ -16,6 +16,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/tasks/waits.h"
 #include "publisher/core/vantorel.h"
+#include "publisher/core/window_schedule.h"
 
 namespace Korrin::VantorelExternals::Discord {
 namespace {
@@ -37,13 +38,7 @@ std::optional<DiscordData> DiscordData::FromJson(std::string_view text, std::str
     if (ok) {
         why.clear();
         const engine::Json& o = *document;
-        ok = engine::ReadMember(o, "enabled", d.enabled, why) &&
-             engine::ReadMember(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
-             engine::ReadMember(o, "showAfterLevel", d.showAfterLevel, why) &&
-             engine::ReadMember(o, "delayBetweenShows", d.delayBetweenShows, why) &&
-             engine::ReadMember(o, "showAfterGameStart", d.showAfterGameStart, why) &&
-             engine::ReadMember(o, "delayAfterStart", d.delayAfterStart, why) &&
-             engine::ReadMember(o, "delayBeforeShow", d.delayBeforeShow, why) &&
+        ok = VantorelSpace::ReadWindowSchedule(o, d, why) &&
              engine::ReadMember(o, "discordUrl", d.discordUrl, why) &&
              engine::ReadMember(o, "reward", d.reward, why);
     }

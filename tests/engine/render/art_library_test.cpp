@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/render/gpu_device.h"
@@ -106,6 +109,92 @@ TEST(SpriteSets, FollowTheThemeWithAFallback) {
     renderer.SetSpriteSet("gate");
     EXPECT_TRUE(renderer.GetSprite()->placeholder);
     EXPECT_EQ(engine.GetLog().Count(LogKind::Error), errors + 1);
+}
+
+// Pictures in a folder of the test's own: whole ones, a damaged one, and a JPEG-like stranger.
+struct ArtFolder : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("lumiro-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        std::filesystem::create_directories(dir / "p");
+        std::ofstream(dir / "manifest.txt") << "scale 2\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const Image& image) {
+        std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(SavePng(image, path));
+        return path;
+    }
+};
+
+TEST_F(ArtFolder, PngsDecodeToTheirStraightPixelsAndTheirSizeReadsFromTheHeader) {
+    Image image(3, 2);
+    image.Set(0, 0, 0xff000080u);  // half-transparent red
+    image.Set(1, 0, 0x00ff00ffu);
+    image.Set(2, 1, 0x12345600u);
+    std::string path = Write("p/mixed", image);
+    Image back = LoadImageFile(path);
+    ASSERT_EQ(back.width, 3);
+    ASSERT_EQ(back.height, 2);
+    EXPECT_FALSE(back.premultiplied);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (image.At(x, y) & 0xffu) {
+                EXPECT_EQ(back.At(x, y), image.At(x, y)) << x << "," << y;
+            }
+    int w = 0, h = 0;
+    EXPECT_TRUE(ReadImageSize(path, w, h));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    back.Premultiply();
+    EXPECT_EQ(back.At(0, 0), 0x80000080u);
+    EXPECT_EQ(back.At(2, 1), 0u);
+
+    // Cut short after its header: the size still reads, the pixels do not.
+    std::string whole(40, '\0');
+    std::ifstream(path, std::ios::binary).read(whole.data(), 40);
+    std::string cutPath = (dir / "p/cut.png").string();
+    std::ofstream(cutPath, std::ios::binary) << whole;
+    EXPECT_TRUE(ReadImageSize(cutPath, w, h));
+    std::string error;
+    EXPECT_TRUE(LoadImageFile(cutPath, &error).Empty());
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ReadImageSize((dir / "manifest.txt").string(), w, h));
+    EXPECT_FALSE(ReadImageSize((dir / "p/none.png").string(), w, h));
+}
+
+TEST_F(ArtFolder, APictureIsPlacedFromItsHeaderAndFilledOnceDecoded) {
+    Image big(300, 40, 0x336699ffu);
+    Write("p/big", big);
+    Write("p/small", Image(10, 20, 0xffffffffu));
+    Image wide(1100, 8, 0xffffffffu);
+    Write("p/wide", wide);
+    std::ofstream(dir / "p/damaged.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24);
+    // Decoded on threads or on the spot, the sprites come out alike.
+    for (int threads : {0, 3}) {
+        SCOPED_TRACE(threads);
+        ArtLibrary art(CreateNullDevice(), ArtSettings{.directory = dir.string(), .decodeThreads = threads});
+        SpriteRef a = art.GetSprite("p/big");
+        SpriteRef b = art.GetSprite("p/small");
+        SpriteRef c = art.GetSprite("p/wide");
+        SpriteRef bad = art.GetSprite("p/damaged");
+        EXPECT_EQ(a->pixelSize, Vec2(300.f, 40.f));
+        EXPECT_EQ(a->WorldSize(), Vec2(1.5f, 0.2f));
+        EXPECT_EQ(b->texture, a->texture) << "one atlas page";
+        EXPECT_NE(c->texture, a->texture) << "wider than an atlas picture";
+        EXPECT_EQ(c->texture->Width(), 1100);
+        EXPECT_FALSE(bad->placeholder) << "placed by its header";
+        EXPECT_EQ(bad->pixelSize, Vec2(16.f));
+        TextureRef tile = art.GetTexture("p/small");
+        EXPECT_EQ(tile->Width(), 10);
+        art.FinishLoading();
+        EXPECT_EQ(art.PendingCount(), 0u);
+        EXPECT_EQ(art.Missing(), std::vector<std::string>{"p/damaged"}) << "its pixels did not decode";
+        EXPECT_EQ(art.GetSprite("p/big"), a);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,27 @@ TEST_F(HeadlessScene, FarRenderersAreSeenAsSoonAsTheyMoveInAndSoonWhenTheyGrowIn
     Frame();
     EXPECT_EQ(renderer.Stats().visible, 1) << "a move is seen the frame it happens";
 
+    // A long bar moving far off stays out; the frame a move or a turn brings only its end in, it shows.
+    SpriteRenderer& bar = Dot({30.f, 20.f});
+    bar.SetDrawMode(SpriteDrawMode::Sliced);
+    bar.SetSize({20.f, 0.2f});
+    for (int i = 0; i < 10; ++i) {
+        bar.GetObject().SetPosition(Vec2(30.f + static_cast<float>(i), 20.f));
+        Frame();
+        EXPECT_EQ(renderer.Stats().visible, 1);
+    }
+    bar.GetObject().SetPosition(Vec2(18.5f, 0.f));  // reaches x = 8.5
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 2);
+    bar.GetObject().SetPosition(Vec2(19.5f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1);
+    bar.GetObject().SetPosition(Vec2(0.f, 14.5f));
+    bar.GetObject().SetRotation(90.f);  // upright: reaches y = 4.5
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 2);
+    bar.SetEnabled(false);
+
     // Standing still, it grows from x = 40 to reach past x = 0: drawn within a few frames.
     grower.SetSize({81.f, 1.f});
     int frames = 0;

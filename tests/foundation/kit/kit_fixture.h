@@ -8,6 +8,7 @@
 
 #include "engine/host/engine.h"
 #include "engine/tasks/task.h"
+#include "support/temp_folder.h"
 
 namespace Brindle::testing_support {
 
@@ -44,20 +45,6 @@ T& Deref(T* p) {
     return *p;
 }
 
-/// A fresh folder for one test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumiro-kit-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::filesystem::path path;
-};
+using lumiro_test::TempFolder;
 
 }  // namespace Brindle::testing_support

@@ -6,9 +6,9 @@
 #include "foundation/template/flags/player_prefs_storage.h"
 #include "gameplay/character/character_provider.h"
 #include "gameplay/character/rooms/characters_room_tracker.h"
+#include "gameplay/level/finish/finish_ranking.h"
 #include "gameplay/rivals/profiles/bots_user_data_manager.h"
 #include "gameplay/rivals/race_events.h"
-#include "gameplay/rivals/race_finish_order.h"
 #include "gameplay/rivals/replay/silent_rival_figure.h"
 #include "gameplay/rooms/geometry/quadrangle_area_2d_provider.h"
 #include "gameplay/rooms/graph/room_info.h"
@@ -205,14 +205,16 @@ TEST_F(RivalsCreator, ARivalNamedAfterThePlayerIsStillToldApartByIdentity) {
     EXPECT_NE(a, b);
 
     // At the finish the player is ranked although both rivals carry its name and came first.
-    RaceFinishOrder order;
-    EXPECT_EQ(order.Enter(a, "Player", 40.0), 1);
-    EXPECT_EQ(order.Enter(b, "Player", 41.0), 2);
-    EXPECT_EQ(order.Enter(ParticipantId::Player(), "Player", 42.5), 3);
-    EXPECT_EQ(order.Enter(ParticipantId::Player(), "Player", 43.0), std::nullopt) << "a finish counts once";
-    EXPECT_EQ(order.Enter(a, "Player", 44.0), std::nullopt);
-    EXPECT_EQ(order.Entries().size(), 3u);
-    EXPECT_EQ(order.PlaceOf(ParticipantId::Player()), 3);
+    using std::chrono::seconds;
+    FinishRanking ranking;
+    EXPECT_EQ(ranking.TryEnter(a, "Player", seconds(40)), 1);
+    EXPECT_EQ(ranking.TryEnter(b, "Player", seconds(41)), 2);
+    EXPECT_EQ(ranking.TryEnter(ParticipantId::Player(), "Player", seconds(42)), 3);
+    EXPECT_EQ(ranking.TryEnter(ParticipantId::Player(), "Player", seconds(43)), std::nullopt)
+        << "a finish counts once";
+    EXPECT_EQ(ranking.TryEnter(a, "Player", seconds(44)), std::nullopt);
+    ASSERT_EQ(ranking.Count(), 3);
+    EXPECT_EQ(ranking.Entries()[2].participant, ParticipantId::Player());
 
     // A second start makes new rivals with new identities: a finish list of the old ones never matches.
     events.LevelStarted.Raise(Level(2));

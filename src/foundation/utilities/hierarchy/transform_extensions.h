@@ -67,6 +67,14 @@ public:
     static DescendantsRange GetAllChildrenRecursively(const engine::Object& parent) {
         return DescendantsRange(parent);
     }
+    /// The children of `parent` not marked for destruction, in order: a copy, so the walk may change
+    /// the tree.
+    static std::vector<engine::Object*> GetLiveChildren(const engine::Object& parent) {
+        std::vector<engine::Object*> children;
+        for (size_t i = 0; i < parent.ChildCount(); ++i)
+            if (!parent.Child(i).IsDestroyed()) children.push_back(&parent.Child(i));
+        return children;
+    }
 };
 
 }  // namespace Lumiro::Utilites

@@ -6,12 +6,6 @@
 
 namespace Lumiro::Controlls {
 
-void ButtonsMovementProvider::SetButtons(Character::IHoldButton* left, Character::IHoldButton* right) {
-    leftButton = left;
-    rightButton = right;
-    if (IsActiveAndEnabled()) OnEnable();
-}
-
 void ButtonsMovementProvider::OnEnable() {
     if (leftButton) leftButton->SetInteractable(true);
     if (rightButton) rightButton->SetInteractable(true);

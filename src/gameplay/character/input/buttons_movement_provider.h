@@ -13,7 +13,6 @@ public:
     ButtonsMovementProvider(Character::IHoldButton* leftButton, Character::IHoldButton* rightButton)
         : leftButton(leftButton), rightButton(rightButton) {}
 
-    void SetButtons(Character::IHoldButton* left, Character::IHoldButton* right);
     /// -1, 0 or 1; 0 while disabled or while its object is not active in the scene.
     [[nodiscard]] float GetHorizontalMoveForce() const;
 

@@ -13,16 +13,8 @@ namespace Lumiro::LevelManagement {
 
 namespace {
 
+using engine::DumpJsonShort;
 using engine::Json;
-
-std::string Shown(const Json& value) {
-    std::string text = engine::DumpJson(value);
-    if (text.size() > 40) {
-        text.resize(37);
-        text.append("...");
-    }
-    return text;
-}
 
 /// Walks one catalogue, keeping the file name and the path to the value read for every message.
 class Reader {
@@ -34,7 +26,8 @@ public:
     }
 
     void ExpectObject(const Json& value, const std::string& place) const {
-        if (!value.is_object()) Fail(place, fmt::format("expected an object, found {}", Shown(value)));
+        if (!value.is_object())
+            Fail(place, fmt::format("expected an object, found {}", DumpJsonShort(value)));
     }
 
     /// Refuses members not in `allowed`.
@@ -74,7 +67,7 @@ public:
             return fallback;
         }
         if (!value->is_string())
-            Fail(Join(place, key), fmt::format("expected a text, found {}", Shown(*value)));
+            Fail(Join(place, key), fmt::format("expected a text, found {}", DumpJsonShort(*value)));
         auto text = value->get<std::string>();
         if (required && text.empty()) Fail(Join(place, key), "is empty");
         return text;
@@ -85,7 +78,7 @@ public:
         const Json* value = Member(object, key);
         if (!value) return fallback;
         if (!value->is_number_integer())
-            Fail(Join(place, key), fmt::format("expected a whole number, found {}", Shown(*value)));
+            Fail(Join(place, key), fmt::format("expected a whole number, found {}", DumpJsonShort(*value)));
         auto number = value->get<std::int64_t>();
         if (number < 0 || number > 1'000'000'000)
             Fail(Join(place, key), fmt::format("{} is out of range (0 to 1000000000)", number));
@@ -96,7 +89,7 @@ public:
         const Json* value = Member(object, key);
         if (!value) return fallback;
         if (!value->is_number())
-            Fail(Join(place, key), fmt::format("expected a number, found {}", Shown(*value)));
+            Fail(Join(place, key), fmt::format("expected a number, found {}", DumpJsonShort(*value)));
         return value->get<float>();
     }
 
@@ -171,12 +164,12 @@ public:
         if (const Json* recordings = Member(value, "recordings")) {
             std::string at = Join(place, "recordings");
             if (!recordings->is_array())
-                Fail(at, fmt::format("expected a list of files, found {}", Shown(*recordings)));
+                Fail(at, fmt::format("expected a list of files, found {}", DumpJsonShort(*recordings)));
             for (size_t i = 0; i < recordings->size(); ++i) {
                 std::string itemPlace = fmt::format("{}[{}]", at, i);
                 const Json& item = (*recordings)[i];
                 if (!item.is_string() || item.get<std::string>().empty())
-                    Fail(itemPlace, fmt::format("expected a file name, found {}", Shown(item)));
+                    Fail(itemPlace, fmt::format("expected a file name, found {}", DumpJsonShort(item)));
                 CheckFile(itemPlace, item.get<std::string>());
                 level->botGhostsPatterns.push_back(item.get<std::string>());
             }
@@ -189,7 +182,8 @@ public:
         OnlyMembers(root, "", {"chapterName", "themes", "guideLevel", "levels"});
         std::vector<ThemeLibraryPair> themes;
         if (const Json* list = Member(root, "themes")) {
-            if (!list->is_array()) Fail("themes", fmt::format("expected a list, found {}", Shown(*list)));
+            if (!list->is_array())
+                Fail("themes", fmt::format("expected a list, found {}", DumpJsonShort(*list)));
             for (size_t i = 0; i < list->size(); ++i) {
                 std::string place = fmt::format("themes[{}]", i);
                 const Json& item = (*list)[i];
@@ -208,7 +202,7 @@ public:
         const Json* list = Member(root, "levels");
         if (!list) Fail("levels", "missing; the pack needs at least one level");
         if (!list->is_array())
-            Fail("levels", fmt::format("expected a list of levels, found {}", Shown(*list)));
+            Fail("levels", fmt::format("expected a list of levels, found {}", DumpJsonShort(*list)));
         if (list->empty()) Fail("levels", "is empty; the pack needs at least one level");
         std::vector<LevelViewData> levels;
         for (size_t i = 0; i < list->size(); ++i)

@@ -13,18 +13,10 @@ namespace Lumiro::LevelManagement {
 
 namespace {
 
+using engine::DumpJsonShort;
 using engine::Json;
 
 constexpr float DefaultHold = 0.35f;  ///< Seconds: a full jump with the shipped tuning.
-
-std::string Shown(const Json& value) {
-    std::string text = engine::DumpJson(value);
-    if (text.size() > 40) {
-        text.resize(37);
-        text.append("...");
-    }
-    return text;
-}
 
 std::string List(std::initializer_list<std::string_view> names) {
     std::string text;
@@ -64,7 +56,8 @@ public:
     float Number(const Json& value, std::string_view key, float low, float high,
                  std::string_view example) const {
         if (!value.is_number())
-            Fail(fmt::format("\"{}\" should be a number, not {}; write {}", key, Shown(value), example));
+            Fail(fmt::format("\"{}\" should be a number, not {}; write {}", key, DumpJsonShort(value),
+                             example));
         float number = value.get<float>();
         if (!(number >= low && number <= high))
             Fail(fmt::format("\"{}\" is {}; keep it from {} to {}", key, number, low, high));
@@ -73,20 +66,22 @@ public:
 
     std::string Name(const Json& value, std::string_view key) const {
         if (!value.is_string() || value.get<std::string>().empty())
-            Fail(fmt::format("\"{}\" should be the name of an object of the map, not {}", key, Shown(value)));
+            Fail(fmt::format("\"{}\" should be the name of an object of the map, not {}", key,
+                             DumpJsonShort(value)));
         return value.get<std::string>();
     }
 
     bool Flag(const Json& value, std::string_view key) const {
         if (!value.is_boolean())
-            Fail(fmt::format("\"{}\" should be true or false, not {}", key, Shown(value)));
+            Fail(fmt::format("\"{}\" should be true or false, not {}", key, DumpJsonShort(value)));
         return value.get<bool>();
     }
 
     RouteCondition Condition(const Json& value, std::string_view key) const {
         constexpr std::string_view example = R"({"x": 12.5} or {"near": "lift", "within": 1})";
         if (!value.is_object())
-            Fail(fmt::format("\"{}\" should be a condition such as {}, not {}", key, example, Shown(value)));
+            Fail(fmt::format("\"{}\" should be a condition such as {}, not {}", key, example,
+                             DumpJsonShort(value)));
         OnlyMembers(value, fmt::format("the condition of \"{}\"", key),
                     {"x", "x_above", "x_below", "y_above", "y_below", "grounded", "dead", "near", "within",
                      "object"});
@@ -126,12 +121,13 @@ public:
         const std::initializer_list<std::string_view> kinds = {"run", "jump", "jumpWhen", "wait", "waitFor"};
         if (!value.is_object())
             Fail(fmt::format("a step should be an object such as {{\"run\": \"right\"}}, not {}",
-                             Shown(value)));
+                             DumpJsonShort(value)));
         std::vector<std::string> found;
         for (auto kind : kinds)
             if (value.contains(std::string(kind))) found.emplace_back(kind);
         if (found.empty())
-            Fail(fmt::format("the step {} says nothing to do; give it one of {}", Shown(value), List(kinds)));
+            Fail(fmt::format("the step {} says nothing to do; give it one of {}", DumpJsonShort(value),
+                             List(kinds)));
         if (found.size() > 1)
             Fail(fmt::format("the step has both \"{}\" and \"{}\"; split it into two steps", found[0],
                              found[1]));
@@ -149,7 +145,8 @@ public:
             else if (way == "none")
                 step.direction = 0;
             else
-                Fail(fmt::format("\"run\" should be \"left\", \"right\" or \"none\", not {}", Shown(body)));
+                Fail(fmt::format("\"run\" should be \"left\", \"right\" or \"none\", not {}",
+                                 DumpJsonShort(body)));
             if (value.contains("until")) step.condition = Condition(value.at("until"), "until");
         } else if (kind == "jump") {
             OnlyMembers(value, "a \"jump\" step", {"jump"});
@@ -179,14 +176,14 @@ public:
         step = 0;
         if (!value.is_object())
             Fail(fmt::format("a route should be an object with \"name\", \"skill\" and \"steps\", not {}",
-                             Shown(value)));
+                             DumpJsonShort(value)));
         OnlyMembers(value, "the route", {"name", "skill", "label", "steps"});
         Route r;
         const Json* name = engine::FindMember(value, "name");
         if (!name || !name->is_string() || !FileSafe(name->get<std::string>()))
             Fail(
                 fmt::format("\"name\" should be letters, digits, '-' or '_' (it names the recording), not {}",
-                            name ? Shown(*name) : "missing"));
+                            name ? DumpJsonShort(*name) : "missing"));
         r.name = name->get<std::string>();
         route = fmt::format("\"{}\"", r.name);
         if (!names.insert(r.name).second)
@@ -201,12 +198,13 @@ public:
                 r.skill = RouteSkill::Sloppy;
             else
                 Fail(fmt::format("\"skill\" should be \"clean\", \"hesitant\" or \"sloppy\", not {}",
-                                 Shown(*skill)));
+                                 DumpJsonShort(*skill)));
         } else {
             Fail("\"skill\" is missing; write \"clean\", \"hesitant\" or \"sloppy\"");
         }
         if (const Json* label = engine::FindMember(value, "label")) {
-            if (!label->is_string()) Fail(fmt::format("\"label\" should be text, not {}", Shown(*label)));
+            if (!label->is_string())
+                Fail(fmt::format("\"label\" should be text, not {}", DumpJsonShort(*label)));
             r.label = label->get<std::string>();
         }
         const Json* steps = engine::FindMember(value, "steps");

@@ -24,7 +24,7 @@
 #include "gameplay/level/switching/level_switcher.h"
 #include "gameplay/objects/editor/debug_overlay.h"
 #include "gameplay/objects/effects/camera_shaker.h"
-#include "gameplay/objects/effects/small_effects.h"
+#include "gameplay/objects/effects/trap_audio_fader.h"
 #include "gameplay/objects/pools/object_pool_provider.h"
 #include "gameplay/rooms/parallax/parallax_controller.h"
 

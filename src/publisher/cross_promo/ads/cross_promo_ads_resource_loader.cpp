@@ -30,10 +30,6 @@ fs::path CrossPromoAdsResourceLoader::DestinationPath(std::string_view fileName)
     return GetAssetPath(cacheFolder, fileName);
 }
 
-fs::path CrossPromoAdsResourceLoader::PageFolder() const {
-    return cacheFolder / CrossPromoAdsConstants::Path::MAIN_DIRECTORY;
-}
-
 bool CrossPromoAdsResourceLoader::LoadResource(std::string_view name, bool useCache,
                                                const std::function<void()>& callback) {
     const bool held = Hold(name, useCache);

@@ -23,8 +23,6 @@ public:
     [[nodiscard]] std::filesystem::path SourcePath(std::string_view fileName) const;
     [[nodiscard]] std::filesystem::path DestinationPath(std::string_view fileName) const;
     [[nodiscard]] const std::filesystem::path& CacheFolder() const { return cacheFolder; }
-    /// The cache's "CrossPromoAds" folder: the only folder pages may read.
-    [[nodiscard]] std::filesystem::path PageFolder() const;
 
     /// Copies one file unless `useCache` and the cache holds it already; then runs `callback`. A
     /// source that cannot be read is logged and leaves the cache as it was, so a later call tries

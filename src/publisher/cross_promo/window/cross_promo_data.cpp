@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/file_io.h"
+#include "publisher/core/window_schedule.h"
 
 namespace Korrin::VantorelExternals::CrossPromo {
 std::optional<CrossPromoData> CrossPromoData::FromJson(std::string_view text, std::string* error) {
@@ -19,13 +20,7 @@ std::optional<CrossPromoData> CrossPromoData::FromJson(std::string_view text, st
     if (ok) {
         why.clear();
         const engine::Json& o = *document;
-        ok = engine::ReadMember(o, "enabled", d.enabled, why) &&
-             engine::ReadMember(o, "showCloseButtonAfterTime", d.showCloseButtonAfterTime, why) &&
-             engine::ReadMember(o, "showAfterLevel", d.showAfterLevel, why) &&
-             engine::ReadMember(o, "delayBetweenShows", d.delayBetweenShows, why) &&
-             engine::ReadMember(o, "showAfterGameStart", d.showAfterGameStart, why) &&
-             engine::ReadMember(o, "delayAfterStart", d.delayAfterStart, why) &&
-             engine::ReadMember(o, "delayBeforeShow", d.delayBeforeShow, why) &&
+        ok = VantorelSpace::ReadWindowSchedule(o, d, why) &&
              engine::ReadMember(o, "controlByLevel", d.controlByLevel, why) &&
              engine::ReadMember(o, "showLevelStep", d.showLevelStep, why) &&
              engine::ReadMember(o, "reward", d.reward, why) &&

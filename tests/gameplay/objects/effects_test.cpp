@@ -12,8 +12,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "gameplay/objects/effects/small_effects.h"
+#include "gameplay/objects/effects/arrow_bounce.h"
+#include "gameplay/objects/effects/destroy_on_audio_end.h"
+#include "gameplay/objects/effects/destroy_on_destroy.h"
 #include "gameplay/objects/effects/sprites_blinking_effect.h"
+#include "gameplay/objects/effects/trap_audio_fader.h"
 
 namespace Lumiro {
 namespace {

@@ -1,4 +1,4 @@
-#include "gameplay/objects/effects/small_effects.h"
+#include "gameplay/objects/effects/trap_audio_fader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,48 +6,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/random.h"
 #include "engine/host/engine.h"
-#include "engine/scene/object.h"
-#include "engine/tasks/waits.h"
-#include "engine/tween/object_tweens.h"
 #include "engine/tween/tweener.h"
 
 namespace Lumiro {
-
-DestroyOnAudioEnd::DestroyOnAudioEnd(std::unique_ptr<engine::AudioSource> source)
-    : audio(std::move(source)) {}
-
-DestroyOnAudioEnd::~DestroyOnAudioEnd() = default;
-
-void DestroyOnAudioEnd::Play() {
-    audio->Play();
-}
-
-void DestroyOnAudioEnd::OnStart() {
-    StartRoutine(DestroyAfterTheSound(), "one-shot sound");
-}
-
-engine::Task<> DestroyOnAudioEnd::DestroyAfterTheSound() {
-    co_await engine::WaitUntil([this] { return audio->IsPlaying(); });
-    co_await engine::WaitWhile([this] { return audio->IsPlaying(); });
-    GetObject().Destroy();
-}
-
-void DestroyOnDestroy::OnDestroy() {
-    GetObject().Destroy();
-}
-
-void ArrowBounce::OnStart() {
-    engine::Object& o = GetObject();
-    startLocalPosition = o.LocalPosition();
-    moveDirection = engine::Rotate({1.f, 0.f}, o.LocalRotation()) * settings.moveDistance;
-    engine::LocalMoveTo(o, startLocalPosition + engine::Vec3(moveDirection, 0.f), settings.moveSpeed)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetOwner(*this);
-}
 
 void TrapAudioFader::ListenTo(engine::Signal<LevelManagement::LevelInfo&>& signal) {
     levelFinished = &signal;
@@ -85,10 +47,6 @@ void TrapAudioFader::UnmuteSound() {
     engine::AudioMixer& mixer = Mixer();
     for (const std::string& name : settings.parametersName)
         if (mixer.GetVolumeDb(name)) mixer.SetVolumeDb(name, 20.f * std::log10(1.f));
-}
-
-void AudioPitchRandomizer::RandomizePitch(engine::AudioSource& audioSource, engine::Random& random) {
-    audioSource.SetPitch(random.Range(0.f, 0.15f));
 }
 
 }  // namespace Lumiro
