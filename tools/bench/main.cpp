@@ -6,6 +6,7 @@
 //   --copies=N       how many times as long the long level is (4)
 //   --races=N        races a measure is taken over (3)
 //   --shots=DIR      the drawn race writes a picture of every tenth second into DIR
+//   --calls          the drawn race lists its draw calls by cause
 //   --window         one race in a real window on $DISPLAY instead (see tools/bench/window.sh), with
 //                    --launched-at=SECONDS (since the epoch) for the time to the first picture and
 //                    --seconds=N to measure only the race's first N seconds
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
                 window.launchedAt = std::stod(value);
             else if (Option(arg, "seconds", value))
                 window.seconds = std::stod(value);
+            else if (arg == "--calls")
+                options.listCalls = true;
             else if (arg == "--window")
                 windowed = true;
             else

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -170,6 +173,43 @@ void LevelLoad(benchmark::State& state, const std::string& level, bool gpu) {
     state.counters["process_cpu_median_ms"] = SpreadOf(processes).median;
 }
 
+/// A draw call's cause: camera, shader, texture, and blending, stencil and clip when not the usual.
+std::string CallCause(const engine::Renderer::BatchRecord& b) {
+    static constexpr const char* blends[] = {"normal", "additive", "multiply", "opaque"};
+    std::string cause =
+        fmt::format("camera {} {} {}", b.camera, b.shader, b.texture.empty() ? "-" : b.texture);
+    if (b.blend != engine::BlendMode::Normal)
+        cause += fmt::format(" blend {}", blends[static_cast<int>(b.blend)]);
+    if (b.stencil.writeMask) cause += fmt::format(" stencil write {}", b.stencil.reference);
+    if (b.stencil.test != engine::StencilTest::Always)
+        cause += fmt::format(" stencil test {}", b.stencil.reference);
+    if (!b.stencil.colorWrite) cause += " no colour";
+    if (b.clipped) cause += " scissor";
+    if (b.opaque) cause += " (opaque)";
+    return cause;
+}
+
+void PrintCalls(const std::map<std::string, double>& causes,
+                const std::vector<std::vector<std::string>>& listed, double median) {
+    std::vector<std::pair<double, std::string>> sorted;
+    for (const auto& [cause, count] : causes)
+        sorted.emplace_back(count / static_cast<double>(listed.size()), cause);
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    fmt::print("draw calls a frame by cause (average over {} frames):\n", listed.size());
+    for (const auto& [count, cause] : sorted) fmt::print("  {:6.2f}  {}\n", count, cause);
+    auto print = [](const std::vector<std::string>& frame) {
+        fmt::print("a frame of {} calls, in order:\n", frame.size());
+        for (const auto& cause : frame) fmt::print("    {}\n", cause);
+    };
+    for (const auto& frame : listed)
+        if (static_cast<double>(frame.size()) == median) {
+            print(frame);
+            break;
+        }
+    print(*std::max_element(listed.begin(), listed.end(),
+                            [](const auto& a, const auto& b) { return a.size() < b.size(); }));
+}
+
 /// The race drawn on an offscreen GL ES surface, every sixth frame: the renderer's draw calls and what
 /// drawing costs the process (its software GL included).
 void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::string& level) {
@@ -181,6 +221,10 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
         return;
     }
     std::vector<double> calls, rasterMs;
+    engine::Renderer& renderer = rig->GetEngine().GetRenderer();
+    renderer.RecordBatches(options.listCalls);
+    std::map<std::string, double> causes;
+    std::vector<std::vector<std::string>> listed;
     for (auto _ : state) {
         (void)rig->LoadLevel(level);
         rig->StartRoute(options.route);
@@ -190,6 +234,13 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
             if (frame % 6 == 0) {
                 double cpu = ProcessMilliseconds();
                 calls.push_back(rig->DrawNow());
+                if (options.listCalls) {
+                    std::vector<std::string>& frameCalls = listed.emplace_back();
+                    for (const auto& b : renderer.RecordedBatches()) {
+                        frameCalls.push_back(CallCause(b));
+                        causes[frameCalls.back()] += 1.0;
+                    }
+                }
                 if (!options.shotsDir.empty() && frame % 600 == 0)
                     (void)rig->GetEngine().GetRenderer().SaveScreenshot(
                         fmt::format("{}/drawn-{:04}.png", options.shotsDir, frame));
@@ -208,6 +259,7 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
     state.counters["draw_cpu_median_ms"] = raster.median;
     state.counters["draw_cpu_p99_ms"] = raster.p99;
     state.counters["batches_last"] = rig->GetEngine().GetRenderer().Stats().batches;
+    if (options.listCalls && !listed.empty()) PrintCalls(causes, listed, spread.median);
 }
 
 /// A menu screen open: `open` taps its way there from the main menu, then 10 s of frames are timed.

@@ -15,6 +15,9 @@ struct BenchOptions {
     /// When set, the drawn race writes a picture of every tenth second into this folder (drawn-NNNN.png,
     /// by frame), to compare the look before and after a change of the renderer.
     std::string shotsDir;
+    /// The drawn race lists its draw calls by cause (shader, texture, blending, stencil, clip): how many
+    /// a frame has of each, on average, and the calls of a frame with the median count in order.
+    bool listCalls = false;
 };
 
 /// What one measure hands the next: the long level is compared with the level's own race.

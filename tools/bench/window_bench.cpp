@@ -20,6 +20,7 @@
 #include "engine/host/engine.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/data/level_info.h"
@@ -109,6 +110,9 @@ int RunWindowRace(const WindowOptions& options) {
             case Phase::Menu:
                 // A second in the menu, as a player would look at it, then the race.
                 if (after - menuSince > 1.0) {
+                    fmt::print("memory in the menu {:.1f} MB (peak {:.1f} MB)\n",
+                               static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0,
+                               static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0);
                     ChooseLevel(e, options.level);
                     phase = Phase::Loading;
                 }
@@ -129,13 +133,17 @@ int RunWindowRace(const WindowOptions& options) {
                     game.SetInputOverride(&run->Player());
                     raceStart = after;
                     raceCpuStart = ProcessCpuSeconds();
+                    fmt::print("peak memory before the race {:.1f} MB (now {:.1f} MB)\n",
+                               static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0,
+                               static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0);
                     phase = Phase::Racing;
                 }
                 break;
             case Phase::Racing:
                 ++raceFrames;
                 if (raceFrames % 300 == 0) {
-                    fmt::print("{} frames in {:.1f} s\n", raceFrames, after - raceStart);
+                    fmt::print("{} frames in {:.1f} s, memory {:.1f} MB\n", raceFrames, after - raceStart,
+                               static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0);
                     std::fflush(stdout);
                 }
                 frameWork.push_back((after - now) * 1e3);
@@ -173,6 +181,8 @@ int RunWindowRace(const WindowOptions& options) {
         running.median, running.p99, presenting.median, presenting.p99);
     fmt::print("CPU during the race {:.2f} s = {:.2f} cores\n", cpu, cpu / raceSeconds);
     fmt::print("peak memory {:.1f} MB\n", static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0);
+    fmt::print("art: {} pictures on {} atlas pages\n", e.GetRenderer().Art().SpriteCount(),
+               e.GetRenderer().Art().PageCount());
     e.Quit();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_coverage.h"
 #include "engine/render/picture_loading.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/tasks/worker_pool.h"
@@ -65,6 +66,8 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     Image pixel(4, 4, 0xffffffffu);
     pixel.premultiplied = true;
     auto whiteTexture = std::make_shared<Texture>(device, "white", 4, 4, TextureSettings{true, false});
+    whiteTexture->SetOpaque(true);
+    whiteTexture->SetSolidWhite(true);
     whiteTexture->Update(pixel);
     auto whiteSprite = std::make_shared<Sprite>();
     whiteSprite->name = "white";
@@ -73,6 +76,7 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     whiteSprite->uvMax = Vec2(0.625f);
     whiteSprite->pixelSize = Vec2(1.f);
     whiteSprite->pixelsPerUnit = 1.f;
+    whiteSprite->opaque = true;
     white = whiteSprite;
 
     // 32 rows: transparent at the outer row, opaque from the third row in.
@@ -177,6 +181,9 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
                         static_cast<float>(reduction);
     for (int r = reduction; r > 1; r /= 2) image = image.Halved();
     sprite->pixelsPerUnit = fullDensity / static_cast<float>(reduction);
+    PictureCoverage coverage = MeasureCoverage(image, sprite->pixelSize);
+    sprite->coverage = std::move(coverage.rects);
+    sprite->opaque = coverage.opaque;
     ApplyManifest(*sprite, sprite->pixelsPerUnit / settings.unitsPerWorldUnit, reduction);
 
     Entry entry;
@@ -197,6 +204,7 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
     } else {
         auto texture = std::make_shared<Texture>(device, name, image.width, image.height, TextureSettings{});
         texture->SetTexelScale(static_cast<float>(reduction));
+        texture->SetOpaque(sprite->opaque);
         texture->Update(image);
         sprite->texture = texture;
     }
@@ -379,6 +387,7 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
     }
     auto texture = std::make_shared<Texture>(device, key, image.width, image.height, textureSettings);
     texture->SetTexelScale(static_cast<float>(reduction));
+    texture->SetOpaque(IsOpaque(image));
     texture->Update(image);
     textures[key] = texture;
     return texture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,9 @@ struct DrawState {
     const Material* material = nullptr;
     Texture* texture = nullptr;
     std::optional<PixelRect> clip;
+    /// The texture is opaque where this geometry samples it (the batch then needs no blending when its
+    /// vertex colours are opaque too). Not part of the state: it does not split batches.
+    bool opaque = false;
 };
 
 /// Collects one camera's geometry in draw order and merges it into batches.
@@ -27,7 +31,9 @@ struct DrawState {
 /// Finish groups the pieces: a piece joins an earlier batch of its state when nothing drawn between
 /// them overlaps it (by world bounds), so the picture is the same as drawing every piece in order.
 /// Interleaved pictures of two atlases, or text over panels that do not cover each other, so go out
-/// in a few draw calls.
+/// in a few draw calls. Untextured drawings join a batch of an atlas page, drawn with the page's white
+/// patch. Materials of a shader with style slots that differ only in their values (text
+/// outlines and shadows) share a batch, each vertex numbering its material in its local x.
 class BatchBuilder {
 public:
     void Reset();
@@ -50,6 +56,8 @@ public:
     [[nodiscard]] std::span<const Vertex> Vertices() const { return vertices; }
     [[nodiscard]] std::span<const std::uint32_t> Indices() const { return reordered ? ordered : indices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return batches; }
+    /// The style materials the batches number (Batch::firstStyle).
+    [[nodiscard]] std::span<const Material* const> Styles() const { return styles; }
 
     /// How far back (in batches) Finish looks for one to join; bounds the cost of a frame.
     static constexpr int LookBack = 48;
@@ -61,8 +69,10 @@ private:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         Rect bounds;
+        bool opaque = false;  ///< Opaque texture and opaque vertex colours throughout.
     };
-    void Extend(const DrawState& state, std::uint32_t firstIndex, std::uint32_t count, const Rect& bounds);
+    void Extend(const DrawState& state, std::uint32_t firstIndex, std::uint32_t count, const Rect& bounds,
+                bool opaque);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< In the order added.
@@ -70,13 +80,24 @@ private:
     std::vector<std::uint32_t> ordered;  ///< In batch order, when Finish moved a run.
     std::vector<Batch> batches;
     // Finish's working lists, kept to spare allocations.
+    static constexpr int MaxStyles = 8;
     struct Group {
         int firstRun = -1;
         int lastRun = -1;
         Rect bounds;
+        Texture* texture = nullptr;  ///< What the batch samples (adopted from a later run when untextured).
+        bool untextured = false;     ///< Every run so far draws untextured (white).
+        int styleSlots = 0;          ///< Of the group's shader; 0 for exact state only.
+        int styleCount = 0;
+        std::array<const Material*, MaxStyles> styles{};
     };
+    /// The style slot `run` takes in `group`, or -1 when it cannot join it.
+    int SlotIn(const Group& group, const Run& run) const;
+
     std::vector<Group> groups;
     std::vector<int> nextRun;
+    std::vector<int> runStyle;
+    std::vector<const Material*> styles;
     bool reordering = true;
     bool reordered = false;
 };

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
 #include "engine/render/material.h"
@@ -141,27 +143,28 @@ void main() {
          {}},
         {"SdfText",
          R"(
-uniform vec4 _OutlineColor;
-uniform float _OutlineWidth;
-uniform float _Softness;
-uniform vec4 _ShadowColor;
-uniform vec2 _ShadowOffset;
-uniform float _ShadowSoftness;
+uniform vec4 _OutlineColor[8];
+uniform float _OutlineWidth[8];
+uniform float _Softness[8];
+uniform vec4 _ShadowColor[8];
+uniform vec2 _ShadowOffset[8];
+uniform float _ShadowSoftness[8];
 float Field(vec2 uv) {
     vec4 t = texture(_MainTex, uv);
     return u_singleChannel > 0.5 ? t.r : t.a;
 }
 void main() {
+    int k = clamp(int(v_local.x + 0.5), 0, 7);
     float d = Field(v_uv);
-    float w = max(fwidth(d) * 0.7, 1e-4) + _Softness;
+    float w = max(fwidth(d) * 0.7, 1e-4) + _Softness[k];
     float face = smoothstep(0.5 - w, 0.5 + w, d);
-    float edge = 0.5 - _OutlineWidth;
+    float edge = 0.5 - _OutlineWidth[k];
     float outer = smoothstep(edge - w, edge + w, d);
-    float s = Field(v_uv - _ShadowOffset * u_texelSize);
-    float shadow = smoothstep(edge - w - _ShadowSoftness, edge + w + _ShadowSoftness, s);
+    float s = Field(v_uv - _ShadowOffset[k] * u_texelSize);
+    float shadow = smoothstep(edge - w - _ShadowSoftness[k], edge + w + _ShadowSoftness[k], s);
     vec4 c = v_color * face;
-    c += _OutlineColor * v_color.a * outer * (1.0 - c.a);
-    c += _ShadowColor * v_color.a * shadow * (1.0 - c.a);
+    c += _OutlineColor[k] * v_color.a * outer * (1.0 - c.a);
+    c += _ShadowColor[k] * v_color.a * shadow * (1.0 - c.a);
     fragColor = c;
 }
 )",
@@ -196,27 +199,40 @@ struct Program {
         GLenum type;
     };
     std::unordered_map<std::string, UniformInfo> uniforms;  // by material property name
+    /// Arrays of a shader with style slots, by property name: one location per slot.
+    std::unordered_map<std::string, std::pair<std::vector<GLint>, GLenum>> arrays;
     std::unordered_map<std::string, int> samplerUnits;
     std::vector<DefaultValue> defaults;
+    /// The shader's colour is its texture times the vertex colour, so opaque inputs give opaque pixels.
+    bool keepsOpaque = false;
     /// Sets a float or vector uniform from four components, as its declared type takes them.
-    void Set(const std::string& n, const Vec4& v) const {
+    /// `slot` picks the element of an array uniform (a style slot).
+    void Set(const std::string& n, const Vec4& v, int slot = 0) const {
+        if (auto a = arrays.find(n); a != arrays.end()) {
+            if (slot >= 0 && slot < static_cast<int>(a->second.first.size()))
+                SetValue(a->second.first[static_cast<size_t>(slot)], a->second.second, v);
+            return;
+        }
         auto it = uniforms.find(n);
         if (it == uniforms.end()) return;
-        switch (it->second.type) {
+        SetValue(it->second.location, it->second.type, v);
+    }
+    static void SetValue(GLint location, GLenum type, const Vec4& v) {
+        switch (type) {
             case GL_FLOAT:
-                glUniform1f(it->second.location, v.x);
+                glUniform1f(location, v.x);
                 break;
             case GL_FLOAT_VEC2:
-                glUniform2f(it->second.location, v.x, v.y);
+                glUniform2f(location, v.x, v.y);
                 break;
             case GL_FLOAT_VEC3:
-                glUniform3f(it->second.location, v.x, v.y, v.z);
+                glUniform3f(location, v.x, v.y, v.z);
                 break;
             case GL_FLOAT_VEC4:
-                glUniform4f(it->second.location, v.x, v.y, v.z, v.w);
+                glUniform4f(location, v.x, v.y, v.z, v.w);
                 break;
             case GL_INT:
-                glUniform1i(it->second.location, static_cast<GLint>(v.x));
+                glUniform1i(location, static_cast<GLint>(v.x));
                 break;
             default:
                 break;
@@ -370,7 +386,11 @@ public:
                 glUniform1f(p.time, list.time);
                 glUniform2f(p.targetSize, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
             }
-            if (currentMaterial != &m) {
+            if (b.styleCount > 1) {
+                for (std::uint32_t k = 0; k < b.styleCount; ++k)
+                    ApplyMaterial(p, *list.styles[b.firstStyle + k], static_cast<int>(k));
+                currentMaterial = nullptr;
+            } else if (currentMaterial != &m) {
                 ApplyMaterial(p, m);
                 currentMaterial = &m;
             }
@@ -386,9 +406,12 @@ public:
                 glUniform2f(p.texelSize, 1.f, 1.f);
                 glUniform1f(p.singleChannel, 0.f);
             }
-            if (blend != m.blend) {
-                SetBlend(m.blend);
-                blend = m.blend;
+            // Opaque pixels over anything blend to themselves: skip reading and mixing the target.
+            BlendMode mode = m.blend;
+            if (mode == BlendMode::Normal && b.opaque && p.keepsOpaque) mode = BlendMode::Opaque;
+            if (blend != mode) {
+                SetBlend(mode);
+                blend = mode;
             }
             const StencilState& s = m.stencil;
             bool wantStencil = s.test != StencilTest::Always || s.writeMask != 0;
@@ -460,6 +483,7 @@ private:
         Program p;
         p.name = s.name;
         p.defaults = s.defaults;
+        p.keepsOpaque = p.name == "Sprite" || p.name == "StencilWriter";
         GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, s.name);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentHeader) + s.body, s.name);
         if (!vs || !fs) return p;
@@ -495,6 +519,15 @@ private:
             GLint size = 0;
             GLenum type = 0;
             glGetActiveUniform(p.id, static_cast<GLuint>(i), sizeof uname, nullptr, &size, &type, uname);
+            std::string full = uname;
+            if (size > 1 && full.size() > 3 && full.ends_with("[0]")) {
+                std::string base = full.substr(0, full.size() - 3);
+                auto& [locations, kind] = p.arrays[base];
+                kind = type;
+                for (GLint k = 0; k < size; ++k)
+                    locations.push_back(glGetUniformLocation(p.id, fmt::format("{}[{}]", base, k).c_str()));
+                continue;
+            }
             p.uniforms[uname] = {glGetUniformLocation(p.id, uname), type};
             if (type == GL_SAMPLER_2D && std::strcmp(uname, "_MainTex") != 0) {
                 glUniform1i(glGetUniformLocation(p.id, uname), unit);
@@ -522,8 +555,9 @@ private:
         return programs[0];
     }
 
-    void ApplyMaterial(Program& p, const Material& m) {
-        for (const auto& d : p.defaults) p.Set(d.name, d.value);
+    /// Sets the material's values (into style slot `slot` of a shader with slots) and binds its textures.
+    void ApplyMaterial(Program& p, const Material& m, int slot = 0) {
+        for (const auto& d : p.defaults) p.Set(d.name, d.value, slot);
         for (const auto& [name, unit] : p.samplerUnits) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             glBindTexture(GL_TEXTURE_2D, white);
@@ -532,11 +566,11 @@ private:
             switch (prop.kind) {
                 case Material::Kind::Float:
                 case Material::Kind::Vector:
-                    p.Set(prop.name, prop.value);
+                    p.Set(prop.name, prop.value, slot);
                     break;
                 case Material::Kind::Color: {
                     Vec4 c = prop.value;
-                    p.Set(prop.name, Vec4(c.x * c.w, c.y * c.w, c.z * c.w, c.w));
+                    p.Set(prop.name, Vec4(c.x * c.w, c.y * c.w, c.z * c.w, c.w), slot);
                     break;
                 }
                 case Material::Kind::Texture: {

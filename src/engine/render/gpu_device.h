@@ -21,6 +21,13 @@ struct Batch {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     std::optional<PixelRect> clip;  ///< Scissor rectangle on the target, top-left origin.
+    /// Every texel and vertex colour it draws is opaque: under "Normal" blending it may be drawn
+    /// without blending, to the same pixels.
+    bool opaque = false;
+    /// For a shader with style slots: the materials its vertices number (DrawList::styles from
+    /// firstStyle); `material` is the first of them.
+    std::uint32_t firstStyle = 0;
+    std::uint32_t styleCount = 0;
 };
 
 /// What a camera hands the device: the geometry of the frame and its batches.
@@ -28,6 +35,7 @@ struct DrawList {
     std::span<const Vertex> vertices;
     std::span<const std::uint32_t> indices;
     std::span<const Batch> batches;
+    std::span<const Material* const> styles;
     Mat4 viewProjection{1.f};
     PixelRect viewport;
     float time = 0.f;  ///< Seconds, for animated shaders.

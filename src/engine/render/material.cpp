@@ -83,6 +83,23 @@ bool Material::DrawsLike(const Material& other) const {
     return true;
 }
 
+bool Material::DrawsLikeButValues(const Material& other) const {
+    if (this == &other) return true;
+    if (blend != other.blend || !(stencil == other.stencil) || shader != other.shader ||
+        properties.size() != other.properties.size())
+        return false;
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const Property& a = properties[i];
+        const Property& b = other.properties[i];
+        if (a.kind != b.kind || a.texture != b.texture || a.name != b.name) return false;
+    }
+    return true;
+}
+
+int Material::StyleSlots(std::string_view shaderName) {
+    return shaderName == "SdfText" ? 8 : 0;
+}
+
 MaterialRef StencilWriterMaterial(std::uint8_t bit, bool visible) {
     auto m = std::make_shared<Material>("StencilWriter");
     m->stencil.test = StencilTest::Always;

@@ -34,7 +34,9 @@ namespace engine {
 ///  - "SdfText": a distance-field glyph (R8, or alpha; 0.5 on the edge) with "_OutlineColor" (black),
 ///    "_OutlineWidth" (field units, 0 to 0.5; 0), "_Softness" (field units; 0) and a shadow of the outlined
 ///    shape: "_ShadowColor" (none), "_ShadowOffset" (texels, x right and y down), "_ShadowSoftness" (field
-///    units). Field units: a text layout's fieldPerPixel times reference pixels.
+///    units). Field units: a text layout's fieldPerPixel times reference pixels. Up to eight SdfText
+///    materials that differ only in these values go out in one draw call (the batcher numbers them
+///    and writes the number into the vertices' local x, which this shader does not otherwise read).
 /// Colours are straight alpha here; shaders receive them premultiplied.
 class Material {
 public:
@@ -60,6 +62,12 @@ public:
     /// Whether the two draw alike: the same shader, blending, stencil and values (set in the same
     /// order, textures by identity). Draws of alike materials batch together.
     [[nodiscard]] bool DrawsLike(const Material& other) const;
+    /// Whether the two differ at most in their values: the same shader, blending, stencil, textures and
+    /// property names. For a shader with style slots (StyleSlots), such materials batch together.
+    [[nodiscard]] bool DrawsLikeButValues(const Material& other) const;
+    /// How many materials of the shader that differ only in values one draw call can take (0: one):
+    /// each vertex says which of them it is drawn with.
+    [[nodiscard]] static int StyleSlots(std::string_view shader);
 
     enum class Kind : std::uint8_t { Float, Color, Vector, Texture };
     struct Property {

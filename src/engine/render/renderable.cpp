@@ -31,6 +31,16 @@ void Renderable::SetMaterial(MaterialRef value) {
     material = std::move(value);
 }
 
+bool Renderable::MayLeaveOutTransparent() const {
+    if (!material) return true;  // the shared sprite material
+    const Material& m = *material;
+    if (m.blend == BlendMode::Opaque || m.GetTexture("_MainTex")) return false;
+    const std::string& shader = m.Shader();
+    if (shader == "StencilWriter") return m.GetFloat("_AlphaThreshold", 0.5f) > 0.f;
+    if (m.stencil.writeMask != 0) return false;
+    return shader == "Sprite" || shader == "MaskWindow" || shader == "StripeFill";
+}
+
 void Renderable::SetSortingLayer(std::string_view name) {
     sortingLayerName = std::string(name);
     sortingLayer = renderer ? renderer->SortingLayerIndex(sortingLayerName) : -1;
@@ -51,6 +61,13 @@ void Renderable::Prepare() {
     Refresh();
     std::uint64_t version = GetObject().TransformVersion();
     if (!geometryDirty && version == transformVersion) return;
+    const Mat3& m = GetObject().LocalToWorld();
+    // Pieces of a picture meet in T-junctions, which only axis-aligned edges rasterise without cracks.
+    bool nowTurned = m[0][1] != 0.f || m[1][0] != 0.f;
+    if (nowTurned != turned) {
+        turned = nowTurned;
+        if (local.extent) geometryDirty = true;
+    }
     if (geometryDirty) {
         local.Clear();
         Build(local);
@@ -66,14 +83,21 @@ void Renderable::Prepare() {
     }
     transformVersion = version;
     ++worldVersion;
-    const Mat3& m = GetObject().LocalToWorld();
     world.resize(local.vertices.size());
-    if (world.empty()) {
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    if (local.extent) {
+        const Rect& e = *local.extent;
+        for (Vec2 corner : {e.min, Vec2(e.max.x, e.min.y), e.max, Vec2(e.min.x, e.max.y)}) {
+            Vec2 w(m[0][0] * corner.x + m[1][0] * corner.y + m[2][0],
+                   m[0][1] * corner.x + m[1][1] * corner.y + m[2][1]);
+            lo = glm::min(lo, w);
+            hi = glm::max(hi, w);
+        }
+    } else if (world.empty()) {
         Vec2 p = GetObject().Position2();
         bounds = {p, p};
         return;
     }
-    Vec2 lo(INFINITY), hi(-INFINITY);
     for (size_t i = 0; i < world.size(); ++i) {
         const Vertex& v = local.vertices[i];
         Vertex& w = world[i];
@@ -139,10 +163,13 @@ void Renderable::ClipWorld() {
 
 void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera) {
     if (world.empty()) return;
-    DrawState state{material ? material.get() : &fallback, MainTexture(), std::nullopt};
+    DrawState state{material ? material.get() : &fallback, MainTexture(), std::nullopt, MainTextureOpaque()};
     // A renderer's own material may name the picture it samples ("_MainTex"), overriding the renderer's.
     if (material)
-        if (TextureRef mainTex = material->GetTexture("_MainTex")) state.texture = mainTex.get();
+        if (TextureRef mainTex = material->GetTexture("_MainTex")) {
+            state.texture = mainTex.get();
+            state.opaque = mainTex->Opaque();
+        }
     // Under a camera that does not turn, the view's axes are the world's: cut the geometry instead
     // of setting a scissor, so that it batches with the rest.
     const Mat4 viewProjection = camera.ViewProjection();
@@ -155,7 +182,10 @@ void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Cam
             DrawState partState = state;
             if (!local.parts.empty()) {
                 const auto& part = local.parts[i];
-                if (part.texture) partState.texture = part.texture.get();
+                if (part.texture) {
+                    partState.texture = part.texture.get();
+                    partState.opaque = part.texture->Opaque();
+                }
                 if (part.material) partState.material = part.material.get();
             }
             auto [first, count] = clipped.parts[i];
@@ -180,7 +210,10 @@ void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Cam
     std::uint32_t base = builder.AppendVertices(world);
     for (const auto& part : local.parts) {
         DrawState partState = state;
-        if (part.texture) partState.texture = part.texture.get();
+        if (part.texture) {
+            partState.texture = part.texture.get();
+            partState.opaque = part.texture->Opaque();
+        }
         if (part.material) partState.material = part.material.get();
         auto first = std::min<size_t>(part.firstIndex, local.indices.size());
         auto count = std::min<size_t>(part.indexCount, local.indices.size() - first);

@@ -32,11 +32,15 @@ struct Geometry {
     std::vector<std::uint32_t> indices;
     std::vector<Part> parts;
     bool quads = false;  ///< Vertices come in fours with the usual two triangles (no indices needed).
+    /// The local rectangle the drawing stands for when its transparent parts were left out: the
+    /// renderer's bounds take it in, so they are those of the whole shape.
+    std::optional<Rect> extent;
     void Clear() {
         vertices.clear();
         indices.clear();
         parts.clear();
         quads = false;
+        extent.reset();
     }
 };
 
@@ -88,7 +92,19 @@ protected:
     virtual void Refresh() {}
     /// The texture used when a part names none.
     [[nodiscard]] virtual Texture* MainTexture() const = 0;
+    /// Whether the main texture is opaque where it is drawn (so opaque vertex colours need no blending);
+    /// no texture draws white, which is.
+    [[nodiscard]] virtual bool MainTextureOpaque() const {
+        const Texture* t = MainTexture();
+        return !t || t->Opaque();
+    }
+    /// Whether drawing only the parts of the sprite's picture that show anything (Sprite::coverage)
+    /// gives the same pixels with this renderer's material: its shader draws nothing where the picture is
+    /// transparent, it blends, and it marks the stencil only where something shows.
+    [[nodiscard]] bool MayLeaveOutTransparent() const;
     void MarkDirty() { geometryDirty = true; }
+    /// Whether the object's transform turns or skews its local axes (known when Build runs).
+    [[nodiscard]] bool Turned() const { return turned; }
 
 private:
     friend class Renderer;
@@ -125,6 +141,7 @@ private:
     Clipped clipped;
     std::uint64_t transformVersion = ~0ull;
     bool geometryDirty = true;
+    bool turned = false;
 
     Renderer* renderer = nullptr;
     std::ptrdiff_t registryIndex = -1;

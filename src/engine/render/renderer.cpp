@@ -194,10 +194,19 @@ void Renderer::Submit(const Camera& camera) {
     list.vertices = builder.Vertices();
     list.indices = builder.Indices();
     list.batches = builder.Batches();
+    list.styles = builder.Styles();
     list.viewProjection = camera.ViewProjection();
     list.viewport = camera.PixelViewport();
     list.time = static_cast<float>(engine.GetTime().unscaledTime);
     stats.batches += static_cast<int>(list.batches.size());
+    if (recordBatches) {
+        for (const Batch& b : list.batches)
+            recorded.push_back({stats.cameras - 1, b.material ? b.material->Shader() : std::string(),
+                                b.texture ? b.texture->Name() : std::string(),
+                                b.material ? b.material->blend : BlendMode::Normal,
+                                b.material ? b.material->stencil : StencilState{}, b.clip.has_value(),
+                                b.opaque, b.indexCount});
+    }
     stats.vertices += list.vertices.size();
     stats.indices += list.indices.size();
     int calls = device->Draw(list);
@@ -207,6 +216,7 @@ void Renderer::Submit(const Camera& camera) {
 void Renderer::Render() {
     using clock = std::chrono::steady_clock;
     stats = {};
+    recorded.clear();
     ++frameCount;
     device->BeginFrame(targetWidth, targetHeight);
     device->Clear(PixelRect{0, 0, targetWidth, targetHeight}, settings.background);

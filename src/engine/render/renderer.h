@@ -67,6 +67,21 @@ public:
     bool SaveScreenshot(const std::string& path);
     [[nodiscard]] const RenderStats& Stats() const { return stats; }
 
+    /// One batch of the last Render(), as a profiler lists it.
+    struct BatchRecord {
+        int camera = 0;  ///< Index among the cameras drawn.
+        std::string shader;
+        std::string texture;  ///< Empty for none.
+        BlendMode blend = BlendMode::Normal;
+        StencilState stencil;
+        bool clipped = false;
+        bool opaque = false;  ///< Batch::opaque
+        std::uint32_t indices = 0;
+    };
+    /// While on, each Render() lists its batches (cleared at the start of each); off by default.
+    void RecordBatches(bool on) { recordBatches = on; }
+    [[nodiscard]] const std::vector<BatchRecord>& RecordedBatches() const { return recorded; }
+
     /// Raised for every camera before its PreRender and after its PostRender.
     Signal<Camera&> BeginCameraRendering;
     Signal<Camera&> EndCameraRendering;
@@ -116,6 +131,8 @@ private:
     std::vector<std::string> unknownLayers;
     ScopedConnection renderingConnection;
     ScopedConnection sceneLoadedConnection;
+    std::vector<BatchRecord> recorded;
+    bool recordBatches = false;
     std::uint64_t nextSerial = 1;
     /// Renders so far; a far renderer that stood still is rebuilt one frame in DeferredFrames.
     std::uint64_t frameCount = 0;

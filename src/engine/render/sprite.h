@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
@@ -20,6 +21,10 @@ struct Sprite {
     Vec2 pivot{0.5f};             ///< From the bottom left, in [0, 1] of the size.
     Vec4 border{0.f};             ///< Nine-slice borders in texture pixels: left, bottom, right, top.
     bool placeholder = false;     ///< Stands in for a missing picture.
+    /// Where the picture shows anything, in [0, 1] of it from its bottom left (empty: all of it):
+    /// renderers draw only these rectangles, the rest being transparent.
+    std::vector<Rect> coverage;
+    bool opaque = false;  ///< Every texel is fully opaque.
 
     /// Size in world units.
     [[nodiscard]] Vec2 WorldSize() const { return pixelSize / pixelsPerUnit; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,17 +52,22 @@ protected:
     void Build(Geometry& out) override;
     void Refresh() override;
     [[nodiscard]] Texture* MainTexture() const override { return sprite ? sprite->texture.get() : nullptr; }
+    [[nodiscard]] bool MainTextureOpaque() const override { return sprite && sprite->opaque; }
 
 private:
-    void BuildSimple(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed) const;
-    void BuildSliced(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed) const;
-    void BuildTiled(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed) const;
+    void BuildSimple(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed,
+                     std::span<const Rect> trim) const;
+    void BuildSliced(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed,
+                     std::span<const Rect> trim) const;
+    void BuildTiled(Geometry& out, Vec2 origin, Vec2 size, std::uint32_t packed,
+                    std::span<const Rect> trim) const;
 
     SpriteRef sprite;
     std::string spriteName;
     std::string setName;
     std::uint64_t themeVersion = 0;
     Settings settings;
+    bool builtTrimmable = true;  ///< Whether the material allowed trimming when last built.
 };
 
 }  // namespace engine

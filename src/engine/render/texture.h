@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+
 #include <memory>
+#include <optional>
 #include <string>
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -43,6 +46,19 @@ public:
     /// outline's width) step by source pixels with it, so they look the same at any reduction.
     [[nodiscard]] float TexelScale() const { return texelScale; }
     void SetTexelScale(float scale) { texelScale = scale; }
+    /// Whether every texel is fully opaque, as its maker measured (false when unknown). Opaque
+    /// drawings of an opaque texture need no blending.
+    [[nodiscard]] bool Opaque() const { return opaque; }
+    void SetOpaque(bool value) { opaque = value; }
+    /// A texture coordinate where the texture is opaque white all around (an atlas page keeps a white
+    /// patch), so untextured drawings can be drawn with it and batch with its pictures; nothing when
+    /// there is none.
+    [[nodiscard]] const std::optional<Vec2>& WhiteUv() const { return whiteUv; }
+    void SetWhiteUv(std::optional<Vec2> uv) { whiteUv = uv; }
+    /// Every texel is opaque white (the art library's white texture): drawing with it is drawing
+    /// untextured.
+    [[nodiscard]] bool SolidWhite() const { return solidWhite; }
+    void SetSolidWhite(bool value) { solidWhite = value; }
     /// Grows by one with every change of the pixels.
     [[nodiscard]] std::uint64_t Version() const { return version; }
 
@@ -71,6 +87,9 @@ private:
     float texelScale = 1.f;
     std::uint64_t version = 0;
     bool mipmapsStale = false;
+    bool opaque = false;
+    bool solidWhite = false;
+    std::optional<Vec2> whiteUv;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -85,10 +85,25 @@ std::optional<TextureAtlas::Placement> TextureAtlas::Place(int width, int height
             break;
         }
     page->texture = factory(pageSize, static_cast<int>(index));
-    std::vector<std::uint8_t> clear(static_cast<size_t>(pageSize) * pageSize * 4, 0);
-    page->texture->UpdateRegion(0, 0, pageSize, pageSize, clear.data());
+    // Cleared a band at a time: a whole page of zeros would be as large as the page.
+    const int band = std::min(pageSize, 64);
+    std::vector<std::uint8_t> clear(static_cast<size_t>(pageSize) * band * 4, 0);
+    for (int y = 0; y < pageSize; y += band)
+        page->texture->UpdateRegion(0, y, pageSize, std::min(band, pageSize - y), clear.data());
+    // The white patch, 8 texels and the padding (so filtering and the first mipmaps stay white at its
+    // centre), in the page's last rows, which the pictures leave to it.
+    const int patch = 8 + 2 * padding;
+    const int packed = pageSize >= 4 * patch ? pageSize - patch : pageSize;
     page->nodes.resize(static_cast<size_t>(pageSize));
-    stbrp_init_target(&page->context, pageSize, pageSize, page->nodes.data(), pageSize);
+    stbrp_init_target(&page->context, pageSize, packed, page->nodes.data(), pageSize);
+    if (packed < pageSize) {
+        Image white(8, 8, 0xffffffffu);
+        white.premultiplied = true;
+        Blit(*page, white, padding, packed + padding);
+        float centre = static_cast<float>(padding) + 4.f;
+        page->texture->SetWhiteUv(Vec2(centre, static_cast<float>(packed) + centre) /
+                                  static_cast<float>(pageSize));
+    }
     if (index == pages.size())
         pages.push_back(std::move(page));
     else

@@ -13,7 +13,8 @@ struct Image;
 
 /// Packs pictures into shared pages so that sprites batch. Each picture is padded by `padding`
 /// pixels of its own edge colour (so filtering and mipmaps do not bleed neighbours in). Pages are
-/// made on demand and freed once every picture on them has been removed.
+/// made on demand and freed once every picture on them has been removed. Each page keeps a small
+/// white patch (Texture::WhiteUv), so that untextured drawings batch with its pictures.
 class TextureAtlas {
 public:
     using PageFactory = std::function<TextureRef(int size, int index)>;

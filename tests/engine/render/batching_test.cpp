@@ -231,3 +231,57 @@ TEST(RenderBatching, ManySpritesOfOneAtlasGoOutInOneDrawCall) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A unit quad at x, y for the batcher.
+std::vector<Vertex> QuadAt(float x, float y) {
+    return {{{x, y}, {0.f, 0.f}},
+            {{x + 1.f, y}, {1.f, 0.f}},
+            {{x + 1.f, y + 1.f}, {1.f, 1.f}},
+            {{x, y + 1.f}, {0.f, 1.f}}};
+}
+
+TEST(RenderBatching, TextStylesShareABatchAndUntexturedShapesJoinAPage) {
+    auto device = CreateNullDevice();
+    auto page = std::make_shared<Texture>(device, "page", 64, 64, TextureSettings{});
+    page->SetWhiteUv(Vec2(0.25f, 0.75f));
+    auto glyphs = std::make_shared<Texture>(device, "glyphs", 64, 64, TextureSettings{});
+    auto style = [](float width) {
+        auto m = std::make_shared<Material>("SdfText");
+        m->SetColor("_OutlineColor", Color::Black);
+        m->SetFloat("_OutlineWidth", width);
+        return m;
+    };
+    MaterialRef face = style(0.f), outline = style(0.2f), thick = style(0.3f);
+    Material sprite;
+    BatchBuilder b;
+    b.Reset();
+    // Label A's outline and face, then B's, over panels of the page beside them; an untextured bar.
+    b.AddQuads({&sprite, page.get()}, QuadAt(0.f, 0.f));
+    b.AddQuads({outline.get(), glyphs.get()}, QuadAt(0.f, 0.f));
+    b.AddQuads({face.get(), glyphs.get()}, QuadAt(0.f, 0.f));
+    b.AddQuads({&sprite, nullptr}, QuadAt(5.f, 0.f));
+    b.AddQuads({&sprite, page.get()}, QuadAt(10.f, 0.f));
+    b.AddQuads({thick.get(), glyphs.get()}, QuadAt(10.f, 0.f));
+    b.AddQuads({face.get(), glyphs.get()}, QuadAt(10.f, 0.f));
+    b.Finish();
+    ASSERT_EQ(b.Batches().size(), 2u);
+    const Batch& shapes = b.Batches()[0];
+    const Batch& text = b.Batches()[1];
+    EXPECT_EQ(shapes.texture, page.get());
+    EXPECT_EQ(shapes.indexCount, 18u);
+    EXPECT_EQ(text.styleCount, 3u);
+    EXPECT_EQ(text.indexCount, 24u);
+    // The bar samples the page's white patch; each glyph vertex numbers its style.
+    std::vector<float> styleOf;
+    for (std::uint32_t i = 0; i < text.indexCount; i += 6)
+        styleOf.push_back(b.Vertices()[b.Indices()[text.firstIndex + i]].local.x);
+    EXPECT_EQ(styleOf, (std::vector<float>{0.f, 1.f, 2.f, 1.f}));
+    EXPECT_EQ(b.Styles()[text.firstStyle + 2], thick.get());
+    for (std::uint32_t k = 12; k < 16; ++k) EXPECT_EQ(b.Vertices()[k].uv, Vec2(0.25f, 0.75f));
+}
+
+}  // namespace
+}  // namespace engine
