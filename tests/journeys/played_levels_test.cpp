@@ -172,6 +172,11 @@ std::vector<std::pair<std::string, engine::Rect>> ShownControls(engine::Scene& s
 }
 
 TEST_F(PlayedLevelsTest, TheCatNeverStandsUnderAControl) {
+#if defined(__SANITIZE_ADDRESS__)
+    // A check of the camera's framing, which the plain build runs: under the sanitizers its
+    // thirty-six races take most of ten minutes, while the journeys already race there.
+    GTEST_SKIP() << "the framing of every level is checked by the plain build";
+#endif
     for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2520, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Start(width, height);
