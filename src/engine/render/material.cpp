@@ -69,31 +69,32 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
-bool Material::DrawsLike(const Material& other) const {
-    if (this == &other) return true;
-    if (blend != other.blend || !(stencil == other.stencil) || shader != other.shader ||
-        properties.size() != other.properties.size())
+namespace {
+
+/// Same shader, blend, stencil and properties in the same order; the properties' values are compared
+/// too when `values` is set.
+bool Alike(const Material& a, const Material& b, bool values) {
+    if (&a == &b) return true;
+    if (a.blend != b.blend || !(a.stencil == b.stencil) || a.Shader() != b.Shader() ||
+        a.Properties().size() != b.Properties().size())
         return false;
-    for (size_t i = 0; i < properties.size(); ++i) {
-        const Property& a = properties[i];
-        const Property& b = other.properties[i];
-        if (a.kind != b.kind || a.value != b.value || a.texture != b.texture || a.name != b.name)
+    for (size_t i = 0; i < a.Properties().size(); ++i) {
+        const Material::Property& x = a.Properties()[i];
+        const Material::Property& y = b.Properties()[i];
+        if (x.kind != y.kind || x.texture != y.texture || x.name != y.name || (values && x.value != y.value))
             return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool Material::DrawsLike(const Material& other) const {
+    return Alike(*this, other, true);
+}
+
 bool Material::DrawsLikeButValues(const Material& other) const {
-    if (this == &other) return true;
-    if (blend != other.blend || !(stencil == other.stencil) || shader != other.shader ||
-        properties.size() != other.properties.size())
-        return false;
-    for (size_t i = 0; i < properties.size(); ++i) {
-        const Property& a = properties[i];
-        const Property& b = other.properties[i];
-        if (a.kind != b.kind || a.texture != b.texture || a.name != b.name) return false;
-    }
-    return true;
+    return Alike(*this, other, false);
 }
 
 int Material::StyleSlots(std::string_view shaderName) {
