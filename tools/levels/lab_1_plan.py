@@ -161,8 +161,8 @@ def coil_loop(p: Plan) -> None:
     p.on("Coil loop")
     # The bridge: three pads in a row over spikes; held right, each bounce lands on the next.
     for i, x in enumerate((74, 78, 82)):
-        p.rect(f"bridge pad {i + 1}", "Bouncer", x, 14, 1.6, 0.4, bounceForce=16.0)
-        p.rect(f"bridge spikes {i + 1}", "Spikes", x + 1.6, 14, 2.4 if i < 2 else 2.0, 0.5)
+        p.rect(f"bridge pad {i + 1}", "Bouncer", x, 14, 1.8, 0.4, bounceForce=16.0)
+        p.rect(f"bridge spikes {i + 1}", "Spikes", x + 1.8, 14, 2.2 if i < 2 else 1.8, 0.5)
         p.coin_arc(f"bridge coins {i + 1}", x + 1.4, x + 3.8, 15.4, 1.6, 3)
     # A stronger pad against the wall lifts the cat to the catwalk, which runs back over the bridge.
     p.rect("catwalk pad", "Bouncer", 92.6, 14, 1.4, 0.4, bounceForce=26.0)
