@@ -30,6 +30,7 @@ def build() -> Plan:
     p.room("high road", 40, 25, 17, 6)
     p.room("low road", 40, 14, 17, 9)
     p.room("spring well", 57, 14, 11, 16)
+    # Tall enough for the door from the coil loop (added below), high in its left wall.
     p.room("springboard hall", 68, 14, 25, 11)
     p.room("finish lab", 93, 18, 21, 9)
 
