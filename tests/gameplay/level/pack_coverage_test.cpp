@@ -3,6 +3,7 @@
 // the game goes unseen or is met only once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "gameplay/level/map/standard_map_types.h"
 #include "gameplay/level/map/tiled_map_loader.h"
 #include "gameplay/objects/map/object_map_types.h"
+#include "gameplay/rivals/recording/recording_format.h"
 
 namespace Lumiro::LevelManagement {
 namespace {
@@ -86,6 +88,36 @@ TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
         }
     }
     for (const auto& [what, count] : uses) EXPECT_GE(count, 2) << what << " is played " << count << " times";
+}
+
+// Every raced level is a proper stretch: 8 to 16 rooms, and its fastest rival (the clean route's
+// recording; the recorder makes sure none is faster) takes 30 to 75 seconds from its first frame to
+// the finish.
+TEST(PackCoverageTest, EveryRacedLevelHasEightToSixteenRoomsAndACleanRunOfThirtyToSeventyFiveSeconds) {
+    const fs::path levels = fs::path(LUMIRO_SOURCE_DIR) / "assets/levels";
+    MapTypeRegistry registry;
+    RegisterStandardMapTypes(registry);
+    RegisterLevelMapTypes(registry);
+    Objects::RegisterObjectMapTypes(registry);
+    auto pack = LevelsPackLoader(levels).Load(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
+    const TiledMapLoader loader(registry);
+    ASSERT_EQ(pack->Levels().size(), 12u);
+    for (const LevelViewData& view : pack->Levels()) {
+        const LevelTemplate& level = view.LevelInfo();
+        LevelMap map = loader.Load(levels / level.map);
+        EXPECT_GE(map.rooms.size(), 8u) << level.levelId;
+        EXPECT_LE(map.rooms.size(), 16u) << level.levelId;
+        double fastest = 1e9;
+        for (const std::string& file : level.botGhostsPatterns) {
+            RecordingFormat::Result read = RecordingFormat::Load(level.levelsFolder / file);
+            const auto* recording = std::get_if<RecordingData>(&read);
+            ASSERT_NE(recording, nullptr) << std::get<RecordingFormat::Error>(read).Describe();
+            fastest = std::min(fastest, static_cast<double>(recording->frames.back().timestamp -
+                                                            recording->frames.front().timestamp));
+        }
+        EXPECT_GE(fastest, 30.0) << level.levelId;
+        EXPECT_LE(fastest, 75.0) << level.levelId;
+    }
 }
 
 }  // namespace
