@@ -8,11 +8,13 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/host/allocator_settings.h"
 #include "engine/host/main_loop.h"
 #include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
 
 int main(int argc, char** argv) {
+    engine::FixLargeAllocationThreshold();
     app::ParsedOptions parsed = app::ParseOptions(argc, argv);
     if (parsed.exitCode) {
         if (!parsed.out.empty()) fmt::print("{}", parsed.out);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/app_settings.h"
+#include "support/temp_folder.h"
 
 namespace app {
 namespace {
@@ -69,16 +70,13 @@ TEST(OptionsTest, BadOptionsGiveOneLineNamingTheProblemAndExitTwo) {
 }
 
 struct SettingsTest : testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("lumiro-settings-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    lumiro_test::TempFolder folder{"settings"};
+    std::filesystem::path dir = folder.path;
     std::filesystem::path defaults = dir / "defaults.json";
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         Write(defaults,
               R"({"gameId": "shipped", "appToken": "", "configServer": "", "sdkKeys": {"ads": "a"}})");
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path Write(const std::filesystem::path& p, std::string_view text) {
         std::ofstream(p) << text;
         return p;

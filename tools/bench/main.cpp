@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/allocator_settings.h"
 #include "engine/host/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
@@ -75,6 +76,7 @@ double Now() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::FixLargeAllocationThreshold();
     double started = Now();
     bench::BenchOptions options;
     bench::WindowOptions window;

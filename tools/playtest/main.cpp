@@ -16,6 +16,7 @@
 
 #include "app/app_settings.h"
 #include "commands.h"
+#include "engine/host/allocator_settings.h"
 #include "playtest.h"
 #include "rival_recordings.h"
 
@@ -38,6 +39,7 @@ std::string ScriptHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::FixLargeAllocationThreshold();
     playtest::PlaytestOptions options;
     CLI::App cli{"Runs the game offscreen on simulated time, driven by a script.", "lumiro-playtest"};
     cli.footer(ScriptHelp());

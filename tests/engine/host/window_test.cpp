@@ -7,6 +7,7 @@
 
 #include "engine/host/engine.h"
 #include "engine/input/input.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -35,13 +36,13 @@ TEST(WindowTest, OffscreenWindowClearsDrawsOnRenderingAndSavesAPng) {
     EXPECT_EQ(pixels[2], 0xcc);
     EXPECT_EQ(pixels[pixels.size() - 2], 0xcc);
 
-    auto path = std::filesystem::temp_directory_path() / "lumiro-window-test.png";
+    lumiro_test::TempFolder folder{"window"};
+    auto path = folder.path / "shot.png";
     window.SaveScreenshot(path.string());
     std::ifstream png(path, std::ios::binary);
     char magic[4] = {};
     png.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-    std::filesystem::remove(path);
     EXPECT_THROW(window.SaveScreenshot("/nonexistent-folder/x.png"), std::runtime_error);
 
     // The offscreen driver has no input events; pumping must still be harmless.

@@ -16,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -114,15 +115,12 @@ TEST(SpriteSets, FollowTheThemeWithAFallback) {
 
 // Pictures in a folder of the test's own: whole ones, a damaged one, and a JPEG-like stranger.
 struct ArtFolder : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("lumiro-art-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    lumiro_test::TempFolder folder{"art"};
+    std::filesystem::path dir = folder.path;
     void SetUp() override {
         std::filesystem::create_directories(dir / "p");
         std::ofstream(dir / "manifest.txt") << "scale 2\n";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string Write(const std::string& name, const Image& image) {
         std::string path = (dir / (name + ".png")).string();
         EXPECT_TRUE(SavePng(image, path));
