@@ -4,10 +4,13 @@ The idea is the spring: spring platforms that give under the cat, pads that thro
 that fling it across. The start room shows a pad safely (it only leads to coins); the shaft climbs on
 spring ledges; the route then turns back over the start, climbs a ladder tube, runs down a slanted
 gallery under rising saws, and forks: the high road hops spring ledges over spikes, the low
-road rides a belt and jumps a saw. Both drop into a well, and the last room twists the idea: only a
-springboard crosses the pit, and the pad from the start is the only way up to the finish.
+road rides a belt and jumps a saw. Both drop into a well. The coil loop then makes the pads the way:
+three in a row carry the cat over a pit of spikes, a strong one lifts it to a catwalk back over the
+pit, and one at the catwalk's end throws it up to the shelf that leads out. The last room twists the
+idea: only a springboard crosses the pit, and the pad from the start is the only way up to the finish.
 """
 
+from plan_parts import ledge, widen
 from tmx_writer import Plan
 
 
@@ -27,7 +30,8 @@ def build() -> Plan:
     p.room("high road", 40, 25, 17, 6)
     p.room("low road", 40, 14, 17, 9)
     p.room("spring well", 57, 14, 11, 16)
-    p.room("springboard hall", 68, 14, 25, 8)
+    # Tall enough for the door from the coil loop (added below), high in its left wall.
+    p.room("springboard hall", 68, 14, 25, 11)
     p.room("finish lab", 93, 18, 21, 9)
 
     p.on("Gates")
@@ -131,4 +135,50 @@ def build() -> Plan:
     p.coins("podium coins", (102.5, 21.2), (106.5, 23.6))
     p.coins("finish coins", *[(x, 18.6) for x in (96, 97.5, 99)])
     del bay
+    coil_loop(p)
     return p
+
+
+def coil_loop(p: Plan) -> None:
+    """The coil loop, between the well and the springboard hall: pads carry the cat over a pit, lift it
+    to a catwalk that runs back over the pit and lift it again through a gap to the way out. Its objects
+    come last so that those before them keep their ids; the room takes its place in the map's order."""
+    widen(p, 68, 26)
+    hall_gate = next(o for o in p.objects if o.name == "into the springboard hall")
+    hall_gate.points = [(93, 22.8), (96, 22.8)]
+
+    p.on("Rooms")
+    loop = p.room("coil loop", 68, 14, 26, 13)
+    p.objects.remove(loop)
+    well = next(o for o in p.objects if o.name == "spring well")
+    p.objects.insert(p.objects.index(well) + 1, loop)
+
+    p.on("Gates")
+    p.gate("into the coil loop", (67, 14.8), (70, 14.8))
+
+    p.on("Course")
+    p.point("bridge checkpoint", "Checkpoint", 87.5, 14.05)
+
+    p.on("Coil loop")
+    # The bridge: three pads in a row over spikes; held right, each bounce lands on the next.
+    for i, x in enumerate((74, 78, 82)):
+        p.rect(f"bridge pad {i + 1}", "Bouncer", x, 14, 1.8, 0.4, bounceForce=16.0)
+        p.rect(f"bridge spikes {i + 1}", "Spikes", x + 1.8, 14, 2.2 if i < 2 else 1.8, 0.5)
+        p.coin_arc(f"bridge coins {i + 1}", x + 1.4, x + 3.8, 15.4, 1.6, 3)
+    # A stronger pad against the wall lifts the cat to the catwalk, which runs back over the bridge.
+    p.rect("catwalk pad", "Bouncer", 92.6, 14, 1.4, 0.4, bounceForce=26.0)
+    p.coins("catwalk pad coins", (93.3, 17.4), (92.0, 19.9))
+    ledge(p, "catwalk", 75, 18.0, 16.4)
+    p.coins("catwalk coins", *[(x, 19.0) for x in (88, 85, 82)])
+    # At the catwalk's end a pad throws the cat up past the top shelf, back towards the way out.
+    p.rect("gap pad", "Bouncer", 76.8, 18.4, 1.4, 0.4, bounceForce=24.0)
+    p.coins("gap pad coins", (77.5, 21.2), (78.8, 23.6))
+    # Off the way: a perch of coins in the top corner, a long hop back to the shelf.
+    ledge(p, "coin perch", 71.5, 21.6, 3)
+    p.coins("perch coins", (72.2, 22.6), (73, 22.9), (73.8, 22.6))
+    # The top shelf hops over spring ledges to the door; a slip lands on the catwalk.
+    ledge(p, "top shelf", 79, 21.6, 4)
+    p.rect("top spring 1", "CompressingPlatform", 84.5, 21.6, 2, 0.4)
+    p.rect("top spring 2", "CompressingPlatform", 88, 21.6, 2, 0.4)
+    ledge(p, "exit shelf", 91.5, 21.6, 2.5)
+    p.coins("top coins", (83.75, 23.3), (87.25, 23.3), (90.75, 23.3))

@@ -41,9 +41,17 @@ engine::Label* AnimatedText::Play(std::string_view text) {
         .Append(engine::RotateTo(copy, 0.f, settings.bounceDuration).SetEase(engine::Ease::InOutSine));
     tilt.SetOwner(*this);
 
-    engine::Vec3 start = copy.LocalPosition();
-    engine::Vec2 end = engine::Vec2(start) + settings.floatOffset;
-    engine::LocalMoveTo(copy, end, settings.floatDuration).SetEase(engine::Ease::OutQuad).SetOwner(*this);
+    // The copy rises from its own anchored place: its local position is not laid out yet.
+    engine::Vec2 start = rect.AnchoredPosition();
+    engine::Handle<engine::RectTransform> rising = rect;
+    tweens
+        .FromTo<engine::Vec2>(
+            [rising](engine::Vec2 p) {
+                if (rising) rising->SetAnchoredPosition(p);
+            },
+            start, start + settings.floatOffset, settings.floatDuration)
+        .SetEase(engine::Ease::OutQuad)
+        .SetOwner(*this);
     engine::FadeTo(group, 0.f, settings.floatDuration).SetOwner(*this).OnComplete([&copy] {
         copy.Destroy();
     });

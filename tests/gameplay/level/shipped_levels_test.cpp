@@ -257,18 +257,42 @@ public:
             RunTo("into the fork hall", 32.f),
         };
     }
-    /// From the well to the finish, over the springboard.
+    /// From the well to the finish: round the coil loop on its pads, then over the springboard.
     std::vector<Leg> FromTheWell() {
         return {
-            Hold("drop into the well and on", 1.f, 0.0, [this] { return CatPosition().x > 76.f; }),
-            RunTo("to the springboard", 78.f),
-            Leg{"hop onto the springboard and fly", 80.f, 0.f, 0.1,
-                [this] { return CatPosition().x > 89.f && Movement().CharacterOnGround(); }},
-            RunTo("to the last pad", 95.f),
-            Leg{"bounce up to the finish lab", 98.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
-            RunTo("to the podium", 107.f),
-            JumpTo("podium step 1", 109.5f, 21.f),
-            JumpTo("podium step 2", 113.5f, 23.4f),
+            Hold("drop into the well and on", 1.f, 0.0,
+                 [this] { return CatPosition().x > 76.6f && Movement().CharacterOnGround(); }),
+            Hold("hop onto the bridge and bounce across", 1.f, 0.1,
+                 [this] { return CatPosition().x > 93.f && Movement().CharacterOnGround(); }),
+            Hold("to the catwalk pad", 1.f, 0.0, [this] { return CatPosition().x > 95.3f; }),
+            Hold("hop onto it", 1.f, 0.1, [this] { return CatPosition().y > 19.f; }),
+            Hold("onto the catwalk", -1.f, 0.0,
+                 [this] { return CatPosition().y > 19.2f && Movement().CharacterOnGround(); }),
+            Hold("along the catwalk", -1.f, 0.0, [this] { return CatPosition().x < 87.f; }),
+            Hold("hop onto the gap pad", -1.f, 0.1, [this] { return CatPosition().x < 84.f; }),
+            Hold("up through the gap", 0.f, 0.0, [this] { return CatPosition().y > 23.5f; }),
+            Hold("onto the top shelf", 1.f, 0.0,
+                 [this] { return CatPosition().y > 22.9f && Movement().CharacterOnGround(); }),
+            Hold("to the first spring", 1.f, 0.0, [this] { return CatPosition().x > 88.8f; }),
+            Hold("hop onto it", 1.f, 0.05,
+                 [this] { return CatPosition().x > 90.6f && Movement().CharacterOnGround(); }),
+            Hold("to the second spring", 1.f, 0.0, [this] { return CatPosition().x > 92.3f; }),
+            Hold("hop onto it", 1.f, 0.05,
+                 [this] { return CatPosition().x > 94.1f && Movement().CharacterOnGround(); }),
+            Hold("to the exit shelf", 1.f, 0.0, [this] { return CatPosition().x > 95.8f; }),
+            Hold("hop onto it", 1.f, 0.05,
+                 [this] { return CatPosition().x > 97.6f && Movement().CharacterOnGround(); }),
+            Hold("through the door", 1.f, 0.0, [this] { return CatPosition().x > 101.f; }),
+            Hold("down into the springboard hall", 0.f, 0.0,
+                 [this] { return Movement().CharacterOnGround(); }),
+            RunTo("to the springboard", 105.f),
+            Leg{"hop onto the springboard and fly", 107.f, 0.f, 0.1,
+                [this] { return CatPosition().x > 116.f && Movement().CharacterOnGround(); }},
+            RunTo("to the last pad", 122.f),
+            Leg{"bounce up to the finish lab", 125.f, 0.f, 0.1, [this] { return CatPosition().y > 18.9f; }},
+            RunTo("to the podium", 134.f),
+            JumpTo("podium step 1", 136.5f, 21.f),
+            JumpTo("podium step 2", 140.5f, 23.4f),
             Hold("onto the podium and the finish", 1.f, 0.4, [this] { return Finished(); }),
         };
     }
@@ -289,11 +313,24 @@ TEST_F(CoilRunTest, CoilRunIsRacedOverTheHighRoadInUnderAMinute) {
         RunTo("onto the high road", 46.8f),    JumpTo("first spring", 50.5f, 27.2f),
         JumpTo("second spring", 54.5f, 27.2f), JumpTo("off the springs", 59.f, 26.f),
     };
+    std::shared_ptr<std::vector<std::string>> rooms = FollowRooms();
     EXPECT_TRUE(Play(Join({ToTheFork(), highRoad, FromTheWell()}))) << log;
     const double seconds = engine->GetTime().time - start;
-    EXPECT_GT(seconds, 25.0);  // the script has no reaction time: a player's clean run is some seconds longer
+    EXPECT_GT(seconds, 30.0);  // the script has no reaction time: a player's clean run is some seconds longer
     EXPECT_LT(seconds, 60.0);
     EXPECT_TRUE(errors.empty()) << FirstError();
+    // The race's progress counts the rooms in map order: they are met in that order.
+    const std::vector<std::string> expected = {
+        "coil shaft", "return corridor", "ladder tube", "tube landing",     "slanted gallery", "fork hall",
+        "high road",  "spring well",     "coil loop",   "springboard hall", "finish lab"};
+    EXPECT_EQ(*rooms, expected);
+    std::vector<std::string> mapOrder;
+    for (const auto& room : Level().RoomsProvider().Rooms()) mapOrder.push_back(room->GetObject().Name());
+    auto at = mapOrder.begin();
+    for (const std::string& name : *rooms) {
+        at = std::find(at, mapOrder.end(), name);
+        EXPECT_NE(at, mapOrder.end()) << name << " comes before the room met ahead of it";
+    }
 }
 
 TEST_F(CoilRunTest, NoCheckpointOfCoilRunStandsInHarmsWay) {

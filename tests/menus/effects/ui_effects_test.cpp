@@ -28,15 +28,25 @@ struct UiEffectsTest : ::testing::Test, engine::uitest::HeadlessUi {
     }
 };
 
-TEST_F(UiEffectsTest, FloatingTextsAreIndependentAndGoneAfterTheirFloat) {
+TEST_F(UiEffectsTest, FloatingTextsRiseFromTheirPlaceAndAreGoneAfterTheirFloat) {
     auto& holder = canvas.Empty("Floats").Anchor(engine::Anchor::Center).Size(400.f, 200.f);
-    auto& prefab = holder.Label("+1", "Template");
+    // Beside the holder's right edge, as the coin counter's "+10" is: a copy rises straight up from it.
+    auto& prefab = holder.Label("+1", "Template")
+                       .Anchor(engine::Anchor::Right)
+                       .Pivot({0.f, 0.5f})
+                       .Size(100.f, 40.f)
+                       .Position(18.f, -22.f);
     prefab.GetObject().SetActive(false);
     auto& text = holder.GetObject().Add<AnimatedText>(
         AnimatedText::Settings{.textPrefab = &prefab.Get<engine::Label>()});
     fingers.Frame();
-    text.Play("+5");
+    engine::Label* first = text.Play("+5");
+    ASSERT_NE(first, nullptr);
+    auto* rect = first->GetObject().Get<engine::RectTransform>();
     Run(0.5);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 18.f, 1e-3f);
+    EXPECT_GT(rect->AnchoredPosition().y, -22.f + 25.f);
+    EXPECT_LE(rect->AnchoredPosition().y, -22.f + 50.f + 1e-3f);
     text.Play("+7");
     fingers.Frame();
     EXPECT_EQ(holder.GetObject().ChildCount(), 3u);  // the template and two copies
