@@ -338,6 +338,7 @@ void PhysicsWorld::Impl::AttachTo(ColliderRecord& record, BodyRecord* body) {
         DestroyFixtures(record);
         if (old) std::erase(old->colliders, &record);
         record.body = body;
+        record.hearsVersion = ~std::uint64_t{0};
         if (body) body->colliders.push_back(&record);
     }
     BuildFixtures(record);

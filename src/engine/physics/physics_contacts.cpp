@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/host/engine.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -103,9 +105,10 @@ ContactEvent MakeEvent(EventKind kind, const PairState& pair, bool withPoints) {
 }
 
 /// Whether a component that may hear OnTriggerStay sits where the collider's contacts are told; found
-/// once a gathering.
-bool HearsStays(ColliderRecord& record, std::uint64_t gathering) {
-    if (record.hearsGathering == gathering) return record.hearsStays;
+/// again only once a component was added somewhere (`version`: the world's ComponentsAdded) or the
+/// collider went to another body.
+bool HearsStays(ColliderRecord& record, std::uint64_t version) {
+    if (record.hearsVersion == version) return record.hearsStays;
     auto hears = [](const Object& o) {
         for (const auto& c : o.Components())
             if (!c->IgnoresTriggerStay()) return true;
@@ -114,7 +117,7 @@ bool HearsStays(ColliderRecord& record, std::uint64_t gathering) {
     const Object& own = record.collider->GetObject();
     const Object* bodyObject = record.body && record.body->rigidbody ? record.body->object : nullptr;
     record.hearsStays = hears(own) || (bodyObject && bodyObject != &own && hears(*bodyObject));
-    record.hearsGathering = gathering;
+    record.hearsVersion = version;
     return record.hearsStays;
 }
 
@@ -249,7 +252,7 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::v
     // of the two is dynamic. A pair can change only when one of its colliders changed: a moving body that
     // moved, a shape rebuilt, a body teleported, enabled or retyped, a filter changed. The pairs of the
     // others stand as they were.
-    ++gatherings;
+    const std::uint64_t componentsAdded = engine.GetWorld().ComponentsAdded();
     if (allPairsDirty) {
         for (auto& c : colliders) MarkPairsDirty(*c);
         allPairsDirty = false;
@@ -328,7 +331,7 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::v
         if (next != entered.end() && *next == key) {
             ++next;
             enters.push_back(MakeEvent(EventKind::TriggerEnter, pair, true));
-        } else if (HearsStays(*pair.a, gatherings) || HearsStays(*pair.b, gatherings)) {
+        } else if (HearsStays(*pair.a, componentsAdded) || HearsStays(*pair.b, componentsAdded)) {
             stays.push_back(MakeEvent(EventKind::TriggerStay, pair, true));
         }
     }
@@ -390,8 +393,13 @@ void PhysicsWorld::Impl::Deliver(const ContactEvent& e) {
     Collider& a = *e.a.Get();
     Collider& b = *e.b.Get();
     if (IsTrigger(e.kind)) {
-        DeliverToSide(e.kind, a, b, nullptr, false);
-        if (current()) DeliverToSide(e.kind, b, a, nullptr, false);
+        // A stay goes only to a side where someone may hear it (the gate's volume, not the wall in it).
+        const std::uint64_t version = engine.GetWorld().ComponentsAdded();
+        auto hears = [&](Collider& side) {
+            return e.kind != EventKind::TriggerStay || !side.record || HearsStays(*side.record, version);
+        };
+        if (hears(a)) DeliverToSide(e.kind, a, b, nullptr, false);
+        if (current() && hears(b)) DeliverToSide(e.kind, b, a, nullptr, false);
         return;
     }
     Collision forA{&b, b.AttachedRigidbody(), &a, a.AttachedRigidbody(), e.relativeVelocity, e.points};

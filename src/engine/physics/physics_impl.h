@@ -52,10 +52,11 @@ struct ColliderRecord {
     std::string problem;  ///< The last problem logged for its shape.
     /// Its shapes, place, body or filter may have changed since the trigger pairs were last gathered.
     bool pairsDirty = false;
-    /// Whether a component that may hear OnTriggerStay sits where its contacts are told, as found at the
-    /// gathering numbered `hearsGathering` (no hook runs during one).
+    /// Whether a component that may hear OnTriggerStay sits where its contacts are told, as found when
+    /// the world's ComponentsAdded was `hearsVersion` (~0: not known). A component added may hear them;
+    /// one destroyed, or whose class turns out to leave the hook to the base, is skipped when told.
     bool hearsStays = false;
-    std::uint64_t hearsGathering = 0;
+    std::uint64_t hearsVersion = ~std::uint64_t{0};
 };
 
 struct BodyRecord {
@@ -242,7 +243,6 @@ public:
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignored;
     std::map<PairKey, PairState> triggerPairs;
     std::vector<ColliderRecord*> pairsDirty;  ///< The colliders marked pairsDirty.
-    std::uint64_t gatherings = 0;             ///< Trigger gatherings so far.
     bool allPairsDirty = true;                ///< Every pair is looked for again (filters changed).
     std::unordered_map<const Object*, physics_detail::WatchedObject> watched;
     bool quietUnwatch = false;  ///< Records go with their dying objects: leave the objects alone.

@@ -138,6 +138,12 @@ void Renderer::BuildCamera(Camera& camera) {
             ++stats.culled;
             continue;
         }
+        // A clip rectangle bounds all a renderer can draw: one that misses the view draws nothing, however
+        // its shape changes meanwhile (a room's dust), so it is neither rebuilt nor carried along.
+        if (r->clipRect && !r->clipRect->Overlaps(view)) {
+            ++stats.culled;
+            continue;
+        }
         auto inTurn = [&](const Rect& seen) {
             std::uint64_t every = seen.Overlaps(far) ? DeferredFrames : FarDeferredFrames;
             return (r->serial + frameCount) % every == 0;

@@ -54,6 +54,7 @@ void World::OnObjectCreated(Object& object) {
 }
 
 void World::OnComponentAdded(Component& component) {
+    ++componentsAdded;
     Object& o = component.GetObject();
     if (Building()) {
         // The object's scope wakes it; an object made before the scope wakes its new component now.

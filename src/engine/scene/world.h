@@ -122,6 +122,9 @@ public:
     [[nodiscard]] std::vector<Handle<Object>> TakeMovedObjects();
     /// Grows whenever an object changes parent.
     [[nodiscard]] std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    /// Grows whenever a component is added to an object (what an object's components can do is
+    /// known again after it changes; destruction only takes away).
+    [[nodiscard]] std::uint64_t ComponentsAdded() const { return componentsAdded; }
 
     [[nodiscard]] size_t ObjectCount() const;
     [[nodiscard]] size_t ComponentCount() const;
@@ -179,6 +182,7 @@ private:
     std::vector<Handle<Object>> movedObjects;
     CastCache casts;
     std::uint64_t hierarchyVersion = 0;
+    std::uint64_t componentsAdded = 0;
     std::vector<Handle<Component>> destroyComponents;
     struct PendingLoad {
         std::string name;

@@ -319,5 +319,21 @@ TEST_F(PhysicsContacts, AStillTriggerSeesWhatChangesAroundIt) {
     EXPECT_TRUE(physics.OverlapPoint({5.5f, 0.f}).empty());
 }
 
+TEST_F(PhysicsContacts, AStayReachesAListenerAddedAfterThePairWasFound) {
+    // The wall in the zone has nobody to hear its stays, then gets someone: from the next step on it
+    // hears them too, while the zone heard them all along.
+    Object& zone = Ground("zone", {0.f, 0.f}, {2.f, 2.f});
+    zone.Get<BoxCollider>()->SetTrigger(true);
+    Record(zone);
+    Object& wall = Ground("wall", {0.5f, 0.f}, Vec2(1.f));
+    Step(3);
+    EXPECT_EQ(journal.Count("zone trigger stay wall"), 2);
+    journal.Clear();
+    Record(wall);
+    Step(2);
+    EXPECT_EQ(journal.Count("zone trigger stay wall"), 2);
+    EXPECT_EQ(journal.Count("wall trigger stay zone"), 2);
+}
+
 }  // namespace
 }  // namespace engine::testing_physics

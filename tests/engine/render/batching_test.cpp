@@ -112,6 +112,45 @@ TEST_F(HeadlessScene, FarRenderersAreSeenAsSoonAsTheyMoveInAndSoonWhenTheyGrowIn
     EXPECT_LE(frames, 8);
 }
 
+/// A unit square that counts its builds; Reshape asks for another, as a particle effect does each step.
+class CountingSquare final : public Renderable {
+public:
+    int builds = 0;
+    void Reshape() { MarkDirty(); }
+
+protected:
+    void Build(Geometry& out) override {
+        ++builds;
+        for (Vec2 p : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)})
+            out.vertices.push_back({p, Vec2(0.f), 0xffffffffu, Vec2(0.f)});
+        out.quads = true;
+    }
+    [[nodiscard]] Texture* MainTexture() const override { return nullptr; }
+};
+
+TEST_F(HeadlessScene, ARendererClippedOutsideTheViewIsNeitherBuiltNorDrawn) {
+    renderer.SetTargetSize(1920, 1080);
+    AddCamera({0.f, 0.f}, 10.f);  // sees x in [-8.9, 8.9]
+    Object& o = scene.CreateObject("dust");
+    o.SetPosition(Vec2(12.f, 0.f));
+    auto& square = o.Add<CountingSquare>();
+    square.SetClipRect(Rect{{10.f, -1.f}, {14.f, 1.f}});
+    // Its shape and place change every frame, yet nothing it could draw is in view.
+    for (int i = 0; i < 40; ++i) {
+        square.Reshape();
+        o.SetPosition(Vec2(12.f - 0.01f * static_cast<float>(i), 0.f));
+        Frame();
+        EXPECT_EQ(renderer.Stats().visible, 0);
+    }
+    EXPECT_EQ(square.builds, 0);
+    // Once the clip reaches the view, the square shows as far as the clip lets it.
+    square.SetClipRect(Rect{{8.f, -1.f}, {14.f, 1.f}});
+    o.SetPosition(Vec2(8.f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1);
+    EXPECT_EQ(square.builds, 1);
+}
+
 TEST_F(HeadlessScene, RotatedCameraSeesItsRotatedView) {
     renderer.SetTargetSize(200, 100);
     Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // 20 x 10 units

@@ -5,6 +5,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "gameplay/rivals/replay/skeleton_rival_figure.h"
 
 namespace Lumiro::Bots {
@@ -15,7 +16,9 @@ void NicknameStack::Arrange() {
         engine::Rect rest;
     };
     std::vector<Entry> entries;
-    for (SkeletonRivalFigure* figure : GetScene().FindAll<SkeletonRivalFigure>()) {
+    const engine::Scene& scene = GetScene();
+    for (SkeletonRivalFigure* figure : GetWorld().Slot<Figures>().list) {
+        if (&figure->GetScene() != &scene) continue;
         auto rest = figure->NicknameRestingBox();
         if (!rest || !figure->GetObject().ActiveInHierarchy()) continue;
         entries.push_back({figure, *rest});

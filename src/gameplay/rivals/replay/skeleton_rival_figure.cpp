@@ -5,14 +5,17 @@
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
+#include "gameplay/rivals/replay/nickname_stack.h"
 
 namespace Lumiro::Bots {
 
 void SkeletonRivalFigure::OnCreate() {
+    GetWorld().Slot<NicknameStack::Figures>().list.push_back(this);
     if (!skeleton) skeleton = GetObject().GetInChildren<engine::SkeletonAnimation>(true);
 }
 
@@ -117,6 +120,7 @@ void SkeletonRivalFigure::OnLateUpdate() {
 }
 
 void SkeletonRivalFigure::OnDestroy() {
+    std::erase(GetWorld().Slot<NicknameStack::Figures>().list, this);
     if (auto* canvas = nicknameCanvas.Get()) canvas->Destroy();
 }
 
