@@ -252,32 +252,40 @@ SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int heig
         sprite->texture = load.texture;
     }
     sprites[name] = entry;
-    load.pixels = Decode(name, reduction, width, height);
+    load.sprite = sprite;
+    load.pixels = Decode(name, reduction, width, height, sprite->pixelSize);
     pending.push_back(std::move(load));
     Collect(false);
     return sprite;
 }
 
-std::future<Image> ArtLibrary::Decode(const std::string& name, int reduction, int width, int height) {
+std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int reduction, int width,
+                                                    int height, std::optional<Vec2> pixelSize) {
     // The pixels are reserved here, so their memory comes from (and goes back to) the main thread's
     // heap rather than staying with a worker's.
     Image image;
     int wide = reduction >= 2 ? (width + 1) / 2 : width, high = reduction >= 2 ? (height + 1) / 2 : height;
     image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4);
     return workers->Run(
-        [path = PathOf(name), reduction, closing = closing, image = std::move(image)]() mutable {
-            if (closing->load()) return Image{};
+        [path = PathOf(name), reduction, pixelSize, closing = closing, image = std::move(image)]() mutable {
+            Decoded decoded;
+            if (closing->load()) return decoded;
             std::string error;
             if (!LoadPicture(path, reduction, image, &error))
                 throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
-            return std::move(image);
+            if (pixelSize)
+                decoded.coverage = MeasureCoverage(image, *pixelSize);
+            else
+                decoded.coverage.opaque = IsOpaque(image);
+            decoded.image = std::move(image);
+            return decoded;
         });
 }
 
 void ArtLibrary::Deliver(PendingLoad& load) {
-    Image image;
+    Decoded decoded;
     try {
-        image = load.pixels.get();
+        decoded = load.pixels.get();
     } catch (const std::exception& e) {
         if (reported.insert(load.name).second) {
             missing.push_back(load.name);
@@ -285,10 +293,18 @@ void ArtLibrary::Deliver(PendingLoad& load) {
         }
         return;
     }
+    const Image& image = decoded.image;
     if (load.placement) {
         atlas->Fill(*load.placement, image);
     } else if (load.texture) {
+        load.texture->SetOpaque(decoded.coverage.opaque);
         load.texture->Update(image);
+    }
+    // Built before its pixels came, a sprite's renderers draw all of it until they learn where it shows.
+    if (load.sprite) {
+        load.sprite->coverage = std::move(decoded.coverage.rects);
+        load.sprite->opaque = decoded.coverage.opaque;
+        ++load.sprite->version;
     }
 }
 
@@ -305,6 +321,7 @@ void ArtLibrary::Collect(bool wait) {
         load.name.clear();
         load.placement.reset();
         load.texture.reset();
+        load.sprite.reset();
     }
     if (done == 0) return;
     std::erase_if(pending, [](const PendingLoad& load) { return !load.pixels.valid(); });
@@ -363,7 +380,7 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         PendingLoad load;
         load.name = key;
         load.texture = texture;
-        load.pixels = Decode(key, reduction, fileWidth, fileHeight);
+        load.pixels = Decode(key, reduction, fileWidth, fileHeight, std::nullopt);
         pending.push_back(std::move(load));
         Collect(false);
         return texture;

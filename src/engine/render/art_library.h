@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/picture_coverage.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_atlas.h"
@@ -141,12 +142,18 @@ private:
         Vec2 pivot{0.5f};
         bool hasPivot = false;
     };
+    /// A decoded picture and what the worker measured of it.
+    struct Decoded {
+        Image image;  ///< Premultiplied, already reduced.
+        PictureCoverage coverage;
+    };
     /// A picture being decoded: where its pixels go once they are ready.
     struct PendingLoad {
         std::string name;
-        std::future<Image> pixels;  ///< Premultiplied, already reduced.
+        std::future<Decoded> pixels;
         std::optional<TextureAtlas::Placement> placement;
-        TextureRef texture;  ///< When it has a texture of its own.
+        TextureRef texture;              ///< When it has a texture of its own.
+        std::shared_ptr<Sprite> sprite;  ///< Told its coverage on delivery; none for a bare texture.
     };
     void ReadManifest();
     std::string PathOf(std::string_view name) const;
@@ -154,8 +161,11 @@ private:
     SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
     /// GetSprite's path for a PNG: placed from its header, decoded off the main thread.
     SpriteRef InsertPending(const std::string& name, int width, int height);
-    /// Starts decoding `name` (a file of `width` x `height` pixels) at a reduction of `reduction` each way.
-    std::future<Image> Decode(const std::string& name, int reduction, int width, int height);
+    /// Starts decoding `name` (a file of `width` x `height` pixels) at a reduction of `reduction` each way,
+    /// then measures where it shows anything as a sprite of `pixelSize` texels (only whether it is
+    /// opaque when `pixelSize` is nothing).
+    std::future<Decoded> Decode(const std::string& name, int reduction, int width, int height,
+                                std::optional<Vec2> pixelSize);
     /// Hands the ready pictures to their textures; with `wait`, every one, else only those done.
     void Collect(bool wait);
     void Deliver(PendingLoad& load);

@@ -133,6 +133,11 @@ void main() {
          {{"_StripeColor", {0.35f, 0.35f, 0.35f, 0.35f}},
           {"_StripeWidth", {24, 0, 0, 0}},
           {"_StripeSpeed", {40, 0, 0, 0}}}},
+        {"Color",
+         R"(
+void main() { fragColor = v_color; }
+)",
+         {}},
         {"Text",
          R"(
 void main() {
@@ -270,6 +275,8 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         for (const auto& s : BuiltInShaders()) programs.push_back(Build(s));
+        for (size_t i = 0; i < programs.size(); ++i)
+            if (programs[i].name == "Color") colorSlot = static_cast<int>(i);
     }
     ~GlDevice() override {
         if (lost) return;
@@ -291,10 +298,11 @@ public:
         GLint wrap = s.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        GLint mag = s.linear ? GL_LINEAR : GL_NEAREST;
-        GLint min = s.mipmaps ? (s.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+        // Sampled from its full-size level until a draw shrinks it (SetMipmapped): the driver then
+        // holds that level alone, without room for a mipmap chain nothing may ever sample.
+        GLint filter = s.linear ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         Allocate(width, height, s);
         return id;
     }
@@ -327,6 +335,7 @@ public:
         if (lost || !id) return;
         GLuint name = id;
         glDeleteTextures(1, &name);
+        mipmapped.erase(name);
     }
 
     void BeginFrame(int width, int height) override {
@@ -334,6 +343,7 @@ public:
         targetHeight = height;
         if (lost) return;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        stencilMarked = true;  // what the last frame left, or nothing defined
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -341,16 +351,22 @@ public:
 
     void Clear(const PixelRect& v, std::optional<Color> color) override {
         if (lost) return;
+        // A stencil that nothing marked since it was last cleared whole is clear already: clearing it
+        // again between two cameras would be a pass over every pixel for nothing.
+        bool whole = v.x <= 0 && v.y <= 0 && v.x + v.width >= targetWidth && v.y + v.height >= targetHeight;
+        GLbitfield bits = 0;
+        if (stencilMarked || !whole) bits |= GL_STENCIL_BUFFER_BIT;
+        if (whole) stencilMarked = false;
+        if (color) bits |= GL_COLOR_BUFFER_BIT;
+        if (!bits) return;
         glEnable(GL_SCISSOR_TEST);
         glScissor(v.x, targetHeight - v.y - v.height, v.width, v.height);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilMask(0xff);
         glClearStencil(0);
-        GLbitfield bits = GL_STENCIL_BUFFER_BIT;
         if (color) {
             float a = Clamp01(color->a);
             glClearColor(color->r * a, color->g * a, color->b * a, a);
-            bits |= GL_COLOR_BUFFER_BIT;
         }
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
@@ -376,11 +392,14 @@ public:
         for (const Batch& b : list.batches) {
             if (b.indexCount == 0) continue;
             const Material& m = *b.material;
-            Program& p = ProgramFor(m);
+            Program* chosen = &ProgramFor(m);
+            if (DrawsVertexColours(m, b)) chosen = &programs[static_cast<size_t>(colorSlot)];
+            Program& p = *chosen;
             if (!p.id) continue;
-            if (currentProgram != m.programSlot) {
+            int slot = static_cast<int>(chosen - programs.data());
+            if (currentProgram != slot) {
                 glUseProgram(p.id);
-                currentProgram = m.programSlot;
+                currentProgram = slot;
                 currentMaterial = nullptr;
                 glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, &list.viewProjection[0][0]);
                 glUniform1f(p.time, list.time);
@@ -397,6 +416,12 @@ public:
             glActiveTexture(GL_TEXTURE0);
             GLuint tex = b.texture && b.texture->GpuId() ? b.texture->GpuId() : white;
             glBindTexture(GL_TEXTURE_2D, tex);
+            if (tex != white) {
+                // Mipmaps only for a draw that shrinks its picture to under half: nearer its size the
+                // full-size level alone looks as good (sharper) and samples at less than half the cost.
+                bool shrunk = Shrinks(list, b, *b.texture) && b.texture->PrepareMipmaps();
+                SetMipmapped(tex, b.texture->Settings(), shrunk);
+            }
             if (b.texture) {
                 float scale = b.texture->TexelScale();
                 glUniform2f(p.texelSize, scale / static_cast<float>(std::max(1, b.texture->Width())),
@@ -422,6 +447,7 @@ public:
                     glDisable(GL_STENCIL_TEST);
                 stencilOn = wantStencil;
             }
+            if (s.writeMask) stencilMarked = true;
             if (wantStencil) {
                 GLenum func = s.test == StencilTest::Equal      ? GL_EQUAL
                               : s.test == StencilTest::NotEqual ? GL_NOTEQUAL
@@ -473,6 +499,62 @@ public:
     void Lose() override { lost = true; }
 
 private:
+    /// Texels a screen pixel steps over beyond which a draw samples mipmaps: up to two, the full-size
+    /// level filtered bilinearly still reads every texel.
+    static constexpr float MipmapsAbove = 2.f;
+
+    /// Whether any triangle of the batch maps a screen pixel onto more than MipmapsAbove texels along
+    /// x or y (as the GPU measures it to pick a mipmap level).
+    bool Shrinks(const DrawList& list, const Batch& b, const Texture& texture) const {
+        if (!texture.Settings().mipmaps) return false;
+        const Mat4& m = list.viewProjection;
+        // Clip space to pixels, and texture coordinates to texels.
+        float halfWidth = 0.5f * static_cast<float>(list.viewport.width);
+        float halfHeight = 0.5f * static_cast<float>(list.viewport.height);
+        float texelsWide = static_cast<float>(texture.Width()),
+              texelsHigh = static_cast<float>(texture.Height());
+        auto screen = [&](Vec2 p) {
+            return Vec2((m[0][0] * p.x + m[1][0] * p.y) * halfWidth,
+                        (m[0][1] * p.x + m[1][1] * p.y) * halfHeight);
+        };
+        const float limit = MipmapsAbove * MipmapsAbove;
+        for (std::uint32_t k = b.firstIndex; k + 2 < b.firstIndex + b.indexCount; k += 3) {
+            const Vertex& v0 = list.vertices[list.indices[k]];
+            const Vertex& v1 = list.vertices[list.indices[k + 1]];
+            const Vertex& v2 = list.vertices[list.indices[k + 2]];
+            Vec2 e1 = screen(v1.position - v0.position), e2 = screen(v2.position - v0.position);
+            float det = e1.x * e2.y - e1.y * e2.x;
+            if (det == 0.f) continue;
+            Vec2 t1 = (v1.uv - v0.uv) * Vec2(texelsWide, texelsHigh);
+            Vec2 t2 = (v2.uv - v0.uv) * Vec2(texelsWide, texelsHigh);
+            // The texel steps of one pixel along x and along y.
+            Vec2 alongX = (t1 * e2.y - t2 * e1.y), alongY = (t2 * e1.x - t1 * e2.x);
+            float most = std::max(glm::dot(alongX, alongX), glm::dot(alongY, alongY));
+            if (most > limit * det * det) return true;
+        }
+        return false;
+    }
+
+    /// Whether the batch's colours are its vertex colours alone, so the plain "Color" shader draws the
+    /// same pixels without sampling a texture (the sprite shader over white), or testing alpha (a
+    /// stencil mask whose every vertex is opaque).
+    bool DrawsVertexColours(const Material& m, const Batch& b) const {
+        if (colorSlot < 0 || (b.texture && !b.texture->SolidWhite())) return false;
+        const std::string& shader = m.Shader();
+        if (shader == "Sprite") return true;
+        return shader == "StencilWriter" && b.opaque && m.GetFloat("_AlphaThreshold", 0.5f) <= 1.f;
+    }
+
+    /// Samples the bound texture through its mipmaps or from its full-size level alone.
+    void SetMipmapped(GLuint id, const TextureSettings& s, bool on) {
+        auto [it, added] = mipmapped.try_emplace(id, false);
+        if (it->second == on) return;
+        it->second = on;
+        GLint filter = s.linear ? (on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                                : (on ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    }
+
     void Allocate(int width, int height, const TextureSettings& s) {
         bool single = s.format == TextureFormat::R8;
         glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
@@ -483,7 +565,7 @@ private:
         Program p;
         p.name = s.name;
         p.defaults = s.defaults;
-        p.keepsOpaque = p.name == "Sprite" || p.name == "StencilWriter";
+        p.keepsOpaque = p.name == "Sprite" || p.name == "StencilWriter" || p.name == "Color";
         GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, s.name);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentHeader) + s.body, s.name);
         if (!vs || !fs) return p;
@@ -574,9 +656,9 @@ private:
                     break;
                 }
                 case Material::Kind::Texture: {
+                    // Sampled from their full-size level: masks and the like are drawn at their size.
                     auto it = p.samplerUnits.find(prop.name);
                     if (it == p.samplerUnits.end() || !prop.texture) break;
-                    prop.texture->PrepareForDraw();
                     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(it->second));
                     glBindTexture(GL_TEXTURE_2D, prop.texture->GpuId() ? prop.texture->GpuId() : white);
                     break;
@@ -609,8 +691,13 @@ private:
     GLuint vbo = 0, ibo = 0, vao = 0, white = 0;
     std::vector<Program> programs;
     std::unordered_map<std::string, bool> warnedShaders;
+    /// Textures whose minifying filter is now a mipmapped one, by GL name.
+    std::unordered_map<GLuint, bool> mipmapped;
     int targetWidth = 0, targetHeight = 0;
     int currentProgram = -1;
+    int colorSlot = -1;  ///< The "Color" program.
+    /// The stencil may hold marks: drawn into since it was last cleared whole.
+    bool stencilMarked = true;
     const Material* currentMaterial = nullptr;
     bool lost = false;
 };

@@ -30,6 +30,8 @@ namespace engine {
 ///    "_WindowRect" is accepted for symmetry and not needed by the shader.
 ///  - "StripeFill": diagonal stripes of "_StripeColor" (white, 35 % alpha) of "_StripeWidth" pixels (24)
 ///    moving at "_StripeSpeed" pixels a second (40), shown where local x + y <= "_FillProgress" (0 to 2).
+///  - "Color": the vertex colour alone (the device also draws untextured sprites and opaque masks
+///    with it, which is the same picture for less work).
 ///  - "Text": glyph coverage (R8 or alpha) x vertex colour.
 ///  - "SdfText": a distance-field glyph (R8, or alpha; 0.5 on the edge) with "_OutlineColor" (black),
 ///    "_OutlineWidth" (field units, 0 to 0.5; 0), "_Softness" (field units; 0) and a shadow of the outlined

@@ -193,9 +193,6 @@ void Renderer::BuildCamera(Camera& camera) {
 void Renderer::Submit(const Camera& camera) {
     // Pictures first asked for while building are decoded meanwhile; their pixels go up now.
     art->FinishLoading();
-    for (const Batch& b : builder.Batches()) {
-        if (b.texture) b.texture->PrepareForDraw();
-    }
     DrawList list;
     list.vertices = builder.Vertices();
     list.indices = builder.Indices();

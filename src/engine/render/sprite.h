@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct Sprite {
     /// renderers draw only these rectangles, the rest being transparent.
     std::vector<Rect> coverage;
     bool opaque = false;  ///< Every texel is fully opaque.
+    /// Grows when `coverage` or `opaque` change (a picture decoded after its sprite was made), so
+    /// renderers that built from the sprite build again.
+    std::uint32_t version = 0;
 
     /// Size in world units.
     [[nodiscard]] Vec2 WorldSize() const { return pixelSize / pixelsPerUnit; }

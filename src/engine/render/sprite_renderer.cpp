@@ -90,8 +90,10 @@ void SpriteRenderer::Refresh() {
         sprite = GetEngine().GetRenderer().Art().GetSprite(spriteName);
         MarkDirty();
     }
-    // A new material may allow (or forbid) leaving out the picture's transparent parts.
+    // A new material may allow (or forbid) leaving out the picture's transparent parts, and a picture
+    // decoded since may have told where it shows anything.
     if (sprite && !sprite->coverage.empty() && MayLeaveOutTransparent() != builtTrimmable) MarkDirty();
+    if (sprite && sprite->version != builtSpriteVersion) MarkDirty();
 }
 
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
@@ -123,6 +125,7 @@ Vec2 SpriteRenderer::DrawnSize() const {
 
 void SpriteRenderer::Build(Geometry& out) {
     if (!sprite) return;
+    builtSpriteVersion = sprite->version;
     Vec2 size = DrawnSize();
     if (size.x == 0.f || size.y == 0.f) return;
     Vec2 origin = -sprite->pivot * size;

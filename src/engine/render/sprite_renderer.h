@@ -67,7 +67,8 @@ private:
     std::string setName;
     std::uint64_t themeVersion = 0;
     Settings settings;
-    bool builtTrimmable = true;  ///< Whether the material allowed trimming when last built.
+    bool builtTrimmable = true;            ///< Whether the material allowed trimming when last built.
+    std::uint32_t builtSpriteVersion = 0;  ///< Sprite::version when last built.
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 Texture::Texture(std::shared_ptr<GpuDevice> d, std::string n, int w, int h, TextureSettings s)
     : device(std::move(d)), name(std::move(n)), width(w), height(h), settings(s) {
     id = device->CreateTexture(width, height, settings);
+    mipmapsStale = settings.mipmaps;  // none made yet
 }
 
 Texture::~Texture() {
@@ -41,10 +42,13 @@ void Texture::UpdateRegion(int x, int y, int regionWidth, int regionHeight, cons
     mipmapsStale = settings.mipmaps;
 }
 
-void Texture::PrepareForDraw() {
-    if (!mipmapsStale) return;
-    device->GenerateMipmaps(id);
-    mipmapsStale = false;
+bool Texture::PrepareMipmaps() {
+    if (!settings.mipmaps) return false;
+    if (mipmapsStale) {
+        device->GenerateMipmaps(id);
+        mipmapsStale = false;
+    }
+    return true;
 }
 
 }  // namespace engine

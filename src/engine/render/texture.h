@@ -18,8 +18,11 @@ enum class TextureFormat : std::uint8_t {
 };
 
 struct TextureSettings {
-    bool linear = true;   ///< Linear filtering; false for pixel-exact nearest sampling.
-    bool mipmaps = true;  ///< Mipmaps for downscaled drawing, rebuilt before a draw after each change.
+    bool linear = true;  ///< Linear filtering; false for pixel-exact nearest sampling.
+    /// Mipmaps for drawing shrunk: made the first time a draw shrinks the picture to under half its
+    /// size (and remade before such a draw after each change). Drawn nearer its size, a picture is
+    /// sampled from its full-size level alone, which is sharper and cheaper.
+    bool mipmaps = true;
     bool repeat = false;  ///< Wrap instead of clamping (standalone textures only; atlas pages clamp).
     TextureFormat format = TextureFormat::Rgba8;
 };
@@ -74,8 +77,9 @@ public:
 
     /// The GPU name of the texture (0 without a GPU).
     [[nodiscard]] std::uint32_t GpuId() const { return id; }
-    /// Rebuilds the mipmaps if the pixels changed since the last draw (the batcher calls it).
-    void PrepareForDraw();
+    /// Makes the mipmaps, or makes them again if the pixels changed since; the device calls it before
+    /// a draw that shrinks the texture. False when the texture has none (TextureSettings::mipmaps).
+    bool PrepareMipmaps();
 
 private:
     std::shared_ptr<GpuDevice> device;

@@ -195,6 +195,14 @@ TEST_F(ArtFolder, APictureIsPlacedFromItsHeaderAndFilledOnceDecoded) {
     Write("p/small", Image(10, 20, 0xffffffffu));
     Image wide(1100, 8, 0xffffffffu);
     Write("p/wide", wide);
+    // Two specks on a clear field: drawn only around them once the pixels are known.
+    Image specks(256, 128, 0u);
+    for (int y = 8; y < 16; ++y)
+        for (int x = 8; x < 16; ++x) {
+            specks.Set(x, y, 0xff0000ffu);
+            specks.Set(x + 200, y + 100, 0xff0000ffu);
+        }
+    Write("p/specks", specks);
     std::ofstream(dir / "p/damaged.png", std::ios::binary)
         << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24);
     // Decoded on threads or on the spot, the sprites come out alike.
@@ -212,10 +220,20 @@ TEST_F(ArtFolder, APictureIsPlacedFromItsHeaderAndFilledOnceDecoded) {
         EXPECT_EQ(c->texture->Width(), 1100);
         EXPECT_FALSE(bad->placeholder) << "placed by its header";
         EXPECT_EQ(bad->pixelSize, Vec2(16.f));
+        SpriteRef d = art.GetSprite("p/specks");
         TextureRef tile = art.GetTexture("p/small");
         EXPECT_EQ(tile->Width(), 10);
         art.FinishLoading();
         EXPECT_EQ(art.PendingCount(), 0u);
+        // What the pixels tell: where the picture shows anything and whether it is opaque throughout.
+        EXPECT_EQ(d->version, 1u) << "its renderers build again";
+        ASSERT_EQ(d->coverage.size(), 2u);
+        for (const Rect& r : d->coverage) EXPECT_FLOAT_EQ(r.Size().x * r.Size().y, 1.f / 32.f) << "one cell";
+        EXPECT_FALSE(d->opaque);
+        EXPECT_TRUE(a->opaque);
+        EXPECT_TRUE(a->coverage.empty());
+        EXPECT_TRUE(c->texture->Opaque()) << "a texture of its own";
+        EXPECT_TRUE(tile->Opaque());
         EXPECT_EQ(art.Missing(), std::vector<std::string>{"p/damaged"}) << "its pixels did not decode";
         EXPECT_EQ(art.GetSprite("p/big"), a);
     }

@@ -2,11 +2,17 @@
 // gives the same pixels and bounds.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
+#include "engine/host/engine.h"
 #include "engine/render/art_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_coverage.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "gpu_test_scene.h"
 
 namespace engine {
@@ -109,6 +115,25 @@ TEST(PictureCoverage, DrawingOnlyWhatShowsGivesTheSamePixelsAndBounds) {
         for (int x = 0; x < 320; ++x)
             if (!gputest::Near(trimmed.At(x, y), full.At(x, y), 2)) ++differing;
     EXPECT_EQ(differing, 0);
+}
+
+TEST(PictureCoverage, ASpriteThatLearnsWhereItShowsIsBuiltAgainTrimmed) {
+    // As a picture decoded after its sprite was made: first drawn whole, then only its pieces.
+    SimulatedClock clock;
+    Engine engine(clock);
+    Scene& scene = engine.GetWorld().ActiveScene();
+    scene.CreateObject("camera").Add<Camera>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "late";
+    sprite->pixelSize = Vec2(256.f, 128.f);
+    sprite->pixelsPerUnit = 100.f;
+    scene.CreateObject("picture").Add<SpriteRenderer>(sprite);
+    engine.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(engine.GetRenderer().Stats().vertices, 4u);
+    sprite->coverage = {Rect{{0.f, 0.f}, {0.25f, 0.5f}}, Rect{{0.75f, 0.5f}, {1.f, 1.f}}};
+    ++sprite->version;
+    engine.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(engine.GetRenderer().Stats().vertices, 8u);
 }
 
 TEST(PictureCoverage, OpaqueDrawingsAreMarkedSoTheyNeedNoBlending) {

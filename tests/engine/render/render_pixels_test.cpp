@@ -2,6 +2,10 @@
 // units tall, so one world unit is one pixel and world (0, 0) is the centre of the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include "engine/render/art_library.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -191,6 +195,35 @@ TEST_F(PixelScene, ColourTintAndPremultipliedBlending) {
     Box({0.f, 0.f, 0.f}, {40.f, 40.f}, Color{1.f, 0.f, 0.f, 0.5f});  // half-transparent red over white
     Image shot = scene.Frame();
     EXPECT_PIXEL(shot, 160, 90, 0xff8080ffu);
+}
+
+TEST_F(PixelScene, APictureDrawnNearItsSizeStaysSharpAndShrunkFarItIsAveraged) {
+    // Stripes one texel wide: their contrast along a row shows what was sampled.
+    SpriteRef stripes = Picture("stripes", 128, 32, [](int x, int) { return x % 2 ? White : Black; });
+    Object& o = scene.GetScene().CreateObject("stripes");
+    o.SetPosition({0.3f, 0.f, 0.f});  // pixel centres off the texels' edges
+    o.Add<SpriteRenderer>(stripes);
+    auto contrast = [&](float scale) {
+        o.SetLocalScale(Vec2(scale));
+        Image shot = scene.Frame();
+        int low = 255, high = 0;
+        for (int x = Px(-20.f * scale); x < Px(20.f * scale); ++x) {
+            int red = static_cast<int>(shot.At(x, Py(0.f)) >> 24);
+            low = std::min(low, red);
+            high = std::max(high, red);
+        }
+        return std::pair(low, high);
+    };
+    // Five texels to three pixels: the full-size level alone, so the stripes still show (through
+    // mipmaps they would mostly have blended to grey).
+    auto [low, high] = contrast(0.6f);
+    EXPECT_GT(high - low, 120);
+    // A quarter of its size: its mipmaps, an even grey rather than stripes picked at random.
+    std::tie(low, high) = contrast(0.25f);
+    EXPECT_LT(high - low, 24);
+    EXPECT_NEAR((low + high) / 2, 128, 12);
+    std::tie(low, high) = contrast(0.6f);
+    EXPECT_GT(high - low, 120) << "back to the full-size level";
 }
 
 TEST_F(PixelScene, MissingPictureLogsOnceAndDrawsAPlaceholder) {
