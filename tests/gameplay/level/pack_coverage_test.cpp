@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,15 +39,24 @@ bool Flag(const MapObject& object, const char* field) {
            std::get<bool>(found->second);
 }
 
-TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
+// The shipped catalogue, and a loader of its maps that knows every map type.
+struct PackCoverageTest : ::testing::Test {
     const fs::path levels = fs::path(LUMIRO_SOURCE_DIR) / "assets/levels";
-    MapTypeRegistry registry;
-    RegisterStandardMapTypes(registry);
-    RegisterLevelMapTypes(registry);
+    MapTypeRegistry registry = [] {
+        MapTypeRegistry all;
+        RegisterStandardMapTypes(all);
+        RegisterLevelMapTypes(all);
+        Objects::RegisterObjectMapTypes(all);
+        return all;
+    }();
+    std::shared_ptr<LevelsPack> pack =
+        LevelsPackLoader(levels).Load(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
+    const TiledMapLoader loader{registry};
+};
+
+TEST_F(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
     MapTypeRegistry objectTypes;
     Objects::RegisterObjectMapTypes(objectTypes);
-    Objects::RegisterObjectMapTypes(registry);
-    auto pack = LevelsPackLoader(levels).Load(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
 
     // What must be met: each object type, each of its kinds (movers, launchers), each activator mode and
     // each gate kind.
@@ -67,7 +77,6 @@ TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
 
     std::vector<const LevelTemplate*> played{&pack->GuideLevel().LevelInfo()};
     for (const LevelViewData& level : pack->Levels()) played.push_back(&level.LevelInfo());
-    const TiledMapLoader loader(registry);
     for (const LevelTemplate* level : played) {
         LevelMap map = loader.Load(levels / level->map);
         // A shipped map loads without a warning, as a player's log would show every start.
@@ -93,14 +102,7 @@ TEST(PackCoverageTest, EveryObjectKindAndModeIsPlayedAtLeastTwice) {
 // Every raced level is a proper stretch: 8 to 16 rooms, and its fastest rival (the clean route's
 // recording; the recorder makes sure none is faster) takes 30 to 75 seconds from its first frame to
 // the finish.
-TEST(PackCoverageTest, EveryRacedLevelHasEightToSixteenRoomsAndACleanRunOfThirtyToSeventyFiveSeconds) {
-    const fs::path levels = fs::path(LUMIRO_SOURCE_DIR) / "assets/levels";
-    MapTypeRegistry registry;
-    RegisterStandardMapTypes(registry);
-    RegisterLevelMapTypes(registry);
-    Objects::RegisterObjectMapTypes(registry);
-    auto pack = LevelsPackLoader(levels).Load(fs::path(LUMIRO_SOURCE_DIR) / "assets/data/levels.json");
-    const TiledMapLoader loader(registry);
+TEST_F(PackCoverageTest, EveryRacedLevelHasEightToSixteenRoomsAndACleanRunOfThirtyToSeventyFiveSeconds) {
     ASSERT_EQ(pack->Levels().size(), 12u);
     for (const LevelViewData& view : pack->Levels()) {
         const LevelTemplate& level = view.LevelInfo();

@@ -79,6 +79,11 @@ public:
              double timeout = 8.0) {
         return {what, std::nullopt, force, jumpFor, std::move(until), timeout};
     }
+    /// Holds right (and jump for `jumpFor` seconds) until standing beyond `x`.
+    Leg LandBeyond(const std::string& what, float x, double jumpFor) {
+        return Hold(what, 1.f, jumpFor,
+                    [this, x] { return CatPosition().x > x && Movement().CharacterOnGround(); });
+    }
     Leg Wait(const std::string& what, double seconds) {
         auto left = std::make_shared<double>(seconds);
         return Hold(
@@ -260,10 +265,8 @@ public:
     /// From the well to the finish: round the coil loop on its pads, then over the springboard.
     std::vector<Leg> FromTheWell() {
         return {
-            Hold("drop into the well and on", 1.f, 0.0,
-                 [this] { return CatPosition().x > 76.6f && Movement().CharacterOnGround(); }),
-            Hold("hop onto the bridge and bounce across", 1.f, 0.1,
-                 [this] { return CatPosition().x > 93.f && Movement().CharacterOnGround(); }),
+            LandBeyond("drop into the well and on", 76.6f, 0.0),
+            LandBeyond("hop onto the bridge and bounce across", 93.f, 0.1),
             Hold("to the catwalk pad", 1.f, 0.0, [this] { return CatPosition().x > 95.3f; }),
             Hold("hop onto it", 1.f, 0.1, [this] { return CatPosition().y > 19.f; }),
             Hold("onto the catwalk", -1.f, 0.0,
@@ -274,14 +277,11 @@ public:
             Hold("onto the top shelf", 1.f, 0.0,
                  [this] { return CatPosition().y > 22.9f && Movement().CharacterOnGround(); }),
             Hold("to the first spring", 1.f, 0.0, [this] { return CatPosition().x > 88.8f; }),
-            Hold("hop onto it", 1.f, 0.05,
-                 [this] { return CatPosition().x > 90.6f && Movement().CharacterOnGround(); }),
+            LandBeyond("hop onto it", 90.6f, 0.05),
             Hold("to the second spring", 1.f, 0.0, [this] { return CatPosition().x > 92.3f; }),
-            Hold("hop onto it", 1.f, 0.05,
-                 [this] { return CatPosition().x > 94.1f && Movement().CharacterOnGround(); }),
+            LandBeyond("hop onto it", 94.1f, 0.05),
             Hold("to the exit shelf", 1.f, 0.0, [this] { return CatPosition().x > 95.8f; }),
-            Hold("hop onto it", 1.f, 0.05,
-                 [this] { return CatPosition().x > 97.6f && Movement().CharacterOnGround(); }),
+            LandBeyond("hop onto it", 97.6f, 0.05),
             Hold("through the door", 1.f, 0.0, [this] { return CatPosition().x > 101.f; }),
             Hold("down into the springboard hall", 0.f, 0.0,
                  [this] { return Movement().CharacterOnGround(); }),
