@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/host/engine.h"
@@ -142,20 +141,15 @@ void RaceUndrawn(benchmark::State& state, const BenchOptions& options, const std
 /// time (pictures decode on other threads meanwhile) and the CPU of every thread of the process; with
 /// `gpu`, on an offscreen GL ES surface, so the pictures also go up to the (software) GPU.
 void LevelLoad(benchmark::State& state, const std::string& level, bool gpu) {
-    std::unique_ptr<Rig> rig;
-    try {
-        rig = std::make_unique<Rig>(RigSettings{.gpu = gpu});
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    // A surface that cannot be made throws, and Guarded ends the measure with the reason.
+    Rig rig({.gpu = gpu});
     std::vector<double> loads, walls, processes;
     double first = 0.0, firstWall = 0.0;
     for (auto _ : state) {
         double wall = WallMilliseconds(), process = ProcessMilliseconds();
-        loads.push_back(rig->LoadLevel(level));
+        loads.push_back(rig.LoadLevel(level));
         // Drawn for real: the first picture is up when its pixels are.
-        if (gpu) (void)rig->DrawNow();
+        if (gpu) (void)rig.DrawNow();
         walls.push_back(WallMilliseconds() - wall);
         processes.push_back(ProcessMilliseconds() - process);
         if (loads.size() == 1) {
@@ -213,27 +207,22 @@ void PrintCalls(const std::map<std::string, double>& causes,
 /// The race drawn on an offscreen GL ES surface, every sixth frame: the renderer's draw calls and what
 /// drawing costs the process (its software GL included).
 void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::string& level) {
-    std::unique_ptr<Rig> rig;
-    try {
-        rig = std::make_unique<Rig>(RigSettings{.gpu = true});
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    // A surface that cannot be made throws, and Guarded ends the measure with the reason.
+    Rig rig({.gpu = true});
     std::vector<double> calls, rasterMs;
-    engine::Renderer& renderer = rig->GetEngine().GetRenderer();
+    engine::Renderer& renderer = rig.GetEngine().GetRenderer();
     renderer.RecordBatches(options.listCalls);
     std::map<std::string, double> causes;
     std::vector<std::vector<std::string>> listed;
     for (auto _ : state) {
-        (void)rig->LoadLevel(level);
-        rig->StartRoute(options.route);
+        (void)rig.LoadLevel(level);
+        rig.StartRoute(options.route);
         double wall = WallMilliseconds();
         for (size_t frame = 0;; ++frame) {
-            rig->Frame();
+            rig.Frame();
             if (frame % 6 == 0) {
                 double cpu = ProcessMilliseconds();
-                calls.push_back(rig->DrawNow());
+                calls.push_back(rig.DrawNow());
                 if (options.listCalls) {
                     std::vector<std::string>& frameCalls = listed.emplace_back();
                     for (const auto& b : renderer.RecordedBatches()) {
@@ -242,12 +231,11 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
                     }
                 }
                 if (!options.shotsDir.empty() && frame % 600 == 0)
-                    (void)rig->GetEngine().GetRenderer().SaveScreenshot(
-                        fmt::format("{}/drawn-{:04}.png", options.shotsDir, frame));
+                    (void)renderer.SaveScreenshot(fmt::format("{}/drawn-{:04}.png", options.shotsDir, frame));
                 // Past the first second: the level's art is still being read and packed before.
                 if (frame >= 60) rasterMs.push_back(ProcessMilliseconds() - cpu);
             }
-            if (rig->RouteDone()) break;
+            if (rig.RouteDone()) break;
         }
         state.SetIterationTime((WallMilliseconds() - wall) / 1e3);
     }
@@ -258,7 +246,7 @@ void RaceDrawn(benchmark::State& state, const BenchOptions& options, const std::
     Spread raster = SpreadOf(rasterMs);
     state.counters["draw_cpu_median_ms"] = raster.median;
     state.counters["draw_cpu_p99_ms"] = raster.p99;
-    state.counters["batches_last"] = rig->GetEngine().GetRenderer().Stats().batches;
+    state.counters["batches_last"] = renderer.Stats().batches;
     if (options.listCalls && !listed.empty()) PrintCalls(causes, listed, spread.median);
 }
 
