@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "menus/kit/ui_tweens.h"
 
 engine::Label* AnimatedText::Play(std::string_view text) {
     engine::Label* prefab = settings.textPrefab.Get();
@@ -42,14 +43,8 @@ engine::Label* AnimatedText::Play(std::string_view text) {
     tilt.SetOwner(*this);
 
     // The copy rises from its own anchored place: its local position is not laid out yet.
-    engine::Vec2 start = rect.AnchoredPosition();
-    engine::Handle<engine::RectTransform> rising = rect;
-    tweens
-        .FromTo<engine::Vec2>(
-            [rising](engine::Vec2 p) {
-                if (rising) rising->SetAnchoredPosition(p);
-            },
-            start, start + settings.floatOffset, settings.floatDuration)
+    Lumiro::UI::Kit::AnchorMoveTo(rect, rect.AnchoredPosition() + settings.floatOffset,
+                                  settings.floatDuration)
         .SetEase(engine::Ease::OutQuad)
         .SetOwner(*this);
     engine::FadeTo(group, 0.f, settings.floatDuration).SetOwner(*this).OnComplete([&copy] {
