@@ -11,6 +11,21 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+/// The world rectangle holding the four corners of the local rectangle `r` mapped by `m`.
+Rect MappedCorners(const Mat3& m, const Rect& r) {
+    Vec2 lo(INFINITY), hi(-INFINITY);
+    for (Vec2 corner : {r.min, r.max, Vec2(r.min.x, r.max.y), Vec2(r.max.x, r.min.y)}) {
+        Vec2 w(m[0][0] * corner.x + m[1][0] * corner.y + m[2][0],
+               m[0][1] * corner.x + m[1][1] * corner.y + m[2][1]);
+        lo = glm::min(lo, w);
+        hi = glm::max(hi, w);
+    }
+    return Rect{lo, hi};
+}
+
+}  // namespace
 
 Renderable::Renderable() = default;
 
@@ -86,13 +101,9 @@ void Renderable::Prepare() {
     world.resize(local.vertices.size());
     Vec2 lo(INFINITY), hi(-INFINITY);
     if (local.extent) {
-        const Rect& e = *local.extent;
-        for (Vec2 corner : {e.min, Vec2(e.max.x, e.min.y), e.max, Vec2(e.min.x, e.max.y)}) {
-            Vec2 w(m[0][0] * corner.x + m[1][0] * corner.y + m[2][0],
-                   m[0][1] * corner.x + m[1][1] * corner.y + m[2][1]);
-            lo = glm::min(lo, w);
-            hi = glm::max(hi, w);
-        }
+        Rect e = MappedCorners(m, *local.extent);
+        lo = e.min;
+        hi = e.max;
     } else if (world.empty()) {
         Vec2 p = GetObject().Position2();
         bounds = {p, p};
@@ -116,15 +127,7 @@ std::optional<Rect> Renderable::MovedBounds(bool refresh) {
         if (geometryDirty) return std::nullopt;
     }
     if (local.vertices.empty() || transformVersion == ~0ull) return std::nullopt;
-    const Mat3& m = GetObject().LocalToWorld();
-    Vec2 lo(INFINITY), hi(-INFINITY);
-    for (Vec2 corner : {localBounds.min, localBounds.max, Vec2(localBounds.min.x, localBounds.max.y),
-                        Vec2(localBounds.max.x, localBounds.min.y)}) {
-        Vec2 w(m[0][0] * corner.x + m[1][0] * corner.y + m[2][0],
-               m[0][1] * corner.x + m[1][1] * corner.y + m[2][1]);
-        lo = glm::min(lo, w);
-        hi = glm::max(hi, w);
-    }
+    auto [lo, hi] = MappedCorners(GetObject().LocalToWorld(), localBounds);
     // Room for rounding: the vertices were mapped by the same sums, one by one.
     Vec2 pad = 1e-5f * (Vec2(1.f) + glm::max(glm::abs(lo), glm::abs(hi)));
     return Rect{lo - pad, hi + pad};
