@@ -368,8 +368,8 @@ public:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             onLayer = false;
         }
-        // A few frames without a mask and the frames go straight to the screen again; the layer's
-        // memory goes with it.
+        // A frame without a mask and the frames go straight to the screen again; the layer's memory
+        // goes with it.
         layerFrames = stencilThisFrame ? LayerFramesKept : std::max(0, layerFrames - 1);
         if (layerFrames == 0 && layerFramebuffer) DeleteLayer();
     }
@@ -526,8 +526,9 @@ public:
     void Lose() override { lost = true; }
 
 private:
-    /// Frames drawn on the layer after the last one that needed the stencil.
-    static constexpr int LayerFramesKept = 30;
+    /// Frames started on the layer after one that needed the stencil: only the next, so that the
+    /// layer's memory goes with the first frame without masks (a scene change, say).
+    static constexpr int LayerFramesKept = 1;
 
     [[nodiscard]] bool HasStencil() const { return screenHasStencil || onLayer; }
 
