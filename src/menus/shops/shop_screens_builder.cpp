@@ -506,8 +506,11 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
              .anchoredPosition = {TallTabWidth / 2.f + TallTabPitch * static_cast<float>(t - 1), 0.f},
              .sizeDelta = {TallTabWidth, 96.f},
              .keepHeight = true});
-        orientation.Add(label.GetObject(),
-                        OrientationLayout::Placement::At({0.5f, 0.f}, {TallTabWidth, 80.f}, {0.f, 8.f}));
+        // Larger on the wide tabs, and at their bottom edge, which is what grows when chosen.
+        OrientationLayout::Placement tallLabel =
+            OrientationLayout::Placement::At({0.5f, 0.f}, {TallTabWidth / 1.3f, 70.f}, {0.f, 6.f});
+        tallLabel.scale = 1.3f;
+        orientation.Add(label.GetObject(), tallLabel);
         auto& shopTab = tab.GetObject().Add<ShopTab>();
         shopTab.SetParts(
             {.tabImage = tab.GetObject().Get<UiImage>(), .iconImage = nullptr, .tabButton = &button});
