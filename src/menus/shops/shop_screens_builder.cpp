@@ -276,6 +276,15 @@ ShopView& BuildOffersShop(UiElement& canvas, const ShopScreensLinks& links, engi
 
     UiElement& frame = Inset(AboveBanner(screen).Empty("OffersFrame"), Margin, 0.f, Margin, 220.f);
     UiElement& list = frame.ScrollView("OffersList", false);
+    // On a tall screen the strip of offers is drawn larger, as a carousel across the middle: the view
+    // takes 1 / TallOffers of the frame each way, and scaled by TallOffers it fills the frame again.
+    constexpr float TallOffers = 1.6f;
+    constexpr float TallInset = (1.f - 1.f / TallOffers) / 2.f;
+    screen.GetObject().Add<OrientationLayout>().Add(*list.GetObject().Parent(),
+                                                    {.anchorMin = {TallInset, TallInset},
+                                                     .anchorMax = {1.f - TallInset, 1.f - TallInset},
+                                                     .sizeDelta = {0.f, 0.f},
+                                                     .scale = TallOffers});
     std::size_t count =
         links.catalogues && links.catalogues->offers ? links.catalogues->offers->Offers.size() : 0;
     UiElement& strip =
