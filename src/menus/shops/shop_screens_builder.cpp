@@ -755,6 +755,26 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     UiElement& content = main.ScrollView("Track", false);
     engine::Object& scrollObject = *content.GetObject().Parent();
     scrollObject.Get<engine::RectTransform>()->SetOffsets({20.f, 20.f}, {-20.f, -20.f});
+    // On a tall screen the track is drawn larger, as the offers are, and the tags move apart to stay
+    // level with its two rows (370 units apart at the wide size).
+    constexpr float TallTrack = 1.6f;
+    constexpr float TallInset = (1.f - 1.f / TallTrack) / 2.f;
+    auto& orientation = screen.GetObject().Add<OrientationLayout>();
+    // The panel keeps its anchored position (the screen slides it in from there) and takes the
+    // track's height alone, centred, rather than the whole screen's.
+    orientation.Add(main.GetObject(), {.anchorMin = {0.f, 0.5f},
+                                       .anchorMax = {1.f, 0.5f},
+                                       .anchoredPosition = main.Rect().AnchoredPosition(),
+                                       .sizeDelta = {main.Rect().SizeDelta().x, 1200.f}});
+    orientation.Add(scrollObject, {.anchorMin = {TallInset, TallInset},
+                                   .anchorMax = {1.f - TallInset, 1.f - TallInset},
+                                   .sizeDelta = {-40.f / TallTrack, -40.f / TallTrack},
+                                   .scale = TallTrack});
+    orientation.Add(left.GetObject(), {.anchorMin = {0.f, 0.5f},
+                                       .anchorMax = {0.f, 0.5f},
+                                       .pivot = {0.f, 0.5f},
+                                       .anchoredPosition = left.Rect().AnchoredPosition(),
+                                       .sizeDelta = {150.f, 370.f * TallTrack + 120.f}});
     content.GetObject().Get<engine::LayoutGroup>()->controlChildHeight = true;
     content.GetObject().Get<engine::LayoutGroup>()->controlChildWidth = true;
     UiElement& markers = content.Empty("Markers");
