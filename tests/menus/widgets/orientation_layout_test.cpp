@@ -1,16 +1,19 @@
-// A screen's second arrangement for tall screens, switched as the window changes shape.
+// A screen's second arrangement for tall screens, switched as the window changes shape, and a
+// picture grown to the frame it lands in.
 #include <gtest/gtest.h>
 
 #include "../menus_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/widgets/orientation_layout.h"
+#include "menus/widgets/scale_to_fit.h"
 
 namespace menus_test {
 namespace {
 
 using engine::Vec2;
 using Lumiro::UI::OrientationLayout;
+using Lumiro::UI::ScaleToFit;
 
 struct OrientationLayoutTest : MenusFixture {};
 
@@ -63,6 +66,26 @@ TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetThei
             << "the height stays the tab's";
     }
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OrientationLayoutTest, APictureScaledToFitFillsItsFrameAsFarAsTheNearerEdgesAndNoFurther) {
+    engine::Object& frame = Element("Stage", {468.f, 528.f});
+    engine::Object& picture = Element("Cat", {468.f, 528.f}, &frame);
+    picture.Add<ScaleToFit>(ScaleToFit::Settings{.maxScale = 2.5f});
+    struct Case {
+        Vec2 frame;
+        float scale;
+    };
+    // The size it was drawn for, a wide stage (its height the limit), a tall one (its width), and one
+    // past the largest scale.
+    for (Case c : {Case{{468.f, 528.f}, 1.f}, Case{{1800.f, 792.f}, 1.5f}, Case{{702.f, 2000.f}, 1.5f},
+                   Case{{3000.f, 3000.f}, 2.5f}}) {
+        frame.Get<engine::RectTransform>()->SetSizeDelta(c.frame);
+        Frame();
+        Frame();
+        EXPECT_FLOAT_EQ(picture.LocalScale().x, c.scale) << c.frame.x << "x" << c.frame.y;
+        EXPECT_FLOAT_EQ(picture.LocalScale().y, c.scale);
+    }
 }
 
 }  // namespace
