@@ -253,9 +253,11 @@ SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int heig
     }
     sprites[name] = entry;
     load.sprite = sprite;
-    load.pixels = Decode(name, reduction, width, height, sprite->pixelSize);
-    pending.push_back(std::move(load));
-    Collect(false);
+    load.reduction = reduction;
+    load.width = width;
+    load.height = height;
+    load.pixelSize = sprite->pixelSize;
+    Enqueue(std::move(load));
     return sprite;
 }
 
@@ -308,23 +310,47 @@ void ArtLibrary::Deliver(PendingLoad& load) {
     }
 }
 
-void ArtLibrary::Collect(bool wait) {
-    // Decoded pictures wait here only briefly: a few at a time hold their pixels.
-    size_t keep = wait ? 0 : static_cast<size_t>(2 * std::max(1, workers->Threads()) + 2);
-    size_t done = 0;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        PendingLoad& load = pending[i];
-        bool ready = load.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!ready && pending.size() - done <= keep) continue;
-        Deliver(load);
-        ++done;
-        load.name.clear();
-        load.placement.reset();
-        load.texture.reset();
-        load.sprite.reset();
+void ArtLibrary::Enqueue(PendingLoad load) {
+    pending.push_back(std::move(load));
+    Collect(false);
+}
+
+void ArtLibrary::StartDecodes() {
+    for (PendingLoad& load : pending) {
+        if (load.started) continue;
+        int wide = load.reduction >= 2 ? (load.width + 1) / 2 : load.width;
+        int high = load.reduction >= 2 ? (load.height + 1) / 2 : load.height;
+        size_t bytes = static_cast<size_t>(wide) * static_cast<size_t>(high) * 4;
+        if (decodingBytes > 0 && decodingBytes + bytes > settings.decodeBudget) return;
+        load.started = true;
+        load.bytes = bytes;
+        decodingBytes += bytes;
+        load.pixels = Decode(load.name, load.reduction, load.width, load.height, load.pixelSize);
     }
-    if (done == 0) return;
-    std::erase_if(pending, [](const PendingLoad& load) { return !load.pixels.valid(); });
+}
+
+void ArtLibrary::Collect(bool wait) {
+    // Decoded pictures wait here only briefly, and only as many are decoded at once as the budget
+    // holds: a level asks for all its pictures in one frame, and their buffers then come and go a
+    // few at a time instead of all being held together.
+    for (;;) {
+        StartDecodes();
+        size_t done = 0;
+        for (PendingLoad& load : pending) {
+            if (!load.started) break;
+            if (load.done) continue;
+            if (!wait && load.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            Deliver(load);
+            decodingBytes -= load.bytes;
+            ++done;
+            load.done = true;
+            load.placement.reset();
+            load.texture.reset();
+            load.sprite.reset();
+        }
+        if (done > 0) std::erase_if(pending, [](const PendingLoad& load) { return load.done; });
+        if (pending.empty() || (!wait && done == 0)) return;
+    }
 }
 
 void ArtLibrary::FinishLoading() {
@@ -380,9 +406,10 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         PendingLoad load;
         load.name = key;
         load.texture = texture;
-        load.pixels = Decode(key, reduction, fileWidth, fileHeight, std::nullopt);
-        pending.push_back(std::move(load));
-        Collect(false);
+        load.reduction = reduction;
+        load.width = fileWidth;
+        load.height = fileHeight;
+        Enqueue(std::move(load));
         return texture;
     }
     std::string error;

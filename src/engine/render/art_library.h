@@ -43,6 +43,10 @@ struct ArtSettings {
     /// Threads that decode pictures while the frame goes on: -1 picks the cores less one (at most
     /// four), 0 decodes each picture on the spot, when it is first asked for.
     int decodeThreads = -1;
+    /// Bytes of decoded pixels that may be on their way at once (their buffers, held until their
+    /// textures take them); one picture always goes, however large. Lower keeps a level load's peak
+    /// memory down, higher decodes more pictures side by side.
+    size_t decodeBudget = size_t{8} << 20;
 };
 
 /// The pictures of the game by name: "ui/panel" is assets/art/ui/panel.png (rasterised from
@@ -147,9 +151,16 @@ private:
         Image image;  ///< Premultiplied, already reduced.
         PictureCoverage coverage;
     };
-    /// A picture being decoded: where its pixels go once they are ready.
+    /// A picture waiting for its decode or being decoded: where its pixels go once they are ready.
     struct PendingLoad {
         std::string name;
+        int reduction = 1;  ///< What Decode is asked for.
+        int width = 0;
+        int height = 0;
+        std::optional<Vec2> pixelSize;
+        size_t bytes = 0;      ///< Of its decode buffer, while it is decoding.
+        bool started = false;  ///< Its decode was started (`pixels` is its result).
+        bool done = false;     ///< Delivered (or failed): to be dropped.
         std::future<Decoded> pixels;
         std::optional<TextureAtlas::Placement> placement;
         TextureRef texture;              ///< When it has a texture of its own.
@@ -166,6 +177,11 @@ private:
     /// opaque when `pixelSize` is nothing).
     std::future<Decoded> Decode(const std::string& name, int reduction, int width, int height,
                                 std::optional<Vec2> pixelSize);
+    /// Queues a picture for decoding, then starts what the budget allows.
+    void Enqueue(PendingLoad load);
+    /// Starts the queued decodes, in order, while their buffers stay within the budget (at least one
+    /// runs while any waits).
+    void StartDecodes();
     /// Hands the ready pictures to their textures; with `wait`, every one, else only those done.
     void Collect(bool wait);
     void Deliver(PendingLoad& load);
@@ -191,6 +207,7 @@ private:
     SpriteRef white;
     TextureRef softLine;
     std::vector<PendingLoad> pending;
+    size_t decodingBytes = 0;  ///< The buffers of the decodes started and not yet delivered.
     std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<WorkerPool> workers;  ///< Last: it ends first, before what its jobs fill.
 };
