@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "publisher/cross_promo/offer_window/offer_window.h"
 #include "publisher/cross_promo/offer_window/offer_window_animation.h"
 #include "publisher/cross_promo/window/cross_promo_events.h"
@@ -74,10 +75,21 @@ TEST_F(CrossPromoWindowTest, WindowShowsPausesAndPaysOnReturnAfterInstall) {
               std::string::npos);
     ASSERT_TRUE(Window().isReadyToShow);
 
+    // The window's own art is read when it first opens, and the burst, used twice, once.
+    auto picture = [this](const char* path) {
+        engine::Object* o = Find(path);
+        auto* image = o ? o->Get<engine::RawImage>() : nullptr;
+        return image ? image->GetTexture().get() : nullptr;
+    };
+    constexpr const char* Burst = "CrossPromoWindow/Content/Panel/Header/Burst";
+    constexpr const char* Effect = "CrossPromoWindow/Content/Panel/Side/Reward/RewardEffect";
+    EXPECT_EQ(picture(Burst), nullptr);
     Window().TryShowCrossPromo(true);
     RunFor(1.0);
     cp::OfferWindow& view = View("CrossPromoWindow");
     EXPECT_TRUE(view.IsOpen());
+    ASSERT_NE(picture(Burst), nullptr);
+    EXPECT_EQ(picture(Burst), picture(Effect));
     EXPECT_EQ(engine->GetTime().timeScale, 0.f);
     EXPECT_NEAR(view.content->Alpha(), 1.f, 1e-3);
     EXPECT_EQ(view.rewardText->Text(), "+50");

@@ -1,6 +1,8 @@
 #include "publisher/cross_promo/offer_window/offer_window.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "device/video.h"
 #include "engine/audio/audio.h"
@@ -77,19 +79,51 @@ void VideoSurface::OnUpdate() {
 // --- the window
 // ------------------------------------------------------------------------------------------------
 
-void OfferWindow::SetPicture(engine::RawImage& image, const std::filesystem::path& file) {
+namespace {
+
+/// The texture of a picture file, or null (with a warning) when it cannot be read.
+std::shared_ptr<engine::Texture> ReadPicture(engine::Engine& engine, const std::filesystem::path& file) {
     std::string error;
     engine::Image picture = engine::LoadImageFile(file.string(), &error);
     if (picture.width <= 0) {
         engine::Log::Warning("Failed to load image: {}", error.empty() ? file.string() : error);
-        image.GetObject().SetActive(false);
-        return;
+        return nullptr;
     }
-    auto texture = image.GetEngine().GetRenderer().Art().CreateTexture(file.filename().string(),
-                                                                       picture.width, picture.height);
+    auto texture =
+        engine.GetRenderer().Art().CreateTexture(file.filename().string(), picture.width, picture.height);
     texture->Update(picture);
-    image.SetTexture(texture);
-    image.GetObject().SetActive(true);
+    return texture;
+}
+
+void ShowTexture(engine::RawImage& image, std::shared_ptr<engine::Texture> texture) {
+    const bool shown = texture != nullptr;
+    image.SetTexture(std::move(texture));
+    image.GetObject().SetActive(shown);
+}
+
+}  // namespace
+
+void OfferWindow::SetPicture(engine::RawImage& image, const std::filesystem::path& file) {
+    ShowTexture(image, ReadPicture(image.GetEngine(), file));
+}
+
+void OfferWindow::AddArt(engine::RawImage& image, std::filesystem::path file) {
+    art.emplace_back(image.GetObject().GetHandle(), std::move(file));
+}
+
+void OfferWindow::LoadArt() {
+    std::map<std::filesystem::path, std::shared_ptr<engine::Texture>> read;
+    for (auto& [object, file] : art) {
+        engine::RawImage* image = object ? object->Get<engine::RawImage>() : nullptr;
+        if (!image) continue;
+        auto [at, added] = read.try_emplace(file);
+        if (added) at->second = ReadPicture(GetEngine(), file);
+        // Objects the window shows and hides itself (the reward effect) keep their state when read.
+        const bool active = object->ActiveSelf();
+        ShowTexture(*image, at->second);
+        if (at->second) object->SetActive(active);
+    }
+    art.clear();
 }
 
 OfferWindow& OfferWindow::Build(engine::Object& parent, const OfferWindowLook& look, device::Videos& videos) {
@@ -123,7 +157,7 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, const OfferWindowLook& l
     auto& header = panel.Empty("Header").Anchor(Anchor::Top).Size(1200, 190).Position(0, -20);
     anim.header = header.GetObject().GetHandle();
     engine::RawImage& burst = Picture(header, "Burst", 420, 420);
-    SetPicture(burst, look.artFolder / "burst.png");
+    w.AddArt(burst, look.artFolder / "burst.png");
     burst.SetAlpha(0.55f);
     burst.GetObject().Add<Rotator>();
     w.logo = &Picture(header, "Logo", 576, 128);
@@ -145,7 +179,7 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, const OfferWindowLook& l
         w.videoPlayer = &screen.GetObject().Add<VideoSurface>(videos);
     } else {
         engine::RawImage& art = Picture(frame, "Art", 672, 378);
-        SetPicture(art, look.art);
+        w.AddArt(art, look.art);
     }
     auto& side = panel.Empty("Side").Anchor(Anchor::Center).Size(420, 400).Position(390, -25);
     w.icon = &Picture(side, "Icon", 150, 150);
@@ -167,12 +201,12 @@ OfferWindow& OfferWindow::Build(engine::Object& parent, const OfferWindowLook& l
                             .Outline(Outline, 7.f);
     w.rewardText = &rewardLabel.Get<engine::Label>();
     engine::RawImage& effect = Picture(reward, "RewardEffect", 300, 300);
-    SetPicture(effect, look.artFolder / "burst.png");
+    w.AddArt(effect, look.artFolder / "burst.png");
     effect.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({110.f, 0.f});
     effect.GetObject().Add<Rotator>().time = {1.5f, 2.f};
     w.getRewardEffect = effect.GetObject().GetHandle();
     engine::RawImage& gem = Picture(reward, "Gem", 90, 90);
-    SetPicture(gem, look.artFolder / "gem.png");
+    w.AddArt(gem, look.artFolder / "gem.png");
     gem.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({110.f, 0.f});
     w.rewardIconHolder = gem.GetObject().GetHandle();
     anim.bodyItems = {frame.GetObject().GetHandle(), w.icon->GetObject().GetHandle(),
@@ -214,6 +248,7 @@ engine::Task<> OfferWindow::ShowRoutine(float delay, int reward) {
     if (rewardText) rewardText->SetText(text);
     auto wait = engine::RealSeconds(delay);
     co_await wait;
+    LoadArt();
     open = true;
     GetEngine().SetTimeScale(0.f);
     GetEngine().GetAudio().SetListenerVolume(0.f);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device/video.h"
 #include "engine/core/math.h"
@@ -97,11 +99,17 @@ public:
     static void SetPicture(engine::RawImage& image, const std::filesystem::path& file);
 
 private:
+    /// The window's own art (the bursts, the picture, the gem), read when the window first opens: a
+    /// window that never opens costs no texture memory, and a file used twice is read once.
+    void AddArt(engine::RawImage& image, std::filesystem::path file);
+    void LoadArt();
+
     engine::Task<> ShowRoutine(float delay, int reward);
     engine::Task<> CloseButtonRoutine();
     engine::Task<> RewardRoutine();
 
     OfferWindowLook look;
+    std::vector<std::pair<engine::Handle<engine::Object>, std::filesystem::path>> art;
     float closeAfter = 0.f;
     bool open = false;
 };
