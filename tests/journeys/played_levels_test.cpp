@@ -142,12 +142,12 @@ TEST_F(PlayedLevelsTest, ThePushHintGoesOnceTheCrateIsPushedIntoPlace) {
     };
     PlayRoute([&] {
         now += Frame;
-        const bool push = shown(hints.push);
+        const bool push = shown(hints.guideToPushText);
         if (push && pushShown < 0.0) pushShown = now;
         if (!push && pushShown >= 0.0 && pushGone < 0.0) pushGone = now;
         auto* watch = tutorial->GetObject().Get<Lumiro::Tutorial::TrainBoxInPosition>();
         if (watch && watch->IsActivated() && placed < 0.0) placed = now;
-        if (shown(hints.dangerObstacle) && dangerShown < 0.0) dangerShown = now;
+        if (shown(hints.guideToDangerObstacleText) && dangerShown < 0.0) dangerShown = now;
     });
     ASSERT_GE(pushShown, 0.0) << "entering the crate room shows the push hint";
     ASSERT_GE(placed, 0.0) << "the route pushes the crate onto its place";

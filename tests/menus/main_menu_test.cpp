@@ -1,6 +1,7 @@
 // The menu's controller, the main screen's figures and the popups.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -202,6 +203,18 @@ TEST_F(PopupsTest, ANewPlayerFindsSoundAndMusicOnAndVibrationOff) {
     EXPECT_TRUE(music->IsOn());
     EXPECT_FALSE(vibration->IsOn());
     EXPECT_EQ(Prefs().GetInt(Lumiro::MenuPrefs::SoundOn), 1);
+
+    // The sound switch silences the effects (not the music) over 0.2 s, and brings them back.
+    engine::AudioMixer& mixer = engine->GetAudio().Mixer();
+    const engine::MixerGroupId sounds = mixer.Find("Sounds"), musicGroup = mixer.Find("Music");
+    sound->SetIsOn(false);
+    Run(0.3);
+    EXPECT_EQ(Prefs().GetInt(Lumiro::MenuPrefs::SoundOn), 0);
+    EXPECT_EQ(mixer.Gain(sounds), 0.f);
+    EXPECT_EQ(mixer.Gain(musicGroup), 1.f);
+    sound->SetIsOn(true);
+    Run(0.3);
+    EXPECT_EQ(mixer.Gain(sounds), 1.f);
 
     music->SetIsOn(false);
     fps->SetIsOn(false);

@@ -53,6 +53,8 @@ Audio::Audio(AudioSettings settings_) : settings(std::move(settings_)) {
         backend = audio_detail::MakeSilentBackend();
     }
     for (const MixerGroupSpec& group : settings.groups) mixer.AddGroup(group.name, group.parent);
+    for (const MixerSnapshotSpec& snapshot : settings.snapshots)
+        mixer.AddSnapshot(snapshot.name, snapshot.volumesDb);
     mixer.SetOnChanged([this] { RefreshAllGains(); });
 }
 

@@ -36,6 +36,10 @@ struct AudioSettings {
     std::string deviceName;            ///< Empty: the system's default device.
     /// Groups made under Master at start.
     std::vector<MixerGroupSpec> groups = {{"Music", "Master"}, {"Sounds", "Master"}};
+    /// Snapshots stored at start: the sound switch moves between "Unmuted" (effects at full volume)
+    /// and "Muted" (effects silent); music has a switch of its own and is left alone by both.
+    std::vector<MixerSnapshotSpec> snapshots = {{"Unmuted", {{"Sounds", 0.f}}},
+                                                {"Muted", {{"Sounds", SilentDecibels}}}};
 };
 
 /// How a loaded clip is kept.

@@ -22,6 +22,11 @@ struct MixerGroupSpec {
     std::string parent = "Master";
 };
 
+struct MixerSnapshotSpec {
+    std::string name;
+    std::vector<std::pair<std::string, float>> volumesDb;  ///< Group and its volume in decibels.
+};
+
 /// Routes sources through a tree of groups (Master at the root, e.g. Music and Sounds under it), each
 /// with a volume in decibels; a source's gain is the product of its group's chain. Snapshots are named
 /// sets of group volumes that the mixer moves to over a time (linearly in decibels), on the unscaled

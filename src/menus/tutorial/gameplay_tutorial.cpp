@@ -77,7 +77,7 @@ void GameplayTutorial::Initialize(LevelManagement::LevelInfo& levelInfo) {
                 *this, [this](Room::RoomInfo* room) { OnCharacterChangeRoom(room); }));
     }
     WatchTrainingCrate();
-    Show(links.hints.move);
+    Show(links.hints.guideToMoveText);
     if (links.tutorialManager) links.tutorialManager->StartSequenceByName("TryToMove");
 }
 
@@ -89,48 +89,48 @@ void GameplayTutorial::WatchTrainingCrate() {
 }
 
 engine::Task<> GameplayTutorial::OnJumpEnableAsync() {
-    Hide(links.hints.move);
-    Show(links.hints.jump);
+    Hide(links.hints.guideToMoveText);
+    Show(links.hints.guideToJumpText);
     if (links.tutorialManager) {
         auto run = links.tutorialManager->StartSequenceByNameAsync("TryToJump");
         co_await run;
     }
-    Hide(links.hints.jump);
+    Hide(links.hints.guideToJumpText);
 }
 
 void GameplayTutorial::OnPushBoxGuide() {
-    Show(links.hints.push);
+    Show(links.hints.guideToPushText);
 }
 
 void GameplayTutorial::OnDangerObstaclesGuide() {
     dangerObstacleTextActive = true;
-    Hide(links.hints.push);
-    Show(links.hints.dangerObstacle);
+    Hide(links.hints.guideToPushText);
+    Show(links.hints.guideToDangerObstacleText);
 }
 
 engine::Task<> GameplayTutorial::OnGraffitiEnableAsync() {
-    Show(links.hints.graffiti);
+    Show(links.hints.guideToGraffitiText);
     if (links.tutorialManager) {
         auto run = links.tutorialManager->StartSequenceByNameAsync("TryToGraffiti");
         co_await run;
     }
-    Hide(links.hints.graffiti);
+    Hide(links.hints.guideToGraffitiText);
     OnExplosiveBoxGuide();
 }
 
 void GameplayTutorial::OnBreakingPlatformGuide() {
     breakingPlatformTextActive = true;
-    Show(links.hints.breakingPlatforms);
+    Show(links.hints.guideBrakingPlatformsText);
 }
 
 void GameplayTutorial::OnFallingObstacleGuide() {
     fallingObstacleTextActive = true;
-    Show(links.hints.fallingObstacles);
+    Show(links.hints.guideFallingObstaclesText);
 }
 
 void GameplayTutorial::OnExplosiveBoxGuide() {
     explosiveBoxTextActive = true;
-    Show(links.hints.explosiveBox);
+    Show(links.hints.guideExplosiveBoxText);
 }
 
 void GameplayTutorial::OnCharacterChangeRoom(Room::RoomInfo* room) {
@@ -142,14 +142,16 @@ void GameplayTutorial::OnCharacterChangeRoom(Room::RoomInfo* room) {
         return true;
     };
     left(breakingPlatformTextActive, level ? level->BreakingPlatformRoom() : nullptr,
-         links.hints.breakingPlatforms);
+         links.hints.guideBrakingPlatformsText);
     left(fallingObstacleTextActive, level ? level->FallingObstacleRoom() : nullptr,
-         links.hints.fallingObstacles);
-    left(dangerObstacleTextActive, level ? level->DangerObstacleRoom() : nullptr, links.hints.dangerObstacle);
-    if (left(explosiveBoxTextActive, level ? level->ExplosiveBoxRoom() : nullptr, links.hints.explosiveBox)) {
-        Show(links.hints.continueOn);
+         links.hints.guideFallingObstaclesText);
+    left(dangerObstacleTextActive, level ? level->DangerObstacleRoom() : nullptr,
+         links.hints.guideToDangerObstacleText);
+    if (left(explosiveBoxTextActive, level ? level->ExplosiveBoxRoom() : nullptr,
+             links.hints.guideExplosiveBoxText)) {
+        Show(links.hints.guideContinueText);
         GetEngine().GetTweens().DelayedCall(
-            ContinueHintTime, [this] { Hide(links.hints.continueOn); }, *this);
+            ContinueHintTime, [this] { Hide(links.hints.guideContinueText); }, *this);
     }
 }
 
@@ -172,14 +174,11 @@ engine::Task<> GameplayTutorial::OnLevelFinishedAsync() {
 }
 
 void GameplayTutorial::DisablePushText() {
-    Hide(links.hints.push);
+    Hide(links.hints.guideToPushText);
 }
 
 void GameplayTutorial::HideAllTexts() {
-    const Hints& h = links.hints;
-    for (const auto* label : {&h.move, &h.jump, &h.push, &h.dangerObstacle, &h.graffiti, &h.continueOn,
-                              &h.breakingPlatforms, &h.fallingObstacles, &h.explosiveBox})
-        Hide(*label);
+    for (const auto* label : links.hints.All()) Hide(*label);
 }
 
 bool GameplayTutorial::IsShowing(const engine::Handle<Brindle::TextLabel>& label) {
@@ -192,9 +191,7 @@ void GameplayTutorial::Show(const engine::Handle<Brindle::TextLabel>& label) {
     if (!shown || levelOver) return;
     // The hints share one place on the screen: the newest one takes it. (A room that teaches several
     // things raises their events together.) The others keep their marks and go with their rooms.
-    const Hints& h = links.hints;
-    for (const auto* other : {&h.move, &h.jump, &h.push, &h.dangerObstacle, &h.graffiti, &h.continueOn,
-                              &h.breakingPlatforms, &h.fallingObstacles, &h.explosiveBox})
+    for (const auto* other : links.hints.All())
         if (other->Get() != shown) Hide(*other);
     Utilites::TextExtensions::AnimateAppearText(label, shown->Text(), HintAppearTime);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -37,8 +38,16 @@ class GameplayTutorial final : public engine::Component, public engine::Injectab
 public:
     /// The nine hint labels; any may be missing.
     struct Hints {
-        engine::Handle<Brindle::TextLabel> move, jump, push, dangerObstacle, graffiti, continueOn,
-            breakingPlatforms, fallingObstacles, explosiveBox;
+        engine::Handle<Brindle::TextLabel> guideToMoveText, guideToJumpText, guideToPushText,
+            guideToDangerObstacleText, guideToGraffitiText, guideContinueText, guideBrakingPlatformsText,
+            guideFallingObstaclesText, guideExplosiveBoxText;
+
+        /// Every label, in the order above.
+        [[nodiscard]] std::array<const engine::Handle<Brindle::TextLabel>*, 9> All() const {
+            return {&guideToMoveText,           &guideToJumpText,           &guideToPushText,
+                    &guideToDangerObstacleText, &guideToGraffitiText,       &guideContinueText,
+                    &guideBrakingPlatformsText, &guideFallingObstaclesText, &guideExplosiveBoxText};
+        }
     };
     struct Links {
         Room::IPlayerRoomEvents* charactersRoomTracker = nullptr;

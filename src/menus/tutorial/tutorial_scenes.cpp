@@ -43,15 +43,15 @@ GameplayTutorial& BuildLevelTutorial(engine::Scene& scene, std::vector<TutorialS
     engine::UiBuilder ui(scene);
     engine::UiElement& canvas = TutorialCanvas(ui, LevelTutorialSortingOrder);
     GameplayTutorial::Hints hints{
-        .move = Hint(canvas, "GuideMoveText", texts.move),
-        .jump = Hint(canvas, "GuideJumpText", texts.jump),
-        .push = Hint(canvas, "GuidePushText", texts.push),
-        .dangerObstacle = Hint(canvas, "GuideDangerObstacleText", texts.dangerObstacle),
-        .graffiti = Hint(canvas, "GuideGraffitiText", texts.graffiti),
-        .continueOn = Hint(canvas, "GuideContinueText", texts.continueOn),
-        .breakingPlatforms = Hint(canvas, "GuideBreakingPlatformsText", texts.breakingPlatforms),
-        .fallingObstacles = Hint(canvas, "GuideFallingObstaclesText", texts.fallingObstacles),
-        .explosiveBox = Hint(canvas, "GuideExplosiveBoxText", texts.explosiveBox)};
+        .guideToMoveText = Hint(canvas, "GuideMoveText", texts.move),
+        .guideToJumpText = Hint(canvas, "GuideJumpText", texts.jump),
+        .guideToPushText = Hint(canvas, "GuidePushText", texts.push),
+        .guideToDangerObstacleText = Hint(canvas, "GuideDangerObstacleText", texts.dangerObstacle),
+        .guideToGraffitiText = Hint(canvas, "GuideGraffitiText", texts.graffiti),
+        .guideContinueText = Hint(canvas, "GuideContinueText", texts.continueOn),
+        .guideBrakingPlatformsText = Hint(canvas, "GuideBreakingPlatformsText", texts.breakingPlatforms),
+        .guideFallingObstaclesText = Hint(canvas, "GuideFallingObstaclesText", texts.fallingObstacles),
+        .guideExplosiveBoxText = Hint(canvas, "GuideExplosiveBoxText", texts.explosiveBox)};
     TutorialPointer& pointer = BuildTutorialOverlay(canvas);
 
     engine::Object& root = scene.CreateObject("GameplayTutorial");

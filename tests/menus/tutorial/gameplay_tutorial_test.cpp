@@ -20,15 +20,15 @@ struct GameplayTutorialTest : MenusFixture {
         return &label;
     }
     GameplayTutorial& Make() {
-        GameplayTutorial::Hints hints{.move = Hint("Move"),
-                                      .jump = Hint("Jump"),
-                                      .push = Hint("Push"),
-                                      .dangerObstacle = Hint("Danger"),
-                                      .graffiti = Hint("Graffiti"),
-                                      .continueOn = Hint("Continue"),
-                                      .breakingPlatforms = Hint("Breaking"),
-                                      .fallingObstacles = Hint("Falling"),
-                                      .explosiveBox = Hint("Explosive")};
+        GameplayTutorial::Hints hints{.guideToMoveText = Hint("Move"),
+                                      .guideToJumpText = Hint("Jump"),
+                                      .guideToPushText = Hint("Push"),
+                                      .guideToDangerObstacleText = Hint("Danger"),
+                                      .guideToGraffitiText = Hint("Graffiti"),
+                                      .guideContinueText = Hint("Continue"),
+                                      .guideBrakingPlatformsText = Hint("Breaking"),
+                                      .guideFallingObstaclesText = Hint("Falling"),
+                                      .guideExplosiveBoxText = Hint("Explosive")};
         auto& tutorial =
             Scene().CreateObject("Tutorial").Add<GameplayTutorial>(GameplayTutorial::Links{.hints = hints});
         Frame();
@@ -47,35 +47,36 @@ TEST_F(GameplayTutorialTest, RoomHintsLastUntilThePlayerLeavesTheirRoom) {
 
     tutorial.OnPushBoxGuide();
     Run(0.5);
-    EXPECT_TRUE(Shown(h.push));
+    EXPECT_TRUE(Shown(h.guideToPushText));
     tutorial.OnDangerObstaclesGuide();
     Run(0.5);
-    EXPECT_FALSE(Shown(h.push)) << "the danger hint replaces the push hint";
-    EXPECT_TRUE(Shown(h.dangerObstacle));
+    EXPECT_FALSE(Shown(h.guideToPushText)) << "the danger hint replaces the push hint";
+    EXPECT_TRUE(Shown(h.guideToDangerObstacleText));
 
     tutorial.OnBreakingPlatformGuide();
     tutorial.OnExplosiveBoxGuide();
     Run(0.5);
     tutorial.OnCharacterChangeRoom(elsewhere);
     Run(0.5);
-    for (const auto* hint : {&h.dangerObstacle, &h.breakingPlatforms, &h.explosiveBox})
+    for (const auto* hint :
+         {&h.guideToDangerObstacleText, &h.guideBrakingPlatformsText, &h.guideExplosiveBoxText})
         EXPECT_FALSE(Shown(*hint)) << (*hint)->Text();
-    EXPECT_TRUE(Shown(h.continueOn)) << "leaving the explosive-box room says to go on";
+    EXPECT_TRUE(Shown(h.guideContinueText)) << "leaving the explosive-box room says to go on";
     Run(1.5);
-    EXPECT_TRUE(Shown(h.continueOn));
+    EXPECT_TRUE(Shown(h.guideContinueText));
     Run(1.);
-    EXPECT_FALSE(Shown(h.continueOn)) << "for 2.5 s";
+    EXPECT_FALSE(Shown(h.guideContinueText)) << "for 2.5 s";
 
     tutorial.OnCharacterChangeRoom(nullptr);
     Run(0.5);
-    EXPECT_FALSE(Shown(h.continueOn)) << "a hint that was hidden is not shown again by a room change";
+    EXPECT_FALSE(Shown(h.guideContinueText)) << "a hint that was hidden is not shown again by a room change";
     tutorial.OnFallingObstacleGuide();
     tutorial.OnPushBoxGuide();
     Run(0.5);
     tutorial.HideAllTexts();
     Run(0.5);
-    EXPECT_FALSE(Shown(h.fallingObstacles));
-    EXPECT_FALSE(Shown(h.push));
+    EXPECT_FALSE(Shown(h.guideFallingObstaclesText));
+    EXPECT_FALSE(Shown(h.guideToPushText));
 }
 
 // The spray's finger may still wait when the cat crosses the finish; the hint that follows it must not
@@ -85,15 +86,15 @@ TEST_F(GameplayTutorialTest, NoHintShowsOnceTheLevelHasFinished) {
     const auto& h = tutorial.GetHints();
     tutorial.OnBreakingPlatformGuide();
     Run(0.5);
-    ASSERT_TRUE(Shown(h.breakingPlatforms));
+    ASSERT_TRUE(Shown(h.guideBrakingPlatformsText));
     tutorial.StartRoutine(tutorial.OnLevelFinishedAsync());
     Run(0.5);
-    EXPECT_FALSE(Shown(h.breakingPlatforms)) << "the finish hides the hints";
+    EXPECT_FALSE(Shown(h.guideBrakingPlatformsText)) << "the finish hides the hints";
     tutorial.OnExplosiveBoxGuide();
     tutorial.OnFallingObstacleGuide();
     Run(0.5);
-    EXPECT_FALSE(Shown(h.explosiveBox));
-    EXPECT_FALSE(Shown(h.fallingObstacles));
+    EXPECT_FALSE(Shown(h.guideExplosiveBoxText));
+    EXPECT_FALSE(Shown(h.guideFallingObstaclesText));
 }
 
 TEST_F(GameplayTutorialTest, IsOffOnceTheFirstRegularLevelWasFinished) {
