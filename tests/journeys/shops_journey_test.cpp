@@ -142,6 +142,17 @@ TEST_F(ShopsJourneyTest, CoinsGemsAndAnAdBuyShortPursesAreRefusedAndTheCatRacesI
     EXPECT_GE(saved["Currency"]["container"]["Soft"].get<int>(), 100);
 }
 
+TEST_F(ShopsJourneyTest, OnATallScreenTheSkinsShopsCardsButtonAndTabsTakeTheirTaps) {
+    Purse(600, 30);
+    fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "skins_upright.play";
+    ASSERT_EQ(Play(script, "--size 720x1280"), 0) << err;
+    nlohmann::json saved = Saved();
+    EXPECT_EQ(saved["Currency"]["container"]["Soft"], 100) << "the tabby, for 500";
+    EXPECT_EQ(saved["Currency"]["container"]["Hard"], 15) << "the crown, for 15";
+    EXPECT_EQ(saved["EquippedItems"]["Skin"], "Skins/Skins_Tabby");
+    EXPECT_EQ(saved["EquippedItems"]["Hat"], "Hat/Crown");
+}
+
 TEST_F(ShopsJourneyTest, TheDailyGiftComesBackAfterUtcMidnightAndEachOfferPaysOnce) {
     Purse(600, 30);
     fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "offers_daily.play";

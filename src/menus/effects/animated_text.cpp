@@ -1,5 +1,9 @@
 #include "menus/effects/animated_text.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/host/engine.h"
 #include "engine/scene/object.h"
@@ -10,9 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "menus/kit/ui_tweens.h"
 
-engine::Label* AnimatedText::Play(std::string_view text) {
+AnimatedText::Floating& AnimatedText::MakeCopy(std::string_view text) {
     engine::Label* prefab = settings.textPrefab.Get();
-    if (!prefab) return nullptr;
     engine::Object& copy = GetObject().CreateChild("AnimatedText");
     auto& rect = copy.Add<engine::RectTransform>();
     if (auto* from = prefab->GetObject().Get<engine::RectTransform>()) {
@@ -29,7 +32,21 @@ engine::Label* AnimatedText::Play(std::string_view text) {
     label.SetText(text);
     copy.SetLocalScale(0.f);
     copy.SetLocalRotation(0.f);
-    auto& group = copy.Add<engine::CanvasGroup>(1.f);
+    copy.Add<engine::CanvasGroup>(1.f);
+
+    std::erase_if(floating, [](const Floating& f) { return !f.copy; });
+    floating.push_back({&copy, rect.AnchoredPosition(), {}});
+    Animate(floating.back());
+    return floating.back();
+}
+
+void AnimatedText::Animate(Floating& f) {
+    for (engine::Tween& tween : f.tweens) tween.Kill();
+    f.tweens.clear();
+    engine::Object& copy = *f.copy;
+    auto& rect = *copy.Get<engine::RectTransform>();
+    auto& group = *copy.Get<engine::CanvasGroup>();
+    group.SetAlpha(1.f);
 
     float angle = GetEngine().GetRandom().Range(-settings.rotationAngle, settings.rotationAngle);
     engine::Tweener& tweens = GetEngine().GetTweens();
@@ -42,13 +59,63 @@ engine::Label* AnimatedText::Play(std::string_view text) {
         .Append(engine::RotateTo(copy, 0.f, settings.bounceDuration).SetEase(engine::Ease::InOutSine));
     tilt.SetOwner(*this);
 
-    // The copy rises from its own anchored place: its local position is not laid out yet.
-    Lumiro::UI::Kit::AnchorMoveTo(rect, rect.AnchoredPosition() + settings.floatOffset,
-                                  settings.floatDuration)
-        .SetEase(engine::Ease::OutQuad)
-        .SetOwner(*this);
-    engine::FadeTo(group, 0.f, settings.floatDuration).SetOwner(*this).OnComplete([&copy] {
-        copy.Destroy();
+    // The copy rises from its own anchored place (its local position is not laid out yet); one that
+    // starts over glides back down to it during its pop first.
+    engine::Sequence rise = tweens.CreateSequence();
+    if (rect.AnchoredPosition() != f.home)
+        rise.Append(
+            Lumiro::UI::Kit::AnchorMoveTo(rect, f.home, settings.popDuration).SetEase(engine::Ease::OutQuad));
+    rise.Append(Lumiro::UI::Kit::AnchorMoveTo(rect, f.home + settings.floatOffset, settings.floatDuration)
+                    .SetEase(engine::Ease::OutQuad));
+    rise.SetOwner(*this);
+    engine::Handle<engine::Object> handle = &copy;
+    engine::Tween fade =
+        engine::FadeTo(group, 0.f, settings.floatDuration).SetOwner(*this).OnComplete([handle] {
+            if (handle) handle->Destroy();
+        });
+    f.tweens = {scale, tilt, rise, fade};
+}
+
+void AnimatedText::HurryOthers(const engine::Object* keep) {
+    for (Floating& f : floating) {
+        engine::Object* copy = f.copy.Get();
+        if (!copy || copy == keep) continue;
+        for (engine::Tween& tween : f.tweens) tween.Kill();
+        f.tweens.clear();
+        engine::Handle<engine::Object> handle = copy;
+        f.tweens.push_back(engine::FadeTo(*copy->Get<engine::CanvasGroup>(), 0.f, settings.hurryDuration)
+                               .SetOwner(*this)
+                               .OnComplete([handle] {
+                                   if (handle) handle->Destroy();
+                               }));
+    }
+}
+
+engine::Label* AnimatedText::Play(std::string_view text) {
+    if (!settings.textPrefab) return nullptr;
+    return MakeCopy(text).copy->Get<engine::Label>();
+}
+
+engine::Label* AnimatedText::PlayAmount(std::int64_t amount) {
+    if (!settings.textPrefab) return nullptr;
+    engine::Label* label = sumLabel.Get();
+    auto shown = std::find_if(floating.begin(), floating.end(), [label](const Floating& f) {
+        return label && f.copy.Get() == &label->GetObject();
     });
-    return &label;
+    if (mergeWindow.IsActive() && shown != floating.end()) {
+        sum += amount;
+        label->SetText(fmt::format("+{}", sum));
+        Animate(*shown);
+    } else {
+        sum = amount;
+        Floating& made = MakeCopy(fmt::format("+{}", sum));
+        engine::Object* copy = made.copy.Get();
+        label = copy->Get<engine::Label>();
+        sumLabel = label;
+        HurryOthers(copy);
+    }
+    mergeWindow.Kill();
+    mergeWindow = GetEngine().GetTweens().DelayedCall(
+        settings.mergeSeconds, [] {}, *this);
+    return label;
 }

@@ -156,7 +156,7 @@ void GameplayView::OnMoneyCollected(std::int64_t moneyValue, engine::Vec3 moneyP
                 bump.SetOwner(*this);
             }
             UI::Kit::PlayUiSound(GetEngine(), "coin");
-            if (parts.animatedText) parts.animatedText->Play(fmt::format("+{}", amount));
+            if (parts.animatedText) parts.animatedText->PlayAmount(amount);
             CountTo(moneyValue);
         });
 }

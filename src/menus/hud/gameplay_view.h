@@ -28,8 +28,9 @@ class LevelStatesHandler;
 
 namespace Lumiro {
 
-/// The in-level HUD: the coin balance (a coin flies from each picked-up coin to the counter, a "+5"
-/// floats up and the number counts on), the running time, the settings button and, on the guided first
+/// The in-level HUD: the coin balance (a coin flies from each picked-up coin to the counter, a "+10"
+/// floats up, counting on as "+20", "+30" while more arrive in quick succession, and the number
+/// counts on), the running time, the settings button and, on the guided first
 /// level, the action buttons, which appear as the rooms that teach them are reached.
 class GameplayView final : public engine::Component, public engine::Injectable {
 public:

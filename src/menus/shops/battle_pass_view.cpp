@@ -13,6 +13,7 @@
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -276,7 +277,12 @@ void BattlePassView::BuyNextLevel() {
 void BattlePassView::Show() {
     engine::Tweener& tweens = GetEngine().GetTweens();
     Kit::PlayUiSound(GetEngine(), "panel_open");
-    engine::Vec2 offsets[] = {{0.f, 1200.f}, {2400.f, 0.f}, {0.f, -1200.f}, {2400.f, 0.f}};
+    // From beyond the screen's edges, however tall or wide the canvas is.
+    engine::Vec2 canvas{1920.f, 1080.f};
+    if (!homes.empty())
+        if (engine::Canvas* c = homes.front().rect->GetCanvas()) canvas = c->Size();
+    float across = std::max(canvas.x * 1.25f, 2400.f), down = std::max(canvas.y, 1200.f);
+    engine::Vec2 offsets[] = {{0.f, down}, {across, 0.f}, {0.f, -down}, {across, 0.f}};
     for (std::size_t i = 0; i < homes.size() && i < 4; ++i) {
         Home home = homes[i];
         tweens.KillTarget(home.rect);

@@ -35,7 +35,9 @@
 #include "menus/shops/skins_shop_view.h"
 #include "menus/widgets/banner_clearance.h"
 #include "menus/widgets/currency_view.h"
+#include "menus/widgets/orientation_layout.h"
 #include "menus/widgets/reward_flyer.h"
+#include "menus/widgets/scale_to_fit.h"
 #include "menus/widgets/slider_mover.h"
 #include "menus/widgets/swipe_provider_handler.h"
 
@@ -274,6 +276,15 @@ ShopView& BuildOffersShop(UiElement& canvas, const ShopScreensLinks& links, engi
 
     UiElement& frame = Inset(AboveBanner(screen).Empty("OffersFrame"), Margin, 0.f, Margin, 220.f);
     UiElement& list = frame.ScrollView("OffersList", false);
+    // On a tall screen the strip of offers is drawn larger, as a carousel across the middle: the view
+    // takes 1 / TallOffers of the frame each way, and scaled by TallOffers it fills the frame again.
+    constexpr float TallOffers = 1.6f;
+    constexpr float TallInset = (1.f - 1.f / TallOffers) / 2.f;
+    screen.GetObject().Add<OrientationLayout>().Add(*list.GetObject().Parent(),
+                                                    {.anchorMin = {TallInset, TallInset},
+                                                     .anchorMax = {1.f - TallInset, 1.f - TallInset},
+                                                     .sizeDelta = {0.f, 0.f},
+                                                     .scale = TallOffers});
     std::size_t count =
         links.catalogues && links.catalogues->offers ? links.catalogues->offers->Offers.size() : 0;
     UiElement& strip =
@@ -370,8 +381,22 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     Purse purse = MakePurse(screen, "SkinsPurse");
 
     UiElement& lower = AboveBanner(screen);
-    // The cat, left.
-    UiElement& catFrame = Kit::Panel(lower, "CatFrame", {520.f, 580.f});
+    // Wide screens: the cat left, its button under it, the catalogue right with its tabs on top. Tall
+    // ones: the cat on a stage across the top, the button under it, the catalogue below with its tabs
+    // along the bottom, where a thumb reaches. The three frames slide in inside stretched holders,
+    // so their places may change with the screen's shape.
+    auto& orientation = screen.GetObject().Add<OrientationLayout>();
+    auto slide = [&](std::string_view name) -> UiElement& { return lower.Empty(name).Stretch(); };
+    UiElement& catSlide = slide("CatSlide");
+    UiElement& buttonSlide = slide("ButtonSlide");
+    UiElement& catalogueSlide = slide("CatalogueSlide");
+    // Tall screens, in canvas units up from the banner's strip: the tabs' strip, the catalogue over
+    // it (two rows of six cards), the button's strip, then the stage up to below the purse.
+    constexpr float TallTabs = 150.f, TallCatalogue = 850.f, TallButton = 220.f, TallTop = 200.f;
+    constexpr float TallCatScale = 3.2f;  // At most: the stage is usually the limit.
+
+    // The cat.
+    UiElement& catFrame = Kit::Panel(catSlide, "CatFrame", {520.f, 580.f});
     catFrame.Anchor(Anchor::BottomLeft).Size(520, 580).Position(Margin, 150);
     UiElement& catBack = catFrame.Empty("CatBackground").Stretch(Edges::All(26.f)).Sprite(Art::PanelInner);
     catBack.Color(Palette::Gold);
@@ -379,17 +404,31 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     UiElement& pattern = catBack.Image("Pattern", Art::Pattern).Stretch();
     pattern.Get<UiImage>().SetColor(engine::Color::White.WithAlpha(0.25f));
     NoRaycast(pattern);
-    UiElement& catStage = catFrame.Empty("CatStage").Stretch();
+    // The cat and its shadow are drawn for the wide frame; in a larger stage they grow to fill it,
+    // centred, as far as the nearer edges allow.
+    UiElement& catStage = catFrame.Empty("CatStage").Stretch(Edges::All(26.f));
+    UiElement& catFit = catStage.Empty("CatFit").Size(468, 528);
+    catFit.GetObject().Add<ScaleToFit>(ScaleToFit::Settings{.maxScale = TallCatScale});
     auto& shadow =
-        catStage.Image("GroundShadow", Art::Shadow).Anchor(Anchor::Bottom).Size(360, 70).Position(0, 50);
+        catFit.Image("GroundShadow", Art::Shadow).Anchor(Anchor::Bottom).Size(360, 70).Position(0, 24);
     shadow.Get<UiImage>().SetColor(Palette::Outline.WithAlpha(0.35f));
     NoRaycast(shadow);
-    auto& dummy = UiCat(catStage, "ShopCat", links.catSkeleton, {480.f, 520.f}, 250.f, "idle");
+    auto& dummy = UiCat(catFit, "ShopCat", links.catSkeleton, {480.f, 520.f}, 250.f, "idle");
     dummy.GetObject().Get<engine::RectTransform>()->SetAnchoredPosition({0.f, 20.f});
+    orientation.Add(
+        catFrame.GetObject(),
+        OrientationLayout::Placement::Inset(Margin, TallTabs + TallCatalogue + TallButton, Margin, TallTop));
 
     // The main button under the cat.
     UiElement& buttonFrame =
-        lower.Empty("ButtonFrame").Anchor(Anchor::BottomLeft).Size(520, 140).Position(Margin, 0);
+        buttonSlide.Empty("ButtonFrame").Anchor(Anchor::BottomLeft).Size(520, 140).Position(Margin, 0);
+    // A little larger on a phone held upright, for the thumb.
+    orientation.Add(buttonFrame.GetObject(),
+                    {.anchorMin = {0.5f, 0.f},
+                     .anchorMax = {0.5f, 0.f},
+                     .anchoredPosition = {0.f, TallTabs + TallCatalogue + TallButton / 2.f},
+                     .sizeDelta = {520.f, 140.f},
+                     .scale = 1.2f});
     UiElement& buy = Anchored(
         Kit::Button(buttonFrame, "BuyButton", "", {.color = Kit::ButtonColor::Green, .size = {480.f, 132.f}}),
         Anchor::Center);
@@ -427,11 +466,24 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     buttonUi.ActivateState(SkinsShopButtonUI::State::Dress);
 
     // The catalogue, right.
-    UiElement& mainFrame = Kit::Panel(lower, "MainFrame", {800.f, 800.f});
+    UiElement& mainFrame = Kit::Panel(catalogueSlide, "MainFrame", {800.f, 800.f});
     Inset(mainFrame, 600.f, 10.f, Margin, 270.f);
+    orientation.Add(mainFrame.GetObject(), {.anchorMin = {0.f, 0.f},
+                                            .anchorMax = {1.f, 0.f},
+                                            .pivot = {0.5f, 0.f},
+                                            .anchoredPosition = {0.f, TallTabs},
+                                            .sizeDelta = {-2.f * Margin, TallCatalogue}});
+    // The tabs stand on the panel's top edge; on tall screens they hang from its bottom edge and grow
+    // down when chosen.
     UiElement& tabs = mainFrame.Empty("Tabs");
     tabs.Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 0.f});
     tabs.Rect().SetOffsets({30.f, -20.f}, {-30.f, 130.f});
+    orientation.Add(tabs.GetObject(), {.anchorMin = {0.f, 0.f},
+                                       .anchorMax = {1.f, 0.f},
+                                       .pivot = {0.5f, 1.f},
+                                       .anchoredPosition = {0.f, 20.f},
+                                       .sizeDelta = {-60.f, 150.f}});
+    constexpr float TallTabWidth = 340.f, TallTabPitch = 360.f;  // Five across the panel.
     struct TabInfo {
         const char* text;
         Skins::SkinType type;
@@ -455,6 +507,19 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
                                .Size(170, 80)
                                .Position(0, -8);
         NoRaycast(label);
+        orientation.Add(
+            tab.GetObject(),
+            {.anchorMin = {0.f, 1.f},
+             .anchorMax = {0.f, 1.f},
+             .pivot = {0.5f, 1.f},
+             .anchoredPosition = {TallTabWidth / 2.f + TallTabPitch * static_cast<float>(t - 1), 0.f},
+             .sizeDelta = {TallTabWidth, 96.f},
+             .keepHeight = true});
+        // Larger on the wide tabs, and at their bottom edge, which is what grows when chosen.
+        OrientationLayout::Placement tallLabel =
+            OrientationLayout::Placement::At({0.5f, 0.f}, {TallTabWidth / 1.3f, 70.f}, {0.f, 6.f});
+        tallLabel.scale = 1.3f;
+        orientation.Add(label.GetObject(), tallLabel);
         auto& shopTab = tab.GetObject().Add<ShopTab>();
         shopTab.SetParts(
             {.tabImage = tab.GetObject().Get<UiImage>(), .iconImage = nullptr, .tabButton = &button});
@@ -469,6 +534,9 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
     UiElement& sorting = mainFrame.Empty("SortingButtons");
     sorting.Anchors({0.f, 1.f}, {1.f, 1.f}).Pivot({0.5f, 1.f});
     sorting.Rect().SetOffsets({30.f, -118.f}, {-30.f, -26.f});
+    // Centred over the wide catalogue of a tall screen.
+    orientation.Add(sorting.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 1.f}, {748.f, 92.f}, {0.f, -26.f}));
     struct SortInfo {
         const char* text;
         std::string_view icon;
@@ -528,9 +596,9 @@ SkinsShopView& BuildSkinsShop(UiElement& canvas, const ShopScreensLinks& links, 
                    .currencyView = purse.view,
                    .tooltipHint = links.tooltipHint,
                    .backButton = back.GetObject().Get<engine::Button>(),
-                   .mainFrame = &mainFrame.Rect(),
-                   .catFrame = &catFrame.Rect(),
-                   .buttonFrame = &buttonFrame.Rect(),
+                   .mainFrame = &catalogueSlide.Rect(),
+                   .catFrame = &catSlide.Rect(),
+                   .buttonFrame = &buttonSlide.Rect(),
                    .currencyRect = purse.rect,
                    .exitButton = &back.GetObject(),
                    .catRect = &catStage.GetObject(),
@@ -687,6 +755,26 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     UiElement& content = main.ScrollView("Track", false);
     engine::Object& scrollObject = *content.GetObject().Parent();
     scrollObject.Get<engine::RectTransform>()->SetOffsets({20.f, 20.f}, {-20.f, -20.f});
+    // On a tall screen the track is drawn larger, as the offers are, and the tags move apart to stay
+    // level with its two rows (370 units apart at the wide size).
+    constexpr float TallTrack = 1.6f;
+    constexpr float TallInset = (1.f - 1.f / TallTrack) / 2.f;
+    auto& orientation = screen.GetObject().Add<OrientationLayout>();
+    // The panel keeps its anchored position (the screen slides it in from there) and takes the
+    // track's height alone, centred, rather than the whole screen's.
+    orientation.Add(main.GetObject(), {.anchorMin = {0.f, 0.5f},
+                                       .anchorMax = {1.f, 0.5f},
+                                       .anchoredPosition = main.Rect().AnchoredPosition(),
+                                       .sizeDelta = {main.Rect().SizeDelta().x, 1200.f}});
+    orientation.Add(scrollObject, {.anchorMin = {TallInset, TallInset},
+                                   .anchorMax = {1.f - TallInset, 1.f - TallInset},
+                                   .sizeDelta = {-40.f / TallTrack, -40.f / TallTrack},
+                                   .scale = TallTrack});
+    orientation.Add(left.GetObject(), {.anchorMin = {0.f, 0.5f},
+                                       .anchorMax = {0.f, 0.5f},
+                                       .pivot = {0.f, 0.5f},
+                                       .anchoredPosition = left.Rect().AnchoredPosition(),
+                                       .sizeDelta = {150.f, 370.f * TallTrack + 120.f}});
     content.GetObject().Get<engine::LayoutGroup>()->controlChildHeight = true;
     content.GetObject().Get<engine::LayoutGroup>()->controlChildWidth = true;
     UiElement& markers = content.Empty("Markers");

@@ -4,6 +4,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_builder.h"
@@ -54,6 +55,46 @@ TEST_F(UiEffectsTest, FloatingTextsRiseFromTheirPlaceAndAreGoneAfterTheirFloat) 
     EXPECT_EQ(holder.GetObject().ChildCount(), 2u);  // the first has floated away
     Run(0.6);
     EXPECT_EQ(holder.GetObject().ChildCount(), 1u);
+}
+
+TEST_F(UiEffectsTest, QuickAmountsAddUpInOneTextAndALaterOneFadesTheLastAway) {
+    auto& holder = canvas.Empty("Floats").Anchor(engine::Anchor::Center).Size(400.f, 200.f);
+    auto& prefab = holder.Label("+1", "Template").Anchor(engine::Anchor::Right).Size(100.f, 40.f);
+    prefab.GetObject().SetActive(false);
+    auto& text = holder.GetObject().Add<AnimatedText>(
+        AnimatedText::Settings{.textPrefab = &prefab.Get<engine::Label>(), .mergeSeconds = 0.5f});
+    fingers.Frame();
+    auto visible = [&] {
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < holder.GetObject().ChildCount(); ++i) {
+            engine::Object& child = holder.GetObject().Child(i);
+            auto* label = child.Get<engine::Label>();
+            auto* group = child.Get<engine::CanvasGroup>();
+            if (label && group && child.ActiveInHierarchy() && group->Alpha() > 0.05f)
+                shown.push_back(label->Text());
+        }
+        return shown;
+    };
+    // Three coins 0.2 s apart: one text that counts them, and glides back to its place each time
+    // rather than climbing on.
+    engine::Label* first = text.PlayAmount(10);
+    auto* rect = first->GetObject().Get<engine::RectTransform>();
+    Run(0.2);
+    EXPECT_GT(rect->AnchoredPosition().y, 10.f);
+    EXPECT_EQ(text.PlayAmount(10), first);
+    Run(0.2);
+    EXPECT_EQ(text.PlayAmount(10), first);
+    EXPECT_EQ(visible(), std::vector<std::string>{"+30"});
+    Run(0.25);
+    EXPECT_LT(rect->AnchoredPosition().y, 4.f);
+    // One coin after the window: a text of its own, and the sum fades out at once under it.
+    Run(0.35);
+    engine::Label* next = text.PlayAmount(5);
+    EXPECT_NE(next, first);
+    Run(0.2);
+    EXPECT_EQ(visible(), std::vector<std::string>{"+5"});
+    Run(1.2);
+    EXPECT_EQ(holder.GetObject().ChildCount(), 1u) << "only the template is left";
 }
 
 TEST_F(UiEffectsTest, ShakeStepsSplitItsDuration) {

@@ -1,0 +1,68 @@
+#include "menus/widgets/orientation_layout.h"
+
+#include "engine/host/engine.h"
+#include "engine/scene/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace Lumiro::UI {
+
+using engine::Vec2;
+
+OrientationLayout::Placement OrientationLayout::Placement::Of(const engine::RectTransform& rect) {
+    return {.anchorMin = rect.AnchorMin(),
+            .anchorMax = rect.AnchorMax(),
+            .pivot = rect.Pivot(),
+            .anchoredPosition = rect.AnchoredPosition(),
+            .sizeDelta = rect.SizeDelta(),
+            .scale = rect.GetObject().LocalScale().x};
+}
+
+OrientationLayout::Placement OrientationLayout::Placement::Inset(float left, float bottom, float right,
+                                                                 float top) {
+    return {.anchorMin = {0.f, 0.f},
+            .anchorMax = {1.f, 1.f},
+            .pivot = {0.5f, 0.5f},
+            .anchoredPosition = {(left - right) / 2.f, (bottom - top) / 2.f},
+            .sizeDelta = {-(left + right), -(bottom + top)}};
+}
+
+OrientationLayout::Placement OrientationLayout::Placement::At(Vec2 anchor, Vec2 size, Vec2 position) {
+    return {.anchorMin = anchor,
+            .anchorMax = anchor,
+            .pivot = anchor,
+            .anchoredPosition = position,
+            .sizeDelta = size};
+}
+
+void OrientationLayout::Add(engine::Object& object, const Placement& tall) {
+    auto* rect = object.Get<engine::RectTransform>();
+    if (!rect) return;
+    Entry entry{rect, Placement::Of(*rect), tall};
+    entry.landscape.keepHeight = tall.keepHeight;
+    if (applied && portrait) Place(entry, tall);
+    entries.push_back(entry);
+}
+
+void OrientationLayout::Place(Entry& entry, const Placement& p) {
+    engine::RectTransform* rect = entry.rect.Get();
+    if (!rect) return;
+    rect->SetAnchors(p.anchorMin, p.anchorMax);
+    rect->SetPivot(p.pivot);
+    rect->SetSizeDelta({p.sizeDelta.x, p.keepHeight ? rect->SizeDelta().y : p.sizeDelta.y});
+    rect->SetAnchoredPosition(p.anchoredPosition);
+    // Scale is left alone where both arrangements agree: the screen's own pops tween it.
+    if (entry.landscape.scale != entry.portrait.scale) rect->GetObject().SetLocalScale(p.scale);
+}
+
+void OrientationLayout::Apply() {
+    Vec2 screen = GetEngine().GetUi().ScreenSize();
+    if (screen.x <= 0.f || screen.y <= 0.f) return;
+    bool tall = screen.x / screen.y < settings.portraitBelow;
+    if (applied && tall == portrait) return;
+    applied = true;
+    portrait = tall;
+    for (Entry& entry : entries) Place(entry, tall ? entry.portrait : entry.landscape);
+}
+
+}  // namespace Lumiro::UI

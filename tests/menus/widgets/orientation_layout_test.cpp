@@ -1,0 +1,92 @@
+// A screen's second arrangement for tall screens, switched as the window changes shape, and a
+// picture grown to the frame it lands in.
+#include <gtest/gtest.h>
+
+#include "../menus_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "menus/widgets/orientation_layout.h"
+#include "menus/widgets/scale_to_fit.h"
+
+namespace menus_test {
+namespace {
+
+using engine::Vec2;
+using Lumiro::UI::OrientationLayout;
+using Lumiro::UI::ScaleToFit;
+
+struct OrientationLayoutTest : MenusFixture {};
+
+TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetTheirOwnBack) {
+    engine::Object& screen = Element("Screen");
+    screen.Get<engine::RectTransform>()->Stretch();
+    // A panel on the right of a wide screen, along the bottom of a tall one and larger there.
+    engine::Object& panel = Element("Panel", {800.f, 600.f}, &screen);
+    auto& rect = *panel.Get<engine::RectTransform>();
+    rect.SetAnchor(engine::Anchor::Right);
+    rect.SetSizeDelta({800.f, 600.f});
+    rect.SetAnchoredPosition({-40.f, 0.f});
+    // A tab whose height its own animation owns.
+    engine::Object& tab = Element("Tab", {170.f, 96.f}, &screen);
+    auto& layout = screen.Add<OrientationLayout>();
+    layout.Add(panel, {.anchorMin = {0.f, 0.f},
+                       .anchorMax = {1.f, 0.f},
+                       .pivot = {0.5f, 0.f},
+                       .anchoredPosition = {0.f, 150.f},
+                       .sizeDelta = {-80.f, 850.f},
+                       .scale = 1.2f});
+    layout.Add(tab, {.sizeDelta = {340.f, 96.f}, .keepHeight = true});
+    tab.Get<engine::RectTransform>()->SetSizeDelta({170.f, 124.f});  // chosen: grown
+
+    struct Case {
+        int width, height;
+        bool tall;
+    };
+    for (Case c : {Case{1920, 1080, false}, Case{720, 1280, true}, Case{1024, 768, false},
+                   Case{1080, 1920, true}, Case{2520, 1080, false}}) {
+        engine->GetRenderer().SetTargetSize(c.width, c.height);
+        Frame();
+        Frame();
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(layout.Portrait(), c.tall);
+        engine::Rect canvasRect = canvas->Get<engine::RectTransform>()->GetRect();
+        engine::Rect shown = rect.GetRect();
+        if (c.tall) {
+            EXPECT_FLOAT_EQ(shown.Size().x, canvasRect.Size().x - 80.f) << "across the screen";
+            EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.2f);
+            EXPECT_FLOAT_EQ(tab.Get<engine::RectTransform>()->SizeDelta().x, 340.f);
+        } else {
+            EXPECT_EQ(rect.AnchorMin(), Vec2(1.f, 0.5f));
+            EXPECT_EQ(rect.SizeDelta(), Vec2(800.f, 600.f));
+            EXPECT_EQ(rect.AnchoredPosition(), Vec2(-40.f, 0.f));
+            EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.f);
+            EXPECT_FLOAT_EQ(tab.Get<engine::RectTransform>()->SizeDelta().x, 170.f);
+        }
+        EXPECT_FLOAT_EQ(tab.Get<engine::RectTransform>()->SizeDelta().y, 124.f)
+            << "the height stays the tab's";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OrientationLayoutTest, APictureScaledToFitFillsItsFrameAsFarAsTheNearerEdgesAndNoFurther) {
+    engine::Object& frame = Element("Stage", {468.f, 528.f});
+    engine::Object& picture = Element("Cat", {468.f, 528.f}, &frame);
+    picture.Add<ScaleToFit>(ScaleToFit::Settings{.maxScale = 2.5f});
+    struct Case {
+        Vec2 frame;
+        float scale;
+    };
+    // The size it was drawn for, a wide stage (its height the limit), a tall one (its width), and one
+    // past the largest scale.
+    for (Case c : {Case{{468.f, 528.f}, 1.f}, Case{{1800.f, 792.f}, 1.5f}, Case{{702.f, 2000.f}, 1.5f},
+                   Case{{3000.f, 3000.f}, 2.5f}}) {
+        frame.Get<engine::RectTransform>()->SetSizeDelta(c.frame);
+        Frame();
+        Frame();
+        EXPECT_FLOAT_EQ(picture.LocalScale().x, c.scale) << c.frame.x << "x" << c.frame.y;
+        EXPECT_FLOAT_EQ(picture.LocalScale().y, c.scale);
+    }
+}
+
+}  // namespace
+}  // namespace menus_test
