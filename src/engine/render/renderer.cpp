@@ -443,6 +443,7 @@ void Renderer::Render() {
             Submit(*main);
         }
     }
+    device->EndFrame();
     debug.Expire(engine.GetTime().Realtime());
 }
 
