@@ -231,8 +231,9 @@ void PhysicsWorld::Impl::SyncTransforms() {
     std::vector<Handle<Object>> moved = engine.GetWorld().TakeMovedObjects();
     if (moved.empty()) return;
     sleepers.clear();
-    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() != b2_staticBody && !b->IsAwake()) sleepers.push_back(b);
+    // Only the bodies that can move can sleep; a disabled one has no broad-phase box to be met by.
+    for (BodyRecord* record : MovingBodiesByDepth())
+        if (!record->body->IsAwake()) sleepers.push_back(record->body);
     sleepersKnown = true;
     struct Forget {
         bool& known;
@@ -304,8 +305,20 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
     std::uint64_t version = object.TransformVersion();
     if (version == record.version) return;
     record.version = version;
-    bool waiting = false;
-    BodyRecord* owner = ResolveBody(*collider, waiting);
+    // A collider that stays on its object's static body (a bobbing coin) needs no search of the
+    // hierarchy for a Rigidbody while neither the hierarchy nor any object's components grew.
+    const World& scene = engine.GetWorld();
+    BodyRecord* owner = record.body;
+    bool known = record.staticHierarchy == scene.HierarchyVersion() &&
+                 record.staticComponents == scene.ComponentsAdded() && owner && !owner->rigidbody &&
+                 owner->object == &object;
+    if (!known) {
+        bool waiting = false;
+        owner = ResolveBody(*collider, waiting);
+        bool onStatic = owner && !owner->rigidbody;
+        record.staticHierarchy = onStatic ? scene.HierarchyVersion() : ~std::uint64_t{0};
+        record.staticComponents = onStatic ? scene.ComponentsAdded() : ~std::uint64_t{0};
+    }
     if (owner != record.body) {
         AttachTo(record, owner);
         return;

@@ -73,6 +73,12 @@ Rect Renderable::WorldBounds() {
 }
 
 void Renderable::Prepare() {
+    std::uint64_t builtAt = worldVersion;
+    PrepareWorld();
+    if (worldVersion != builtAt && renderer && registryIndex >= 0) renderer->Refile(*this);
+}
+
+void Renderable::PrepareWorld() {
     Refresh();
     std::uint64_t version = GetObject().TransformVersion();
     if (!geometryDirty && version == transformVersion) return;
@@ -119,6 +125,12 @@ void Renderable::Prepare() {
         hi = glm::max(hi, w.position);
     }
     bounds = {lo, hi};
+}
+
+std::optional<Rect> Renderable::CullingKey() {
+    if (transformVersion == ~0ull) return std::nullopt;
+    if (transformVersion == GetObject().TransformVersion()) return bounds;
+    return MovedBounds(false);
 }
 
 std::optional<Rect> Renderable::MovedBounds(bool refresh) {

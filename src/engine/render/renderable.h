@@ -108,7 +108,9 @@ protected:
 
 private:
     friend class Renderer;
+    /// Brings the world geometry up to date (PrepareWorld) and tells the renderer where it now lies.
     void Prepare();
+    void PrepareWorld();
     /// Where the geometry as last built lies under the object's transform now, without making its
     /// world vertices: a box that holds every vertex (the built local bounds, turned and moved).
     /// nullopt when never built or built empty. With `refresh`, the renderer first follows what it
@@ -117,6 +119,10 @@ private:
     void Emit(BatchBuilder& builder, const Material& fallback, const Camera& camera);
     /// Cuts the world geometry to the clip rectangle, unless it is cut already.
     void ClipWorld();
+    /// The rectangle culling judges this renderer by until it is built or moved again: its bounds while
+    /// it stands where it was built, its built shape carried along once it moved; nullopt when it was
+    /// never built, or built empty and moved since (the renderer looks at those every frame).
+    [[nodiscard]] std::optional<Rect> CullingKey();
 
     MaterialRef material;
     std::string sortingLayerName = "Default";
@@ -146,6 +152,16 @@ private:
     Renderer* renderer = nullptr;
     std::ptrdiff_t registryIndex = -1;
     std::uint64_t serial = 0;
+    // Where the renderer files it for culling (Renderer::Refile).
+    Rect cullKey;                     ///< The CullingKey it was filed by.
+    std::ptrdiff_t alwaysIndex = -1;  ///< In the list looked at every frame, or -1.
+    std::ptrdiff_t turnIndex = -1;    ///< In its list of renderers rebuilt in the same turn.
+    int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< The grid cells it is filed in.
+    /// Moving every frame: looked at every frame, its object unwatched, until it stands still again.
+    bool mobile = false;
+    int movedStreak = 0;  ///< Frames in a row its object moved (or, when mobile, stood).
+    std::uint64_t lastMovedFrame = 0;
+    std::uint64_t seenVersion = ~0ull;  ///< The object's transform version at the last look, when mobile.
 };
 
 }  // namespace engine

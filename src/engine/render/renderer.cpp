@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
@@ -11,6 +13,7 @@
 #include "engine/render/gpu_device.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/storage/folders.h"
 
 namespace engine {
@@ -27,10 +30,23 @@ Renderer::Renderer(Engine& e, RendererSettings s)
     });
 }
 
+namespace {
+
+std::uint64_t CellKey(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+}  // namespace
+
 Renderer::~Renderer() {
     for (Renderable* r : renderables) {
         r->renderer = nullptr;
         r->registryIndex = -1;
+        r->alwaysIndex = -1;
+        r->turnIndex = -1;
+        r->cellX1 = r->cellX0 - 1;
+        if (!r->mobile) r->GetObject().RemoveDrawWatch(*r);
+        r->mobile = false;
     }
     for (Camera* c : cameras) c->renderer = nullptr;
 }
@@ -95,6 +111,13 @@ void Renderer::AddRenderable(Renderable& r) {
     r.sortingLayer = SortingLayerIndex(r.sortingLayerName);
     r.registryIndex = static_cast<std::ptrdiff_t>(renderables.size());
     renderables.push_back(&r);
+    std::vector<Renderable*>& turn = turns[r.serial % turns.size()];
+    r.turnIndex = static_cast<std::ptrdiff_t>(turn.size());
+    turn.push_back(&r);
+    r.mobile = false;
+    r.movedStreak = 0;
+    r.GetObject().AddDrawWatch(r);
+    Refile(r);
 }
 
 void Renderer::RemoveRenderable(Renderable& r) {
@@ -104,6 +127,164 @@ void Renderer::RemoveRenderable(Renderable& r) {
     renderables[index]->registryIndex = static_cast<std::ptrdiff_t>(index);
     renderables.pop_back();
     r.registryIndex = -1;
+    std::vector<Renderable*>& turn = turns[r.serial % turns.size()];
+    auto at = static_cast<size_t>(r.turnIndex);
+    turn[at] = turn.back();
+    turn[at]->turnIndex = static_cast<std::ptrdiff_t>(at);
+    turn.pop_back();
+    r.turnIndex = -1;
+    Unfile(r);
+    if (!r.mobile) r.GetObject().RemoveDrawWatch(r);
+    r.mobile = false;
+}
+
+void Renderer::SetMobile(Renderable& r, bool mobile) {
+    if (r.mobile == mobile) return;
+    r.mobile = mobile;
+    r.movedStreak = 0;
+    if (mobile) {
+        r.GetObject().RemoveDrawWatch(r);
+        UnfileFromCells(r);
+        SetAlways(r, true);
+        r.seenVersion = ~0ull;
+    } else {
+        r.GetObject().AddDrawWatch(r);
+        Refile(r);
+    }
+}
+
+void Renderer::SetAlways(Renderable& r, bool always) {
+    if ((r.alwaysIndex >= 0) == always) return;
+    if (always) {
+        r.alwaysIndex = static_cast<std::ptrdiff_t>(alwaysLooked.size());
+        alwaysLooked.push_back(&r);
+        return;
+    }
+    auto at = static_cast<size_t>(r.alwaysIndex);
+    alwaysLooked[at] = alwaysLooked.back();
+    alwaysLooked[at]->alwaysIndex = static_cast<std::ptrdiff_t>(at);
+    alwaysLooked.pop_back();
+    r.alwaysIndex = -1;
+}
+
+void Renderer::FileInCells(Renderable& r) {
+    for (int x = r.cellX0; x <= r.cellX1; ++x)
+        for (int y = r.cellY0; y <= r.cellY1; ++y) cells[CellKey(x, y)].push_back(&r);
+}
+
+void Renderer::UnfileFromCells(Renderable& r) {
+    for (int x = r.cellX0; x <= r.cellX1; ++x)
+        for (int y = r.cellY0; y <= r.cellY1; ++y) {
+            auto it = cells.find(CellKey(x, y));
+            if (it == cells.end()) continue;
+            std::vector<Renderable*>& cell = it->second;
+            auto found = std::find(cell.begin(), cell.end(), &r);
+            if (found != cell.end()) {
+                *found = cell.back();
+                cell.pop_back();
+            }
+            if (cell.empty()) cells.erase(it);
+        }
+    r.cellX1 = r.cellX0 - 1;
+}
+
+void Renderer::Unfile(Renderable& r) {
+    UnfileFromCells(r);
+    SetAlways(r, false);
+}
+
+void Renderer::Refile(Renderable& r) {
+    if (r.registryIndex < 0 || r.mobile) return;
+    std::optional<Rect> key = r.CullingKey();
+    float size = settings.cullingCellSize;
+    bool placed = key && size > 0.f && std::isfinite(key->min.x) && std::isfinite(key->min.y) &&
+                  std::isfinite(key->max.x) && std::isfinite(key->max.y);
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    if (placed) {
+        auto cell = [size](float v) {
+            return static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f)));
+        };
+        x0 = cell(key->min.x);
+        y0 = cell(key->min.y);
+        x1 = cell(key->max.x);
+        y1 = cell(key->max.y);
+        placed = static_cast<std::int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) <= MaxFiledCells;
+    }
+    if (!placed) {
+        UnfileFromCells(r);
+        SetAlways(r, true);
+        return;
+    }
+    r.cullKey = *key;
+    SetAlways(r, false);
+    if (r.cellX0 == x0 && r.cellY0 == y0 && r.cellX1 == x1 && r.cellY1 == y1) return;
+    UnfileFromCells(r);
+    r.cellX0 = x0;
+    r.cellY0 = y0;
+    r.cellX1 = x1;
+    r.cellY1 = y1;
+    FileInCells(r);
+}
+
+void Renderer::GatherCandidates(const Rect& near, const Rect& far) {
+    // What moved since the last look is filed again first, by where its built shape is carried.
+    engine.GetWorld().TakeDrawMovedObjects(drawMoved);
+    for (const Handle<Object>& h : drawMoved) {
+        const Object* object = h.Get();
+        if (!object) continue;
+        // The watchers of an object are the renderers this renderer keeps of it.
+        // One that keeps moving is looked at every frame instead of being filed again and again.
+        for (Component* watcher : object->DrawWatchers()) {
+            auto& r = *static_cast<Renderable*>(watcher);
+            if (r.lastMovedFrame != frameCount) {
+                r.movedStreak = r.lastMovedFrame + 1 == frameCount ? r.movedStreak + 1 : 1;
+                r.lastMovedFrame = frameCount;
+            }
+            if (r.movedStreak < MobileFrames)
+                Refile(r);
+            else
+                becomingMobile.push_back(&r);
+        }
+    }
+    // (Apart: making one mobile unwatches its object, whose watchers were being walked.)
+    for (Renderable* r : becomingMobile) SetMobile(*r, true);
+    becomingMobile.clear();
+    candidateBits.assign((renderables.size() + 63) / 64, 0);
+    auto take = [this](Renderable* r) {
+        auto i = static_cast<size_t>(r->registryIndex);
+        candidateBits[i / 64] |= std::uint64_t{1} << (i % 64);
+    };
+    for (Renderable* r : alwaysLooked) take(r);
+    // Those filed near the view.
+    float size = settings.cullingCellSize;
+    auto cell = [size](float v) { return static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f))); };
+    int x0 = cell(near.min.x), y0 = cell(near.min.y), x1 = cell(near.max.x), y1 = cell(near.max.y);
+    if (static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(cells.size())) {
+        for (auto& [key, filed] : cells) {
+            auto x = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+            auto y = static_cast<int>(static_cast<std::uint32_t>(key));
+            if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+            for (Renderable* r : filed) take(r);
+        }
+    } else {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) {
+                auto it = cells.find(CellKey(x, y));
+                if (it == cells.end()) continue;
+                for (Renderable* r : it->second) take(r);
+            }
+    }
+    // Those whose turn it is to be rebuilt though far off.
+    for (Renderable* r : turns[(turns.size() - frameCount % turns.size()) % turns.size()]) {
+        if (r->alwaysIndex >= 0) continue;
+        if ((r->serial + frameCount) % FarDeferredFrames == 0 || r->cullKey.Overlaps(far)) take(r);
+    }
+    // In the registry's order, as a walk of every renderer would go (what a build asks of the art
+    // library comes in the same order).
+    candidates.clear();
+    for (size_t w = 0; w < candidateBits.size(); ++w)
+        for (std::uint64_t bits = candidateBits[w]; bits; bits &= bits - 1)
+            candidates.push_back(renderables[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
 }
 
 std::vector<Camera*> Renderer::Cameras() const {
@@ -131,9 +312,21 @@ void Renderer::BuildCamera(Camera& camera) {
     Rect far{view.min - 3.f * margin, view.max + 3.f * margin};
     std::uint32_t mask = camera.settings.cullingMask;
     items.clear();
-    for (Renderable* r : renderables) {
-        ++stats.considered;
+    // The renderers left out of the candidates are those a look would cull at once: they stand still,
+    // lie more than a view away and it is not their turn. Each renderer counts as considered.
+    GatherCandidates(near, far);
+    stats.considered += static_cast<int>(renderables.size());
+    stats.culled += static_cast<int>(renderables.size() - candidates.size());
+    for (Renderable* r : candidates) {
         const Object& object = r->GetObject();
+        if (r->mobile && r->lastMovedFrame != frameCount) {
+            // Filed again once its object has stood still a while.
+            r->lastMovedFrame = frameCount;
+            std::uint64_t version = object.TransformVersion();
+            r->movedStreak = version == r->seenVersion ? r->movedStreak + 1 : 0;
+            r->seenVersion = version;
+            if (r->movedStreak >= StillFrames) SetMobile(*r, false);
+        }
         if (((mask >> (object.Layer() & 31)) & 1u) == 0) {
             ++stats.culled;
             continue;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -12,12 +15,14 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/render_stats.h"
+#include "engine/scene/handle.h"
 
 namespace engine {
 
 class Engine;
 class Camera;
 class GpuDevice;
+class Object;
 class Renderable;
 
 struct RendererSettings {
@@ -28,6 +33,8 @@ struct RendererSettings {
     Color background = Color::Black;
     /// After each scene load, free the art that nothing holds any more (the old scene's).
     bool releaseArtOnSceneLoad = true;
+    /// Side of the square cells (world units) renderers are filed in for culling; a few to a view.
+    float cullingCellSize = 8.f;
 };
 
 /// Draws the scene: each enabled Camera, in depth order, culls and sorts the enabled renderers, merges
@@ -105,6 +112,8 @@ public:
     void RemoveCamera(Camera& camera);
     void AddRenderable(Renderable& renderable);
     void RemoveRenderable(Renderable& renderable);
+    /// Files a renderer for culling again after its world geometry was made (or its object moved).
+    void Refile(Renderable& renderable);
 
 private:
     struct Item {
@@ -115,6 +124,13 @@ private:
         Renderable* renderable;
     };
     void BuildCamera(Camera& camera);
+    /// Takes the renderers a camera may have to look at this frame into `candidates`, in registry order.
+    void GatherCandidates(const Rect& near, const Rect& far);
+    void Unfile(Renderable& renderable);
+    void FileInCells(Renderable& renderable);
+    void UnfileFromCells(Renderable& renderable);
+    void SetAlways(Renderable& renderable, bool always);
+    void SetMobile(Renderable& renderable, bool mobile);
     void Submit(const Camera& camera);
 
     Engine& engine;
@@ -139,6 +155,22 @@ private:
     static constexpr std::uint64_t DeferredFrames = 8;
     /// For those farther than three views.
     static constexpr std::uint64_t FarDeferredFrames = 32;
+    /// A renderer spanning more grid cells than this is looked at every frame instead.
+    static constexpr int MaxFiledCells = 64;
+    /// A renderer whose object moved this many frames in a row is looked at every frame; one that then
+    /// stood still for StillFrames frames is filed again.
+    static constexpr int MobileFrames = 3;
+    static constexpr int StillFrames = 60;
+    // Culling looks only at what may show: the renderers filed in the grid cells near the view, those
+    // whose place is not known (never built, or moved while built empty, or spanning too many cells),
+    // and those whose turn to be rebuilt it is.
+    std::unordered_map<std::uint64_t, std::vector<Renderable*>> cells;
+    std::vector<Renderable*> alwaysLooked;
+    std::array<std::vector<Renderable*>, DeferredFrames> turns;  ///< By serial modulo DeferredFrames.
+    std::vector<Handle<Object>> drawMoved;
+    std::vector<std::uint64_t> candidateBits;  ///< One bit a registry index.
+    std::vector<Renderable*> candidates;
+    std::vector<Renderable*> becomingMobile;
     int targetWidth = 1920;
     int targetHeight = 1080;
 };

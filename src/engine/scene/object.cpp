@@ -185,8 +185,25 @@ void Object::QueueAsMoved() {
     GetWorld().movedObjects.emplace_back(this);
 }
 
+void Object::AddDrawWatch(Component& watcher) {
+    drawWatchers.push_back(&watcher);
+    QueueAsDrawMoved();
+}
+
+void Object::RemoveDrawWatch(Component& watcher) {
+    auto it = std::find(drawWatchers.begin(), drawWatchers.end(), &watcher);
+    if (it != drawWatchers.end()) drawWatchers.erase(it);
+}
+
+void Object::QueueAsDrawMoved() {
+    if (queuedAsDrawMoved) return;
+    queuedAsDrawMoved = true;
+    GetWorld().drawMovedObjects.emplace_back(this);
+}
+
 void Object::MarkTransformDirty() {
     if (transformWatches) QueueAsMoved();
+    if (!drawWatchers.empty()) QueueAsDrawMoved();
     if (worldDirty) {
         // Children may have computed theirs since; they must hear about it too.
         for (auto& child : children) child->MarkTransformDirty();

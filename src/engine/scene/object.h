@@ -111,6 +111,12 @@ public:
     /// world once (World::TakeMovedObjects), so they need to look only at what moved.
     void AddTransformWatch();
     void RemoveTransformWatch();
+    /// Components whose drawing follows the transform (the renderers the renderer keeps of this object):
+    /// while any watches, a change of the world transform queues the object on its world once
+    /// (World::TakeDrawMovedObjects), so culling need look only at what moved.
+    void AddDrawWatch(Component& watcher);
+    void RemoveDrawWatch(Component& watcher);
+    [[nodiscard]] std::span<Component* const> DrawWatchers() const { return drawWatchers; }
 
     // --- components ---------------------------------------------------------------------------------
     /// Adds a component built from `args`. On a live, active object it is created and enabled at once.
@@ -144,6 +150,7 @@ private:
     [[nodiscard]] std::vector<Object*> ChildrenSnapshot() const;
     void MarkTransformDirty();
     void QueueAsMoved();
+    void QueueAsDrawMoved();
     void DetachFromParent(std::unique_ptr<Object>& out);
 
     Scene* scene;
@@ -166,6 +173,8 @@ private:
     mutable std::uint64_t worldVersion = 0;
     std::uint32_t transformWatches = 0;
     bool queuedAsMoved = false;  ///< In the world's queue of moved watched objects.
+    std::vector<Component*> drawWatchers;
+    bool queuedAsDrawMoved = false;  ///< In the world's queue of moved drawn objects.
 
     LifeToken life;
 };

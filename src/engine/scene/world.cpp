@@ -323,6 +323,7 @@ void World::Clear() {
     destroyObjects.clear();
     destroyComponents.clear();
     movedObjects.clear();
+    drawMovedObjects.clear();
 }
 
 // --- the frame ---------------------------------------------------------------------------------------
@@ -363,6 +364,13 @@ std::vector<Handle<Object>> World::TakeMovedObjects() {
     for (const Handle<Object>& h : moved)
         if (Object* o = h.Get()) o->queuedAsMoved = false;
     return moved;
+}
+
+void World::TakeDrawMovedObjects(std::vector<Handle<Object>>& into) {
+    into.clear();
+    std::swap(into, drawMovedObjects);
+    for (const Handle<Object>& h : into)
+        if (Object* o = h.Get()) o->queuedAsDrawMoved = false;
 }
 
 Object* World::FindObject(std::string_view path) const {

@@ -120,6 +120,8 @@ public:
     /// The watched objects (Object::AddTransformWatch) moved or re-layered since the last call, in the order
     /// they first moved; destroyed ones read empty.
     [[nodiscard]] std::vector<Handle<Object>> TakeMovedObjects();
+    /// The same for the objects whose drawing is watched (Object::AddDrawWatch). `into` is cleared first.
+    void TakeDrawMovedObjects(std::vector<Handle<Object>>& into);
     /// Grows whenever an object changes parent.
     [[nodiscard]] std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
     /// Grows whenever a component is added to an object (what an object's components can do is
@@ -180,6 +182,7 @@ private:
     std::vector<Component*> pendingStart;
     std::vector<Handle<Object>> destroyObjects;
     std::vector<Handle<Object>> movedObjects;
+    std::vector<Handle<Object>> drawMovedObjects;
     CastCache casts;
     std::uint64_t hierarchyVersion = 0;
     std::uint64_t componentsAdded = 0;

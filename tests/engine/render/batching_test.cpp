@@ -2,6 +2,9 @@
 // an offscreen context.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/render/art_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -110,6 +113,43 @@ TEST_F(HeadlessScene, FarRenderersAreSeenAsSoonAsTheyMoveInAndSoonWhenTheyGrowIn
     }
     EXPECT_EQ(renderer.Stats().visible, 2);
     EXPECT_LE(frames, 8);
+}
+
+TEST_F(HeadlessScene, ALongStripSeenFromAMovingCameraShowsWhatAFullCheckWouldShow) {
+    // Dots along 400 units: still ones, ones moved now and then, ones that bob every frame and ones
+    // carried by a parent, seen from a camera that sweeps along. Each frame draws exactly the dots
+    // whose squares meet the view, however long ago each was last looked at.
+    renderer.SetTargetSize(1920, 1080);
+    Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // half a view: 8.89 by 5
+    std::vector<Object*> dots;
+    Object& carrier = scene.CreateObject("carrier");
+    for (int i = 0; i < 400; ++i) {
+        SpriteRenderer& dot = Dot({static_cast<float>(i), static_cast<float>(i % 13) - 6.f});
+        if (i % 7 == 0) dot.GetObject().SetParent(&carrier);
+        dots.push_back(&dot.GetObject());
+    }
+    auto expected = [&] {
+        Vec2 c = camera.GetObject().Position2();
+        int n = 0;
+        for (Object* o : dots) {
+            Vec2 p = o->Position2();
+            if (std::abs(p.x - c.x) < 16.f / 9.f * 5.f + 0.5f && std::abs(p.y - c.y) < 5.5f) ++n;
+        }
+        return n;
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        camera.GetObject().SetPosition(Vec2(static_cast<float>(frame) * 0.7f, std::sin(frame * 0.05f) * 3.f));
+        for (size_t i = 3; i < dots.size(); i += 11) {
+            Vec2 p = dots[i]->LocalPosition();
+            dots[i]->SetLocalPosition(Vec3(p.x, p.y + (frame % 2 == 0 ? 0.3f : -0.3f), 0.f));
+        }
+        if (frame % 50 == 0)
+            dots[static_cast<size_t>(frame) % dots.size()]->SetPosition(Vec2(frame * 0.7f + 4.f, 0.f));
+        if (frame >= 300) carrier.SetPosition(Vec2(-static_cast<float>(frame - 300) * 0.4f, 0.f));
+        Frame();
+        ASSERT_EQ(renderer.Stats().visible, expected()) << "frame " << frame;
+        ASSERT_EQ(renderer.Stats().considered, 400);
+    }
 }
 
 /// A unit square that counts its builds; Reshape asks for another, as a particle effect does each step.
