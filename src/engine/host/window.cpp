@@ -114,8 +114,11 @@ Window::Window(const WindowSettings& settings) : impl(std::make_unique<Impl>()) 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // No depth or stencil buffer: nothing draws by depth, and a stencil would cost a software
+    // rasteriser a pass over every pixel each frame; the renderer draws a frame with masks on a layer
+    // of its own that has one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -292,9 +295,7 @@ void Window::BeginDraw() {
     SDL_GL_GetDrawableSize(impl->window, &w, &h);
     glViewport(0, 0, w, h);
     glClearColor(impl->clear.r, impl->clear.g, impl->clear.b, impl->clear.a);
-    glClearStencil(0);
-    glClearDepthf(1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Window::Present() {

@@ -30,7 +30,7 @@ struct WindowSettings {
     bool offscreen = false;
 };
 
-/// The game's window: SDL2 with an OpenGL ES 3 context (8-bit stencil, 24-bit depth), current on the
+/// The game's window: SDL2 with an OpenGL ES 3 context (no depth or stencil buffer), current on the
 /// thread that made it. It turns window events into the engine's input queue, focus, pause and quit,
 /// and is the main loop's FrameDriver. The renderer draws on Engine::Rendering into the context
 /// this makes.

@@ -277,6 +277,9 @@ public:
         for (const auto& s : BuiltInShaders()) programs.push_back(Build(s));
         for (size_t i = 0; i < programs.size(); ++i)
             if (programs[i].name == "Color") colorSlot = static_cast<int>(i);
+        GLint bits = 0;
+        glGetIntegerv(GL_STENCIL_BITS, &bits);
+        screenHasStencil = bits > 0;
     }
     ~GlDevice() override {
         if (lost) return;
@@ -286,6 +289,7 @@ public:
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);
         glDeleteTextures(1, &white);
+        DeleteLayer();
     }
 
     bool Drawing() const override { return !lost; }
@@ -342,11 +346,32 @@ public:
         targetWidth = width;
         targetHeight = height;
         if (lost) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        stencilMarked = true;  // what the last frame left, or nothing defined
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
+        stencilMarked = true;  // what the last frame left, or nothing defined
+        // A frame like the last one needs the stencil again: drawn on the layer from the start, it
+        // saves copying what was drawn before the first mask.
+        bool layer = !screenHasStencil && layerFrames > 0 && MakeLayer();
+        glBindFramebuffer(GL_FRAMEBUFFER, layer ? layerFramebuffer : 0);
+        onLayer = layer;
+        stencilThisFrame = false;
+    }
+
+    void EndFrame() override {
+        if (lost) return;
+        if (onLayer) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth, targetHeight,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            onLayer = false;
+        }
+        // A frame without a mask and the frames go straight to the screen again; the layer's memory
+        // goes with it.
+        layerFrames = stencilThisFrame ? LayerFramesKept : std::max(0, layerFrames - 1);
+        if (layerFrames == 0 && layerFramebuffer) DeleteLayer();
     }
 
     void Clear(const PixelRect& v, std::optional<Color> color) override {
@@ -355,7 +380,7 @@ public:
         // again between two cameras would be a pass over every pixel for nothing.
         bool whole = v.x <= 0 && v.y <= 0 && v.x + v.width >= targetWidth && v.y + v.height >= targetHeight;
         GLbitfield bits = 0;
-        if (stencilMarked || !whole) bits |= GL_STENCIL_BUFFER_BIT;
+        if ((stencilMarked || !whole) && HasStencil()) bits |= GL_STENCIL_BUFFER_BIT;
         if (whole) stencilMarked = false;
         if (color) bits |= GL_COLOR_BUFFER_BIT;
         if (!bits) return;
@@ -374,6 +399,7 @@ public:
 
     int Draw(const DrawList& list) override {
         if (lost || list.batches.empty()) return 0;
+        if (!HasStencil() && NeedsStencil(list)) MoveToLayer();
         const PixelRect& v = list.viewport;
         glViewport(v.x, targetHeight - v.y - v.height, v.width, v.height);
         glBindVertexArray(vao);
@@ -448,6 +474,7 @@ public:
                 stencilOn = wantStencil;
             }
             if (s.writeMask) stencilMarked = true;
+            if (wantStencil) stencilThisFrame = true;
             if (wantStencil) {
                 GLenum func = s.test == StencilTest::Equal      ? GL_EQUAL
                               : s.test == StencilTest::NotEqual ? GL_NOTEQUAL
@@ -499,6 +526,76 @@ public:
     void Lose() override { lost = true; }
 
 private:
+    /// Frames started on the layer after one that needed the stencil: only the next, so that the
+    /// layer's memory goes with the first frame without masks (a scene change, say).
+    static constexpr int LayerFramesKept = 1;
+
+    [[nodiscard]] bool HasStencil() const { return screenHasStencil || onLayer; }
+
+    static bool NeedsStencil(const DrawList& list) {
+        for (const Batch& b : list.batches) {
+            const StencilState& s = b.material->stencil;
+            if (b.indexCount > 0 && (s.test != StencilTest::Always || s.writeMask != 0)) return true;
+        }
+        return false;
+    }
+
+    /// The screen has no stencil (it costs the software rasteriser a pass over every pixel of every
+    /// frame, and most frames use none): a frame's first mask moves the frame to a layer that has one,
+    /// taking along what is drawn so far; EndFrame copies the layer to the screen.
+    void MoveToLayer() {
+        if (!MakeLayer()) return;
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, layerFramebuffer);
+        glBlitFramebuffer(0, 0, targetWidth, targetHeight, 0, 0, targetWidth, targetHeight,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
+        onLayer = true;
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        stencilMarked = false;
+    }
+
+    /// The layer at the target's size: a colour and a stencil buffer. False (drawing on without masks)
+    /// when the driver cannot make one.
+    bool MakeLayer() {
+        if (layerFramebuffer && layerWidth == targetWidth && layerHeight == targetHeight) return true;
+        DeleteLayer();
+        if (targetWidth <= 0 || targetHeight <= 0) return false;
+        glGenFramebuffers(1, &layerFramebuffer);
+        glGenRenderbuffers(1, &layerColor);
+        glGenRenderbuffers(1, &layerStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, layerColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, targetWidth, targetHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, layerStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, targetWidth, targetHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, layerColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, layerStencil);
+        bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            if (!warnedLayer) Log::Error("No framebuffer with a stencil: masks draw unmasked");
+            warnedLayer = true;
+            DeleteLayer();
+            return false;
+        }
+        layerWidth = targetWidth;
+        layerHeight = targetHeight;
+        return true;
+    }
+
+    void DeleteLayer() {
+        if (layerFramebuffer) glDeleteFramebuffers(1, &layerFramebuffer);
+        if (layerColor) glDeleteRenderbuffers(1, &layerColor);
+        if (layerStencil) glDeleteRenderbuffers(1, &layerStencil);
+        layerFramebuffer = layerColor = layerStencil = 0;
+        layerWidth = layerHeight = 0;
+    }
+
     /// Texels a screen pixel steps over beyond which a draw samples mipmaps: up to two, the full-size
     /// level filtered bilinearly still reads every texel.
     static constexpr float MipmapsAbove = 2.f;
@@ -698,6 +795,14 @@ private:
     int colorSlot = -1;  ///< The "Color" program.
     /// The stencil may hold marks: drawn into since it was last cleared whole.
     bool stencilMarked = true;
+    bool screenHasStencil = false;
+    /// The frame is drawn on the layer (the screen has no stencil and a mask needed one).
+    bool onLayer = false;
+    bool stencilThisFrame = false;
+    int layerFrames = 0;  ///< Frames the layer is still taken from the start.
+    bool warnedLayer = false;
+    GLuint layerFramebuffer = 0, layerColor = 0, layerStencil = 0;
+    int layerWidth = 0, layerHeight = 0;
     const Material* currentMaterial = nullptr;
     bool lost = false;
 };

@@ -59,10 +59,12 @@ public:
 
     /// Starts a frame on a target of that size in pixels.
     virtual void BeginFrame(int targetWidth, int targetHeight) = 0;
-    /// Clears a viewport's colour (when given) and always its stencil.
+    /// Clears a viewport's colour (when given) and its stencil, if the frame has one yet.
     virtual void Clear(const PixelRect& viewport, std::optional<Color> color) = 0;
     /// Draws the batches; returns the number of draw calls made.
     virtual int Draw(const DrawList& list) = 0;
+    /// Ends the frame: its picture is on the target, to be presented or read.
+    virtual void EndFrame() {}
     /// The target's pixels in `rect` (top-left origin), rows from the top, premultiplied.
     [[nodiscard]] virtual Image ReadPixels(const PixelRect& rect) = 0;
 

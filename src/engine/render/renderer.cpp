@@ -250,6 +250,7 @@ void Renderer::Render() {
             Submit(*main);
         }
     }
+    device->EndFrame();
     debug.Expire(engine.GetTime().Realtime());
 }
 

@@ -127,6 +127,50 @@ TEST_F(PixelScene, StencilMaskShowsReadersInsideOrOutside) {
     EXPECT_PIXEL(shot, 160 + 65, 90, Blue);
 }
 
+TEST_F(PixelScene, AMaskInALaterCameraKeepsWhatEarlierCamerasDrew) {
+    // The surface has no stencil: the first mask of a frame moves the frame to a layer with one.
+    SpriteRenderer& left = Box({-80.f, 0.f, 0.f}, {160.f, 180.f}, Color::Hex(Red));
+    left.GetObject().SetLayer(0);
+    Camera::Settings overlay;
+    overlay.orthographicSize = 90.f;
+    overlay.clear = Camera::Clear::Nothing;
+    overlay.cullingMask = 1u << 5;
+    overlay.depth = 1;
+    scene.GetScene().CreateObject("overlay camera").Add<Camera>(overlay);
+    Object& mask = scene.GetScene().CreateObject("mask");
+    mask.SetLayer(5);
+    mask.SetPosition(Vec2(40.f, 0.f));
+    mask.SetLocalScale(Vec2(80.f, 180.f));
+    auto& writer = mask.Add<SpriteRenderer>(Art().White());
+    writer.SetMaterial(StencilWriterMaterial(2));
+    writer.SetOrderInLayer(-1);
+    SpriteRenderer& reader = Box({0.f, 0.f, 0.f}, {320.f, 180.f}, Color::Hex(Blue));
+    reader.GetObject().SetLayer(5);
+    reader.SetMaterial(StencilReaderMaterial(2, true));
+    scene.GetRenderer().Cameras().front()->settings.cullingMask = 1u << 0;
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Image shot = scene.Frame();
+        EXPECT_PIXEL(shot, 40, 90, Red);     // the first camera's, from before the mask
+        EXPECT_PIXEL(shot, 200, 90, Blue);   // inside the mask
+        EXPECT_PIXEL(shot, 280, 90, Black);  // outside it: the cleared screen
+    }
+    // Without masks the frames go back to the screen, and draw the same.
+    mask.SetActive(false);
+    reader.GetObject().SetActive(false);
+    for (int frame = 0; frame < 40; ++frame) {
+        Image shot = scene.Frame();
+        EXPECT_PIXEL(shot, 40, 90, Red);
+        EXPECT_PIXEL(shot, 200, 90, Black);
+    }
+    mask.SetActive(true);
+    reader.GetObject().SetActive(true);
+    Image shot = scene.Frame();
+    EXPECT_PIXEL(shot, 40, 90, Red);
+    EXPECT_PIXEL(shot, 200, 90, Blue);
+    EXPECT_PIXEL(shot, 280, 90, Black);
+}
+
 TEST_F(PixelScene, NineSliceKeepsCornersAndStretchesTheRest) {
     // 30 x 30 picture: 10-pixel red corners, green edges, blue centre.
     SpriteRef panel = Picture("panel", 30, 30, [](int x, int y) {

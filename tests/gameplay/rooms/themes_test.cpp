@@ -229,23 +229,39 @@ TEST_F(ThemedRoomsTest, DressingGivesRoomsSkyLayersAndPropsAndTheRockEverywhereE
     for (size_t i = 0; i < level.ChildCount(); ++i) dressings += level.Child(i).Name() == "Dressing";
     EXPECT_EQ(dressings, 1);
 
-    // The rock covers both rooms and the margin, drawn only where no room marked the stencil.
+    // The rock fills the margin round both rooms and the space between them, shaped round the rooms: it
+    // needs no mask, and the rooms' sky none either.
     engine::Object* rock = dressing.Find("Rock");
     ASSERT_NE(rock, nullptr);
-    auto* mesh = rock->Get<engine::MeshRenderer>();
-    ASSERT_NE(mesh, nullptr);
-    ASSERT_TRUE(mesh->GetMaterial());
-    EXPECT_EQ(mesh->GetMaterial()->stencil.test, engine::StencilTest::NotEqual);
-    engine::Rect bounds = mesh->WorldBounds();
-    EXPECT_LE(bounds.min.x, -39.f);
-    EXPECT_GE(bounds.max.x, 66.f);
-    // Each room's sky marks the stencil and takes the theme's colour.
-    engine::Object* backdrop = a.GetObject().Find("Backdrop");
+    auto columns = rock->GetAllInChildren<engine::MeshRenderer>();
+    ASSERT_FALSE(columns.empty());
+    double rockArea = 0.0;
+    engine::Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
+    for (engine::MeshRenderer* column : columns) {
+        EXPECT_EQ(column->GetMaterial(), nullptr);
+        bounds = {glm::min(bounds.min, column->WorldBounds().min),
+                  glm::max(bounds.max, column->WorldBounds().max)};
+        const auto& v = column->Vertices();
+        const auto& indices = column->Indices();
+        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+            Vec2 p0 = v[indices[k]].position, p1 = v[indices[k + 1]].position,
+                 p2 = v[indices[k + 2]].position;
+            rockArea += 0.5 * ((p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y));
+            Vec2 centre = (p0 + p1 + p2) / 3.f;
+            EXPECT_FALSE(centre.x > 0.f && centre.x < 16.f && centre.y > 0.f && centre.y < 6.f)
+                << "in room A";
+            EXPECT_FALSE(centre.x > 17.f && centre.x < 27.f && centre.y > 0.f && centre.y < 8.f)
+                << "in room B";
+        }
+    }
+    EXPECT_NEAR(bounds.min.x, -40.f, 1e-3f);
+    EXPECT_NEAR(bounds.max.x, 67.f, 1e-3f);
+    EXPECT_NEAR(rockArea, 107.0 * 88.0 - 16.0 * 6.0 - 10.0 * 8.0, 0.5);
+    auto* backdrop = a.GetObject().Find("Backdrop");
     ASSERT_NE(backdrop, nullptr);
     auto* sky = backdrop->Get<engine::MeshRenderer>();
     ASSERT_NE(sky, nullptr);
-    ASSERT_TRUE(sky->GetMaterial());
-    EXPECT_EQ(sky->GetMaterial()->stencil.writeMask, mesh->GetMaterial()->stencil.readMask);
+    EXPECT_EQ(sky->GetMaterial(), nullptr);
     EXPECT_EQ(sky->GetColor(), theme.palette.sky);
     // Three layers a room, each kept inside its room; walls in the theme's pictures.
     auto* camera = b.GetObject().Get<Room::RoomCameraData>();

@@ -1,8 +1,11 @@
 #include "gameplay/rooms/themes/level_dressing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/random.h"
@@ -20,6 +23,7 @@
 #include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 #include "gameplay/rooms/graph/room_info.h"
 #include "gameplay/rooms/parallax/room_backdrop.h"
+#include "gameplay/rooms/themes/area_cutout.h"
 #include "gameplay/rooms/walls/room_constructor.h"
 #include "gameplay/rooms/walls/room_mask_generator.h"
 #include "gameplay/rooms/walls/room_wall_view.h"
@@ -36,14 +40,14 @@ constexpr int PropOrder = -8;
 constexpr int DustOrder = -7;
 constexpr int RockOrder = -5;
 
-/// The room's sky: its mask mesh, drawn in the sky colour and marking the room in the stencil.
-void PaintSky(Room::RoomInfo& room, const RoomTheme& theme, const engine::MaterialRef& writer) {
+/// The room's sky: its mask mesh, drawn in the sky colour.
+void PaintSky(Room::RoomInfo& room, const RoomTheme& theme) {
     auto* mask = room.GetObject().GetInChildren<Room::RoomMaskGenerator>(true);
     if (!mask) return;
     auto* fill = mask->GetObject().Get<engine::MeshRenderer>();
     if (!fill) return;
     fill->SetColor(theme.palette.sky);
-    fill->SetMaterial(writer);
+    fill->SetMaterial(nullptr);
     fill->SetSortingLayer("Background");
     fill->SetOrderInLayer(SkyOrder);
 }
@@ -68,10 +72,11 @@ float ReachToNextRoom(const engine::Object& wall, Vec2 backCentre, float in,
 }
 
 /// Fills every gap of the room's walls with sky, on past the wall's back to the room the passage leads
-/// to, so that the opening reads as one corridor; records the gaps' spans for the props.
+/// to, so that the opening reads as one corridor; records the gaps' spans for the props, and their
+/// corners in `open` (the rock leaves them clear).
 void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme,
-              const engine::MaterialRef& writer, const std::vector<Objects::QuadrangleArea2D>& others,
-              PropRoom& props) {
+              const std::vector<Objects::QuadrangleArea2D>& others, PropRoom& props,
+              std::vector<std::vector<Vec2>>& open) {
     auto* constructor = room.GetRoomConstructor();
     if (!constructor) return;
     for (auto [data, direction] : constructor->GetWallsGenerationData()) {
@@ -89,13 +94,15 @@ void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& the
                             {outerX, c.y + half.y},
                             {innerX, c.y + half.y}};
             std::vector<engine::MeshVertex> vertices;
-            for (Vec2 p : local)
+            std::vector<Vec2>& corners = open.emplace_back();
+            for (Vec2 p : local) {
                 vertices.push_back({wall->TransformPoint(p), Vec2(0.f), engine::Color::White});
+                corners.push_back(vertices.back().position);
+            }
             engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Gap");
             auto& mesh = o.Add<engine::MeshRenderer>();
             mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
             mesh.SetColor(theme.palette.sky);
-            mesh.SetMaterial(writer);
             mesh.SetSortingLayer("Background");
             mesh.SetOrderInLayer(SkyOrder);
 
@@ -258,27 +265,59 @@ void AddDust(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& them
     renderer.SetClipRect(b.ToRect());
 }
 
-/// The mass round the rooms: one quad over them all and the margin, its picture laid in world space,
-/// drawn only where no room marked the stencil.
-void AddRock(engine::Object& parent, const RoomTheme& theme, Vec2 min, Vec2 max,
-             const engine::MaterialRef& reader) {
-    engine::Object& o = parent.CreateChild("Rock");
-    auto& mesh = o.Add<engine::MeshRenderer>();
-    Vec2 corners[] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+/// The mass round the rooms: the rooms' bounds and the margin, less the rooms and their gaps (`open`),
+/// its picture laid in world space. Shapes rather than a mask: the rock draws only its own pixels, as
+/// opaque as the walls, and needs no stencil. Cut in columns about `column` wide, so that what is out
+/// of view is culled.
+void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::Rect& bounds,
+             std::span<const std::vector<Vec2>> open, float column) {
+    engine::Object& rock = parent.CreateChild("Rock");
+    engine::TextureRef texture;
     if (!theme.rockTexture.empty()) {
         engine::TextureSettings s;
         s.repeat = true;
-        mesh.SetTexture(parent.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s));
-        std::vector<engine::MeshVertex> vertices;
-        for (Vec2 c : corners)
-            vertices.push_back({c, Vec2(c.x / theme.rockSize, -c.y / theme.rockSize), engine::Color::White});
-        mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
-    } else {
-        mesh.SetPolygon(corners, theme.palette.rock);
+        texture = parent.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s);
     }
-    mesh.SetMaterial(reader);
-    mesh.SetSortingLayer("Background");
-    mesh.SetOrderInLayer(RockOrder);
+    std::vector<std::vector<Vec2>> pieces = CutOutAreas(bounds, open);
+    std::map<int, std::vector<const std::vector<Vec2>*>> columns;
+    for (const std::vector<Vec2>& piece : pieces) {
+        Vec2 centre(0.f);
+        for (Vec2 p : piece) centre += p;
+        centre /= static_cast<float>(piece.size());
+        columns[static_cast<int>(std::floor((centre.x - bounds.min.x) / column))].push_back(&piece);
+    }
+    for (const auto& [index, inColumn] : columns) {
+        std::vector<engine::MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        const engine::Color color = texture ? engine::Color::White : theme.palette.rock;
+        auto vertex = [&](Vec2 p) {
+            Vec2 uv = texture ? Vec2(p.x / theme.rockSize, -p.y / theme.rockSize) : Vec2(0.f);
+            vertices.push_back({p, uv, color});
+        };
+        for (const std::vector<Vec2>* piece : inColumn) {
+            auto first = static_cast<std::uint32_t>(vertices.size());
+            auto n = static_cast<std::uint32_t>(piece->size());
+            for (Vec2 p : *piece) vertex(p);
+            if (n == 3 || n == 4) {
+                // A triangle or a plain quad: no corner of a neighbour on its sides.
+                for (std::uint32_t k = 1; k + 1 < n; ++k)
+                    indices.insert(indices.end(), {first, first + k, first + k + 1});
+                continue;
+            }
+            // More corners lie on its top or bottom: a fan from its middle keeps every one a corner.
+            Vec2 centre(0.f);
+            for (Vec2 p : *piece) centre += p;
+            vertex(centre / static_cast<float>(n));
+            for (std::uint32_t k = 0; k < n; ++k)
+                indices.insert(indices.end(), {first + n, first + k, first + (k + 1) % n});
+        }
+        engine::Object& o = rock.CreateChild("Rock Column");
+        auto& mesh = o.Add<engine::MeshRenderer>();
+        mesh.SetMesh(std::move(vertices), std::move(indices));
+        if (texture) mesh.SetTexture(texture);
+        mesh.SetSortingLayer("Background");
+        mesh.SetOrderInLayer(RockOrder);
+    }
 }
 
 }  // namespace
@@ -290,8 +329,7 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
         old->Destroy();
     }
     engine::Object& dressing = levelRoot.CreateChild("Dressing");
-    auto writer = engine::StencilWriterMaterial(settings.roomMaskBit, true);
-    auto reader = engine::StencilReaderMaterial(settings.roomMaskBit, false);
+    std::vector<std::vector<Vec2>> open;
 
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     std::uint64_t roomSeed = settings.seed;
@@ -309,12 +347,13 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
             view->SetSettings(std::move(look));
             if (auto* constructor = room->GetRoomConstructor()) view->Refresh(*constructor);
         }
-        PaintSky(*room, theme, writer);
+        PaintSky(*room, theme);
+        open.push_back(room->Area().Points());
         PropRoom propRoom;
         std::vector<Objects::QuadrangleArea2D> others;
         for (Room::RoomInfo* other : rooms)
             if (other != room) others.push_back(other->Area());
-        FillGaps(*room, dressing, theme, writer, others, propRoom);
+        FillGaps(*room, dressing, theme, others, propRoom, open);
         if (auto* camera = room->GetRoomCameraData()) {
             BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
             ShiftLayers(*camera, roomSeed);
@@ -325,7 +364,8 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
         if (settings.dust) AddDust(*room, dressing, theme, roomSeed);
     }
     if (min.x <= max.x)
-        AddRock(dressing, theme, min - Vec2(settings.rockMargin), max + Vec2(settings.rockMargin), reader);
+        AddRock(dressing, theme, {min - Vec2(settings.rockMargin), max + Vec2(settings.rockMargin)}, open,
+                4.f * settings.halfViewWidth);
     return dressing;
 }
 

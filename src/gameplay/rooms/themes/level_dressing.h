@@ -15,9 +15,7 @@ struct LevelDressingSettings {
     std::uint64_t seed = 1;       ///< The same seed dresses a level the same way (a hash of its id, say).
     float rockMargin = 40.f;      ///< Units of rock drawn round the level's rooms.
     float halfViewWidth = 12.5f;  ///< Half the widest view the camera takes, in units (the backdrops' reach).
-    /// The stencil bit that marks the rooms' insides (the rock is drawn where it is clear).
-    std::uint8_t roomMaskBit = 0x40;
-    bool dust = true;  ///< Specks floating in every room, in the palette's dust colour.
+    bool dust = true;             ///< Specks floating in every room, in the palette's dust colour.
     PropPlanSettings props;
 };
 
@@ -27,11 +25,10 @@ struct LevelDressingSettings {
 /// sky, and everything outside the rooms becomes the theme's rock. All of it is drawn in the
 /// "Background" sorting layer, behind the playfield, and none of it is solid.
 ///
-/// Drawing order in "Background": the rooms' sky (which also marks the rooms in the stencil, order
-/// -100), the far, middle and near layers (-30, -20, -10), a soft shadow under the ceiling and along the
-/// side walls (-9), props (-8), dust (-7), then the rock
-/// wherever no room is (-5). Returns the object that holds it all, a child of `levelRoot` named
-/// "Dressing"; dressing again replaces it.
+/// Drawing order in "Background": the rooms' sky (order -100), the far, middle and near layers (-30,
+/// -20, -10), a soft shadow under the ceiling and along the side walls (-9), props (-8), dust (-7),
+/// then the rock wherever no room or gap is (-5), shaped round them ("Rock", in columns). Returns the object
+/// that holds it all, a child of `levelRoot` named "Dressing"; dressing again replaces it.
 engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
                            const LevelDressingSettings& settings = {});
 
