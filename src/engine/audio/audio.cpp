@@ -4,27 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source_core.h"
 #include "engine/core/log.h"
+#include "engine/core/mapped_file.h"
 
 namespace engine {
-namespace {
-
-bool ReadFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(in.gcount()) == size;
-}
-
-}  // namespace
 
 Audio::Audio(AudioSettings settings_) : settings(std::move(settings_)) {
     audio_detail::BackendSettings backendSettings;
@@ -110,11 +96,14 @@ std::shared_ptr<AudioClip> Audio::ReadClip(const std::string& name, ClipLoad loa
             return nullptr;
         }
     }
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
+    // Mapped rather than read: a streamed clip keeps the file and reads it as it plays, and a decoded
+    // one drops it once decoded.
+    MappedFile file;
+    if (!file.Open(path)) {
         Log::Error("Sound \"{}\" cannot be read from {}: check that the file exists.", name, path.string());
         return nullptr;
     }
+    std::span<const std::uint8_t> bytes = file.Bytes();
     const std::string extension = AsciiLower(path.extension().string());
     std::string error;
     PcmData pcm;
@@ -126,7 +115,7 @@ std::shared_ptr<AudioClip> Audio::ReadClip(const std::string& name, ClipLoad loa
             if (probe.Open(bytes, error)) {
                 const int channels = probe.Channels(), rate = probe.SampleRate();
                 const std::int64_t frames = probe.Frames();
-                return std::make_shared<AudioClip>(name, std::move(bytes), channels, rate, frames);
+                return std::make_shared<AudioClip>(name, std::move(file), channels, rate, frames);
             }
         } else if (DecodeOgg(bytes, pcm, error)) {
             return std::make_shared<AudioClip>(name, std::move(pcm));

@@ -9,7 +9,7 @@ AudioClip::AudioClip(std::string name_, PcmData pcm_)
       sampleRate(pcm.sampleRate),
       frames(pcm.Frames()) {}
 
-AudioClip::AudioClip(std::string name_, std::vector<std::uint8_t> oggFile_, int channels_, int sampleRate_,
+AudioClip::AudioClip(std::string name_, MappedFile oggFile_, int channels_, int sampleRate_,
                      std::int64_t frames_)
     : name(std::move(name_)),
       oggFile(std::move(oggFile_)),

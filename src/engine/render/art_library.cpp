@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gpu_device.h"
@@ -20,6 +21,10 @@
 
 namespace engine {
 namespace {
+
+/// Clear texels kept around the visible part of a cropped picture, so that filtering and its first
+/// mipmaps see clear neighbours at the cut as they did in the whole picture.
+constexpr int CropMargin = 4;
 
 std::string DefaultDirectory() {
     std::string base;
@@ -214,7 +219,7 @@ SpriteRef ArtLibrary::Insert(const std::string& name, Image image, float pixelsP
     return sprite;
 }
 
-SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int height) {
+SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int height, SpriteUse use) {
     // As Insert does with the decoded picture, from its size alone.
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
@@ -250,39 +255,52 @@ SpriteRef ArtLibrary::InsertPending(const std::string& name, int width, int heig
         load.texture = std::make_shared<Texture>(device, name, texelsWide, texelsHigh, TextureSettings{});
         load.texture->SetTexelScale(static_cast<float>(reduction));
         sprite->texture = load.texture;
+        // A nine-sliced picture maps its borders by texture coordinates of its own: kept whole.
+        load.crop = use == SpriteUse::Rebuilds && sprite->border == Vec4(0.f);
     }
     sprites[name] = entry;
     load.sprite = sprite;
-    load.pixels = Decode(name, reduction, width, height, sprite->pixelSize);
-    pending.push_back(std::move(load));
-    Collect(false);
+    load.reduction = reduction;
+    load.width = width;
+    load.height = height;
+    load.pixelSize = sprite->pixelSize;
+    Enqueue(std::move(load));
     return sprite;
 }
 
 std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int reduction, int width,
-                                                    int height, std::optional<Vec2> pixelSize) {
+                                                    int height, std::optional<Vec2> pixelSize, bool crop) {
     // The pixels are reserved here, so their memory comes from (and goes back to) the main thread's
     // heap rather than staying with a worker's.
     Image image;
     int wide = reduction >= 2 ? (width + 1) / 2 : width, high = reduction >= 2 ? (height + 1) / 2 : height;
     image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4);
-    return workers->Run(
-        [path = PathOf(name), reduction, pixelSize, closing = closing, image = std::move(image)]() mutable {
-            Decoded decoded;
-            if (closing->load()) return decoded;
-            std::string error;
-            if (!LoadPicture(path, reduction, image, &error))
-                throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
-            if (pixelSize)
-                decoded.coverage = MeasureCoverage(image, *pixelSize);
-            else
-                decoded.coverage.opaque = IsOpaque(image);
-            decoded.image = std::move(image);
-            return decoded;
-        });
+    return workers->Run([path = PathOf(name), reduction, pixelSize, crop, closing = closing,
+                         image = std::move(image)]() mutable {
+        Decoded decoded;
+        if (closing->load()) return decoded;
+        std::string error;
+        if (!LoadPicture(path, reduction, image, &error))
+            throw std::runtime_error(error.empty() ? "cannot be decoded" : error);
+        if (pixelSize)
+            decoded.coverage = MeasureCoverage(image, *pixelSize);
+        else
+            decoded.coverage.opaque = IsOpaque(image);
+        if (crop) {
+            // Worth it only when a good part is clear (a backdrop drawn on a taller canvas, say).
+            std::optional<PixelRect> visible = VisibleBounds(image, CropMargin);
+            if (visible && static_cast<long>(visible->width) * visible->height * 8 <=
+                               static_cast<long>(image.width) * image.height * 7) {
+                Crop(image, *visible);
+                decoded.cropped = visible;
+            }
+        }
+        decoded.image = std::move(image);
+        return decoded;
+    });
 }
 
-void ArtLibrary::Deliver(PendingLoad& load) {
+bool ArtLibrary::Deliver(PendingLoad& load) {
     Decoded decoded;
     try {
         decoded = load.pixels.get();
@@ -291,13 +309,38 @@ void ArtLibrary::Deliver(PendingLoad& load) {
             missing.push_back(load.name);
             Log::Error("Picture \"{}\" ({}) cannot be read: {}", load.name, PathOf(load.name), e.what());
         }
-        return;
+        return false;
     }
+    if (decoded.cropped && !(load.crop && load.sprite && load.texture)) {
+        // Asked for since by a caller that keeps its texture coordinates: the whole picture after all.
+        const PixelRect& kept = *decoded.cropped;
+        Image whole(load.texture ? load.texture->Width() : kept.x + kept.width,
+                    load.texture ? load.texture->Height() : kept.y + kept.height);
+        whole.premultiplied = true;
+        for (int y = 0; y < kept.height; ++y)
+            std::copy_n(&decoded.image.pixels[static_cast<size_t>(y) * kept.width * 4],
+                        static_cast<size_t>(kept.width) * 4,
+                        &whole.pixels[(static_cast<size_t>(kept.y + y) * whole.width + kept.x) * 4]);
+        decoded.image = std::move(whole);
+        decoded.cropped.reset();
+    }
+    bool moved = false;
     const Image& image = decoded.image;
     if (load.placement) {
         atlas->Fill(*load.placement, image);
     } else if (load.texture) {
         load.texture->SetOpaque(decoded.coverage.opaque);
+        if (decoded.cropped && load.sprite) {
+            // The texture holds the visible part; the sprite's texture coordinates reach past it, where
+            // clamping repeats the clear margin, so every texel drawn is the one it was.
+            const PixelRect& kept = *decoded.cropped;
+            Vec2 whole(static_cast<float>(load.texture->Width()), static_cast<float>(load.texture->Height()));
+            Vec2 origin(static_cast<float>(kept.x), static_cast<float>(kept.y));
+            Vec2 size(static_cast<float>(kept.width), static_cast<float>(kept.height));
+            load.sprite->uvMin = -origin / size;
+            load.sprite->uvMax = (whole - origin) / size;
+            moved = true;
+        }
         load.texture->Update(image);
     }
     // Built before its pixels came, a sprite's renderers draw all of it until they learn where it shows.
@@ -306,29 +349,55 @@ void ArtLibrary::Deliver(PendingLoad& load) {
         load.sprite->opaque = decoded.coverage.opaque;
         ++load.sprite->version;
     }
+    return moved;
+}
+
+void ArtLibrary::Enqueue(PendingLoad load) {
+    pending.push_back(std::move(load));
+    Collect(false);
+}
+
+void ArtLibrary::StartDecodes() {
+    for (PendingLoad& load : pending) {
+        if (load.started) continue;
+        int wide = load.reduction >= 2 ? (load.width + 1) / 2 : load.width;
+        int high = load.reduction >= 2 ? (load.height + 1) / 2 : load.height;
+        size_t bytes = static_cast<size_t>(wide) * static_cast<size_t>(high) * 4;
+        if (decodingBytes > 0 && decodingBytes + bytes > settings.decodeBudget) return;
+        load.started = true;
+        load.bytes = bytes;
+        decodingBytes += bytes;
+        load.pixels = Decode(load.name, load.reduction, load.width, load.height, load.pixelSize, load.crop);
+    }
 }
 
 void ArtLibrary::Collect(bool wait) {
-    // Decoded pictures wait here only briefly: a few at a time hold their pixels.
-    size_t keep = wait ? 0 : static_cast<size_t>(2 * std::max(1, workers->Threads()) + 2);
-    size_t done = 0;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        PendingLoad& load = pending[i];
-        bool ready = load.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!ready && pending.size() - done <= keep) continue;
-        Deliver(load);
-        ++done;
-        load.name.clear();
-        load.placement.reset();
-        load.texture.reset();
-        load.sprite.reset();
+    // Decoded pictures wait here only briefly, and only as many are decoded at once as the budget
+    // holds: a level asks for all its pictures in one frame, and their buffers then come and go a
+    // few at a time instead of all being held together.
+    for (;;) {
+        StartDecodes();
+        size_t done = 0;
+        for (PendingLoad& load : pending) {
+            if (!load.started) break;
+            if (load.done) continue;
+            if (!wait && load.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            if (Deliver(load)) uvsChanged = true;
+            decodingBytes -= load.bytes;
+            ++done;
+            load.done = true;
+            load.placement.reset();
+            load.texture.reset();
+            load.sprite.reset();
+        }
+        if (done > 0) std::erase_if(pending, [](const PendingLoad& load) { return load.done; });
+        if (pending.empty() || (!wait && done == 0)) return;
     }
-    if (done == 0) return;
-    std::erase_if(pending, [](const PendingLoad& load) { return !load.pixels.valid(); });
 }
 
-void ArtLibrary::FinishLoading() {
+bool ArtLibrary::FinishLoading() {
     if (!pending.empty()) Collect(true);
+    return std::exchange(uvsChanged, false);
 }
 
 SpriteRef ArtLibrary::Placeholder(const std::string& name) {
@@ -342,11 +411,17 @@ SpriteRef ArtLibrary::Placeholder(const std::string& name) {
     return sprite;
 }
 
-SpriteRef ArtLibrary::GetSprite(std::string_view name) {
-    if (auto it = sprites.find(name); it != sprites.end()) return it->second.sprite;
+SpriteRef ArtLibrary::GetSprite(std::string_view name, SpriteUse use) {
+    if (auto it = sprites.find(name); it != sprites.end()) {
+        // A caller that keeps its texture coordinates gets them as they are now, and final.
+        if (use == SpriteUse::Fixed)
+            for (PendingLoad& load : pending)
+                if (load.sprite == it->second.sprite) load.crop = false;
+        return it->second.sprite;
+    }
     std::string key(name);
     int width = 0, height = 0;
-    if (ReadImageSize(PathOf(name), width, height)) return InsertPending(key, width, height);
+    if (ReadImageSize(PathOf(name), width, height)) return InsertPending(key, width, height, use);
     std::string error;
     Image image = LoadImageFile(PathOf(name), &error);
     if (image.Empty()) {
@@ -380,9 +455,10 @@ TextureRef ArtLibrary::GetTexture(std::string_view name, TextureSettings texture
         PendingLoad load;
         load.name = key;
         load.texture = texture;
-        load.pixels = Decode(key, reduction, fileWidth, fileHeight, std::nullopt);
-        pending.push_back(std::move(load));
-        Collect(false);
+        load.reduction = reduction;
+        load.width = fileWidth;
+        load.height = fileHeight;
+        Enqueue(std::move(load));
         return texture;
     }
     std::string error;
@@ -463,12 +539,12 @@ void ArtLibrary::RegisterSpriteSet(std::string_view set, std::string_view themeK
     ++themeVersion;
 }
 
-SpriteRef ArtLibrary::GetSpriteFromSet(std::string_view set) {
+SpriteRef ArtLibrary::GetSpriteFromSet(std::string_view set, SpriteUse use) {
     auto it = sets.find(set);
     if (it != sets.end()) {
         auto chosen = it->second.find(theme);
         if (chosen == it->second.end()) chosen = it->second.find(std::string_view{});
-        if (chosen != it->second.end()) return GetSprite(chosen->second);
+        if (chosen != it->second.end()) return GetSprite(chosen->second, use);
     }
     std::string key = fmt::format("set {} ({})", set, theme);
     if (reported.insert(key).second) {

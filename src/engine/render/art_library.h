@@ -43,6 +43,20 @@ struct ArtSettings {
     /// Threads that decode pictures while the frame goes on: -1 picks the cores less one (at most
     /// four), 0 decodes each picture on the spot, when it is first asked for.
     int decodeThreads = -1;
+    /// Bytes of decoded pixels that may be on their way at once (their buffers, held until their
+    /// textures take them); one picture always goes, however large. Lower keeps a level load's peak
+    /// memory down, higher decodes more pictures side by side.
+    size_t decodeBudget = size_t{4} << 20;
+};
+
+/// How a caller of ArtLibrary::GetSprite uses the sprite's texture coordinates.
+enum class SpriteUse : std::uint8_t {
+    Fixed,  ///< Reads them when it builds and keeps what it built (the usual).
+    /// Builds again whenever the sprite's version grows (a SpriteRenderer). A large picture with a
+    /// texture of its own may then leave out its clear edges: its texture holds the visible part, and
+    /// once its pixels arrive its texture coordinates reach past that part, where the texture is
+    /// clear, so it looks the same in less memory.
+    Rebuilds,
 };
 
 /// The pictures of the game by name: "ui/panel" is assets/art/ui/panel.png (rasterised from
@@ -72,7 +86,7 @@ public:
     ArtLibrary& operator=(const ArtLibrary&) = delete;
 
     /// The sprite of that picture, loading and packing it on first use; a placeholder when missing.
-    SpriteRef GetSprite(std::string_view name);
+    SpriteRef GetSprite(std::string_view name, SpriteUse use = SpriteUse::Fixed);
     /// The picture as a texture of its own (for repeating backgrounds and large art).
     TextureRef GetTexture(std::string_view name, TextureSettings settings = {});
     /// Whether the picture exists on disk (or was added).
@@ -102,7 +116,7 @@ public:
     /// Names the picture that `set` shows under `theme`; theme "" is the fallback for any theme.
     void RegisterSpriteSet(std::string_view set, std::string_view theme, std::string_view spriteName);
     /// The sprite `set` shows under the current theme (or its fallback); a placeholder when neither.
-    SpriteRef GetSpriteFromSet(std::string_view set);
+    SpriteRef GetSpriteFromSet(std::string_view set, SpriteUse use = SpriteUse::Fixed);
     void SetTheme(std::string_view theme);
     [[nodiscard]] const std::string& Theme() const { return theme; }
     /// Grows whenever the theme or a set changes, so renderers know to look again.
@@ -111,8 +125,9 @@ public:
     /// Frees sprites, pages and textures nothing outside the library refers to; returns how many.
     size_t ReleaseUnused();
     /// Waits for the pictures still being decoded and hands their pixels to their textures (main
-    /// thread, before drawing). Cheap when nothing is pending.
-    void FinishLoading();
+    /// thread, before drawing). Cheap when nothing is pending. True when a sprite's texture coordinates
+    /// changed meanwhile (see SpriteUse::Rebuilds): what was built from it must be built again.
+    bool FinishLoading();
     /// Pictures placed whose pixels have not reached their texture yet.
     [[nodiscard]] size_t PendingCount() const { return pending.size(); }
 
@@ -146,10 +161,20 @@ private:
     struct Decoded {
         Image image;  ///< Premultiplied, already reduced.
         PictureCoverage coverage;
+        /// Where `image` lies in the whole picture's texels when its clear edges were cut away.
+        std::optional<PixelRect> cropped;
     };
-    /// A picture being decoded: where its pixels go once they are ready.
+    /// A picture waiting for its decode or being decoded: where its pixels go once they are ready.
     struct PendingLoad {
         std::string name;
+        int reduction = 1;  ///< What Decode is asked for.
+        int width = 0;
+        int height = 0;
+        std::optional<Vec2> pixelSize;
+        bool crop = false;     ///< Its texture may leave out the picture's clear edges.
+        size_t bytes = 0;      ///< Of its decode buffer, while it is decoding.
+        bool started = false;  ///< Its decode was started (`pixels` is its result).
+        bool done = false;     ///< Delivered (or failed): to be dropped.
         std::future<Decoded> pixels;
         std::optional<TextureAtlas::Placement> placement;
         TextureRef texture;              ///< When it has a texture of its own.
@@ -160,15 +185,21 @@ private:
     float ScaleOf(std::string_view name) const;
     SpriteRef Insert(const std::string& name, Image image, float pixelsPerUnit);
     /// GetSprite's path for a PNG: placed from its header, decoded off the main thread.
-    SpriteRef InsertPending(const std::string& name, int width, int height);
+    SpriteRef InsertPending(const std::string& name, int width, int height, SpriteUse use);
     /// Starts decoding `name` (a file of `width` x `height` pixels) at a reduction of `reduction` each way,
     /// then measures where it shows anything as a sprite of `pixelSize` texels (only whether it is
     /// opaque when `pixelSize` is nothing).
     std::future<Decoded> Decode(const std::string& name, int reduction, int width, int height,
-                                std::optional<Vec2> pixelSize);
+                                std::optional<Vec2> pixelSize, bool crop);
+    /// Queues a picture for decoding, then starts what the budget allows.
+    void Enqueue(PendingLoad load);
+    /// Starts the queued decodes, in order, while their buffers stay within the budget (at least one
+    /// runs while any waits).
+    void StartDecodes();
     /// Hands the ready pictures to their textures; with `wait`, every one, else only those done.
     void Collect(bool wait);
-    void Deliver(PendingLoad& load);
+    /// Hands over one picture; true when its sprite's texture coordinates changed.
+    bool Deliver(PendingLoad& load);
     SpriteRef Placeholder(const std::string& name);
     void ApplyManifest(Sprite& sprite, float pixelsPerArtUnit, int reduction) const;
 
@@ -191,6 +222,8 @@ private:
     SpriteRef white;
     TextureRef softLine;
     std::vector<PendingLoad> pending;
+    size_t decodingBytes = 0;  ///< The buffers of the decodes started and not yet delivered.
+    bool uvsChanged = false;   ///< A delivery moved a sprite's texture coordinates since FinishLoading.
     std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<WorkerPool> workers;  ///< Last: it ends first, before what its jobs fill.
 };

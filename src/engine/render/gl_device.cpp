@@ -307,13 +307,16 @@ public:
         GLint filter = s.linear ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        Allocate(width, height, s);
+        // Its storage comes with its first pixels (or its first draw): a picture still decoding
+        // holds its decode buffer alone, not that and a texture as large.
+        unallocated[id] = {width, height, s.format};
         return id;
     }
 
     void ResizeTexture(std::uint32_t id, int width, int height, const TextureSettings& s) override {
         if (lost || !id) return;
         glBindTexture(GL_TEXTURE_2D, id);
+        unallocated.erase(id);
         Allocate(width, height, s);
     }
 
@@ -321,6 +324,7 @@ public:
                        const void* pixels, int rowPixels) override {
         if (lost || !id) return;
         glBindTexture(GL_TEXTURE_2D, id);
+        AllocateBound(id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
         bool single = s.format == TextureFormat::R8;
@@ -332,6 +336,7 @@ public:
     void GenerateMipmaps(std::uint32_t id) override {
         if (lost || !id) return;
         glBindTexture(GL_TEXTURE_2D, id);
+        AllocateBound(id);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
 
@@ -340,6 +345,7 @@ public:
         GLuint name = id;
         glDeleteTextures(1, &name);
         mipmapped.erase(name);
+        unallocated.erase(name);
     }
 
     void BeginFrame(int width, int height) override {
@@ -443,6 +449,7 @@ public:
             GLuint tex = b.texture && b.texture->GpuId() ? b.texture->GpuId() : white;
             glBindTexture(GL_TEXTURE_2D, tex);
             if (tex != white) {
+                AllocateBound(tex);
                 // Mipmaps only for a draw that shrinks its picture to under half: nearer its size the
                 // full-size level alone looks as good (sharper) and samples at less than half the cost.
                 bool shrunk = Shrinks(list, b, *b.texture) && b.texture->PrepareMipmaps();
@@ -652,6 +659,15 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
 
+    /// Gives the bound texture `id` its storage if it has none yet (cleared, as a new texture is).
+    void AllocateBound(GLuint id) {
+        if (unallocated.empty()) return;
+        auto it = unallocated.find(id);
+        if (it == unallocated.end()) return;
+        Allocate(it->second.width, it->second.height, TextureSettings{.format = it->second.format});
+        unallocated.erase(it);
+    }
+
     void Allocate(int width, int height, const TextureSettings& s) {
         bool single = s.format == TextureFormat::R8;
         glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, width, height, 0, single ? GL_RED : GL_RGBA,
@@ -758,6 +774,7 @@ private:
                     if (it == p.samplerUnits.end() || !prop.texture) break;
                     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(it->second));
                     glBindTexture(GL_TEXTURE_2D, prop.texture->GpuId() ? prop.texture->GpuId() : white);
+                    AllocateBound(prop.texture->GpuId());
                     break;
                 }
             }
@@ -790,6 +807,13 @@ private:
     std::unordered_map<std::string, bool> warnedShaders;
     /// Textures whose minifying filter is now a mipmapped one, by GL name.
     std::unordered_map<GLuint, bool> mipmapped;
+    struct Storage {
+        int width = 0;
+        int height = 0;
+        TextureFormat format = TextureFormat::Rgba8;
+    };
+    /// Textures made whose storage is not allocated yet, by GL name, with the size they were made at.
+    std::unordered_map<GLuint, Storage> unallocated;
     int targetWidth = 0, targetHeight = 0;
     int currentProgram = -1;
     int colorSlot = -1;  ///< The "Color" program.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -311,6 +312,52 @@ bool SavePng(const Image& source, const std::string& path) {
     if (!ok) Log::Error("Cannot write {}: {}", path, IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+std::optional<PixelRect> VisibleBounds(const Image& image, int margin) {
+    if (image.Empty()) return std::nullopt;
+    const auto rowBytes = static_cast<size_t>(image.width) * 4;
+    int top = image.height, bottom = -1, left = image.width, right = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.pixels.data() + static_cast<size_t>(y) * rowBytes;
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width; ++x)
+            if (row[static_cast<size_t>(x) * 4 + 3] != 0) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = image.width - 1; x >= first; --x)
+            if (row[static_cast<size_t>(x) * 4 + 3] != 0) {
+                last = x;
+                break;
+            }
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0) return std::nullopt;
+    PixelRect rect;
+    rect.x = std::max(0, left - margin);
+    rect.y = std::max(0, top - margin);
+    rect.width = std::min(image.width, right + 1 + margin) - rect.x;
+    rect.height = std::min(image.height, bottom + 1 + margin) - rect.y;
+    return rect;
+}
+
+void Crop(Image& image, const PixelRect& rect) {
+    const auto from = static_cast<size_t>(image.width) * 4, to = static_cast<size_t>(rect.width) * 4;
+    // Each row moves to an earlier place (or stays), so going down the rows never overwrites one
+    // still to be moved.
+    for (int y = 0; y < rect.height; ++y) {
+        const std::uint8_t* source =
+            image.pixels.data() + static_cast<size_t>(rect.y + y) * from + static_cast<size_t>(rect.x) * 4;
+        std::memmove(image.pixels.data() + static_cast<size_t>(y) * to, source, to);
+    }
+    image.width = rect.width;
+    image.height = rect.height;
+    image.pixels.resize(to * static_cast<size_t>(rect.height));
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/render/render_types.h"
 
 namespace engine {
 
@@ -29,6 +32,13 @@ struct Image {
     /// (transparent beyond the edges), as a mipmap level is made. Premultiplied pictures average right.
     [[nodiscard]] Image Halved() const;
 };
+
+/// The smallest rectangle (from the top left) that holds every pixel of the picture that is not fully
+/// transparent, grown by `margin` pixels on each side as far as the picture goes; nothing when it is clear
+/// all over.
+std::optional<PixelRect> VisibleBounds(const Image& image, int margin);
+/// Keeps only `rect` of the picture (which it must lie within), moving the rows in place.
+void Crop(Image& image, const PixelRect& rect);
 
 /// Reads a PNG or JPEG; an empty image when it cannot (the reason goes to `error` when given). Safe to
 /// call from any thread.

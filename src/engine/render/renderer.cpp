@@ -231,6 +231,9 @@ void Renderer::Render() {
             ++stats.cameras;
             auto start = clock::now();
             BuildCamera(*camera);
+            // A picture that arrived without its clear edges moved its sprite's texture coordinates:
+            // what was built from them is built again before it is drawn.
+            if (art->FinishLoading()) BuildCamera(*camera);
             stats.buildMilliseconds +=
                 std::chrono::duration<double, std::milli>(clock::now() - start).count();
             PixelRect viewport = camera->PixelViewport();

@@ -80,14 +80,14 @@ void SpriteRenderer::Refresh() {
         ArtLibrary& art = GetEngine().GetRenderer().Art();
         if (themeVersion != art.ThemeVersion() || !sprite) {
             themeVersion = art.ThemeVersion();
-            SpriteRef chosen = art.GetSpriteFromSet(setName);
+            SpriteRef chosen = art.GetSpriteFromSet(setName, SpriteUse::Rebuilds);
             if (chosen != sprite) {
                 sprite = std::move(chosen);
                 MarkDirty();
             }
         }
     } else if (!sprite && !spriteName.empty()) {
-        sprite = GetEngine().GetRenderer().Art().GetSprite(spriteName);
+        sprite = GetEngine().GetRenderer().Art().GetSprite(spriteName, SpriteUse::Rebuilds);
         MarkDirty();
     }
     // A new material may allow (or forbid) leaving out the picture's transparent parts, and a picture

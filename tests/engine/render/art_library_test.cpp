@@ -239,5 +239,52 @@ TEST_F(ArtFolder, APictureIsPlacedFromItsHeaderAndFilledOnceDecoded) {
     }
 }
 
+TEST_F(ArtFolder, ALargePictureKeepsOnlyItsVisiblePartForARendererThatBuildsAgain) {
+    // A 64 x 64 field, clear but for a block at columns 10 to 19 and rows 40 to 47.
+    Image field(64, 64, 0u);
+    for (int y = 40; y < 48; ++y)
+        for (int x = 10; x < 20; ++x) field.Set(x, y, 0x40c0ffffu);
+    Write("p/field", field);
+    Write("p/other", field);
+
+    Image cut = field;
+    std::optional<PixelRect> visible = VisibleBounds(cut, 4);
+    ASSERT_TRUE(visible);
+    EXPECT_EQ(*visible, (PixelRect{6, 36, 18, 16})) << "the block and four clear texels around it";
+    Crop(cut, *visible);
+    ASSERT_EQ(cut.width, 18);
+    ASSERT_EQ(cut.height, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 18; ++x) ASSERT_EQ(cut.At(x, y), field.At(x + 6, y + 36)) << x << "," << y;
+    EXPECT_FALSE(VisibleBounds(Image(4, 4, 0u), 4)) << "clear all over";
+
+    for (int threads : {0, 3}) {
+        SCOPED_TRACE(threads);
+        ArtLibrary art(
+            CreateNullDevice(),
+            ArtSettings{.directory = dir.string(), .maxAtlasedSize = 32, .decodeThreads = threads});
+        SpriteRef trimmed = art.GetSprite("p/field", SpriteUse::Rebuilds);
+        SpriteRef other = art.GetSprite("p/other", SpriteUse::Rebuilds);
+        // Asked for again by a caller that keeps what it built: what it reads now stays right.
+        ASSERT_EQ(art.GetSprite("p/other"), other);
+        Vec2 readMin = other->uvMin, readMax = other->uvMax;
+        EXPECT_TRUE(art.FinishLoading()) << "texture coordinates moved";
+        EXPECT_FALSE(art.FinishLoading());
+        EXPECT_EQ(other->uvMin, readMin);
+        EXPECT_EQ(other->uvMax, readMax);
+        Vec2 otherSize(static_cast<float>(other->texture->Width()),
+                       static_cast<float>(other->texture->Height()));
+        EXPECT_EQ((other->Uv(Vec2(1.f, 0.f)) - other->Uv(Vec2(0.f, 1.f))) * otherSize, Vec2(64.f));
+        ASSERT_EQ(trimmed->texture->Width(), 18);
+        ASSERT_EQ(trimmed->texture->Height(), 16);
+        EXPECT_EQ(trimmed->pixelSize, Vec2(64.f)) << "the same size in the world";
+        // Each point of the picture still meets the texel it did: the picture's top left and bottom
+        // right land 6, 36 and 58, 28 texels beyond the kept part's corners.
+        Vec2 size(18.f, 16.f);
+        EXPECT_EQ(trimmed->Uv(Vec2(0.f, 1.f)) * size, Vec2(-6.f, -36.f));
+        EXPECT_EQ(trimmed->Uv(Vec2(1.f, 0.f)) * size, Vec2(58.f, 28.f));
+    }
+}
+
 }  // namespace
 }  // namespace engine

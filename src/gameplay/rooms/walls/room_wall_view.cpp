@@ -100,7 +100,10 @@ void RoomWallView::Refresh(RoomConstructor& constructor) {
 
             auto& fill = piece.Add<engine::MeshRenderer>();
             fill.SetSortingLayer(s.sortingLayer);
-            fill.SetOrderInLayer(s.orderInLayer);
+            // Every wall and ceiling comes one step before every floor (a room's floor is its last
+            // piece anyway), so that the rooms in view draw their walls in one batch and their floors
+            // in another, instead of alternating pictures room by room.
+            fill.SetOrderInLayer(floor ? s.orderInLayer : s.orderInLayer - 1);
             Vec2 corners[] = {{innerX, fillLow}, {outerX, fillLow}, {outerX, fillHigh}, {innerX, fillHigh}};
             const engine::TextureRef& picture = floor ? pictures.floor : pictures.wall;
             if (picture) {

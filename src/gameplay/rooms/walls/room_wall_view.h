@@ -40,7 +40,9 @@ public:
         std::string trimTexture;   ///< Strip under the floor's lit edge; empty: none.
         engine::Vec2 trimSize{2.f, 0.36f};  ///< Units: one repeat's length along the floor, its depth.
         std::string sortingLayer = "Default";
-        int orderInLayer = 10;  ///< The fill; trims, outlines and the lit edge draw up to 3 above.
+        /// The floor's fill; the walls' and ceiling's fill draw one below, trims, shades, outlines and
+        /// the lit edge up to 3 above.
+        int orderInLayer = 10;
     };
 
     RoomWallView() = default;
