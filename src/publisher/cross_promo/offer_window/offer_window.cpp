@@ -118,10 +118,12 @@ void OfferWindow::LoadArt() {
         if (!image) continue;
         auto [at, added] = read.try_emplace(file);
         if (added) at->second = ReadPicture(GetEngine(), file);
-        // Objects the window shows and hides itself (the reward effect) keep their state when read.
-        const bool active = object->ActiveSelf();
-        ShowTexture(*image, at->second);
-        if (at->second) object->SetActive(active);
+        // A picture that was read leaves its object as it is (the window shows and hides the reward
+        // effect itself); one that cannot be read hides it.
+        if (at->second)
+            image->SetTexture(at->second);
+        else
+            object->SetActive(false);
     }
     art.clear();
 }
