@@ -36,6 +36,22 @@ std::uint64_t CellKey(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
+/// The culling grid's column (or row) of a coordinate, for cells `size` units wide.
+int CellOf(float v, float size) {
+    return static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f)));
+}
+
+/// Takes `r` out of `list` by moving the last element into its place; `place` is an element's field
+/// that holds its index in the list (-1 once out).
+template <class Place>
+void SwapRemove(std::vector<Renderable*>& list, Renderable& r, Place place) {
+    auto at = static_cast<size_t>(place(r));
+    list[at] = list.back();
+    place(*list[at]) = static_cast<std::ptrdiff_t>(at);
+    list.pop_back();
+    place(r) = -1;
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -122,17 +138,9 @@ void Renderer::AddRenderable(Renderable& r) {
 
 void Renderer::RemoveRenderable(Renderable& r) {
     if (r.registryIndex < 0) return;
-    auto index = static_cast<size_t>(r.registryIndex);
-    renderables[index] = renderables.back();
-    renderables[index]->registryIndex = static_cast<std::ptrdiff_t>(index);
-    renderables.pop_back();
-    r.registryIndex = -1;
-    std::vector<Renderable*>& turn = turns[r.serial % turns.size()];
-    auto at = static_cast<size_t>(r.turnIndex);
-    turn[at] = turn.back();
-    turn[at]->turnIndex = static_cast<std::ptrdiff_t>(at);
-    turn.pop_back();
-    r.turnIndex = -1;
+    SwapRemove(renderables, r, [](Renderable& x) -> std::ptrdiff_t& { return x.registryIndex; });
+    SwapRemove(turns[r.serial % turns.size()], r,
+               [](Renderable& x) -> std::ptrdiff_t& { return x.turnIndex; });
     Unfile(r);
     if (!r.mobile) r.GetObject().RemoveDrawWatch(r);
     r.mobile = false;
@@ -160,11 +168,7 @@ void Renderer::SetAlways(Renderable& r, bool always) {
         alwaysLooked.push_back(&r);
         return;
     }
-    auto at = static_cast<size_t>(r.alwaysIndex);
-    alwaysLooked[at] = alwaysLooked.back();
-    alwaysLooked[at]->alwaysIndex = static_cast<std::ptrdiff_t>(at);
-    alwaysLooked.pop_back();
-    r.alwaysIndex = -1;
+    SwapRemove(alwaysLooked, r, [](Renderable& x) -> std::ptrdiff_t& { return x.alwaysIndex; });
 }
 
 void Renderer::FileInCells(Renderable& r) {
@@ -201,13 +205,10 @@ void Renderer::Refile(Renderable& r) {
                   std::isfinite(key->max.x) && std::isfinite(key->max.y);
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     if (placed) {
-        auto cell = [size](float v) {
-            return static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f)));
-        };
-        x0 = cell(key->min.x);
-        y0 = cell(key->min.y);
-        x1 = cell(key->max.x);
-        y1 = cell(key->max.y);
+        x0 = CellOf(key->min.x, size);
+        y0 = CellOf(key->min.y, size);
+        x1 = CellOf(key->max.x, size);
+        y1 = CellOf(key->max.y, size);
         placed = static_cast<std::int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) <= MaxFiledCells;
     }
     if (!placed) {
@@ -257,8 +258,8 @@ void Renderer::GatherCandidates(const Rect& near, const Rect& far) {
     for (Renderable* r : alwaysLooked) take(r);
     // Those filed near the view.
     float size = settings.cullingCellSize;
-    auto cell = [size](float v) { return static_cast<int>(std::floor(std::clamp(v / size, -1e9f, 1e9f))); };
-    int x0 = cell(near.min.x), y0 = cell(near.min.y), x1 = cell(near.max.x), y1 = cell(near.max.y);
+    int x0 = CellOf(near.min.x, size), y0 = CellOf(near.min.y, size), x1 = CellOf(near.max.x, size),
+        y1 = CellOf(near.max.y, size);
     if (static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(cells.size())) {
         for (auto& [key, filed] : cells) {
             auto x = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
