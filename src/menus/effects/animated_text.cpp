@@ -40,9 +40,22 @@ AnimatedText::Floating& AnimatedText::MakeCopy(std::string_view text) {
     return floating.back();
 }
 
-void AnimatedText::Animate(Floating& f) {
+void AnimatedText::Stop(Floating& f) {
     for (engine::Tween& tween : f.tweens) tween.Kill();
     f.tweens.clear();
+}
+
+engine::Tween AnimatedText::FadeAway(engine::Object& copy, float seconds) {
+    engine::Handle<engine::Object> handle = &copy;
+    return engine::FadeTo(*copy.Get<engine::CanvasGroup>(), 0.f, seconds)
+        .SetOwner(*this)
+        .OnComplete([handle] {
+            if (handle) handle->Destroy();
+        });
+}
+
+void AnimatedText::Animate(Floating& f) {
+    Stop(f);
     engine::Object& copy = *f.copy;
     auto& rect = *copy.Get<engine::RectTransform>();
     auto& group = *copy.Get<engine::CanvasGroup>();
@@ -68,26 +81,15 @@ void AnimatedText::Animate(Floating& f) {
     rise.Append(Lumiro::UI::Kit::AnchorMoveTo(rect, f.home + settings.floatOffset, settings.floatDuration)
                     .SetEase(engine::Ease::OutQuad));
     rise.SetOwner(*this);
-    engine::Handle<engine::Object> handle = &copy;
-    engine::Tween fade =
-        engine::FadeTo(group, 0.f, settings.floatDuration).SetOwner(*this).OnComplete([handle] {
-            if (handle) handle->Destroy();
-        });
-    f.tweens = {scale, tilt, rise, fade};
+    f.tweens = {scale, tilt, rise, FadeAway(copy, settings.floatDuration)};
 }
 
 void AnimatedText::HurryOthers(const engine::Object* keep) {
     for (Floating& f : floating) {
         engine::Object* copy = f.copy.Get();
         if (!copy || copy == keep) continue;
-        for (engine::Tween& tween : f.tweens) tween.Kill();
-        f.tweens.clear();
-        engine::Handle<engine::Object> handle = copy;
-        f.tweens.push_back(engine::FadeTo(*copy->Get<engine::CanvasGroup>(), 0.f, settings.hurryDuration)
-                               .SetOwner(*this)
-                               .OnComplete([handle] {
-                                   if (handle) handle->Destroy();
-                               }));
+        Stop(f);
+        f.tweens.push_back(FadeAway(*copy, settings.hurryDuration));
     }
 }
 

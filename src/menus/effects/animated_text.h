@@ -63,6 +63,10 @@ private:
     void Animate(Floating& floating);
     /// Fades every copy but `keep` out within `hurryDuration`.
     void HurryOthers(const engine::Object* keep);
+    /// Ends the copy's tweens.
+    static void Stop(Floating& floating);
+    /// Fades `copy` out over `seconds`, then destroys it.
+    engine::Tween FadeAway(engine::Object& copy, float seconds);
 
     std::vector<Floating> floating;          ///< Those still up (and some gone: skipped, then dropped).
     engine::Handle<engine::Label> sumLabel;  ///< The copy PlayAmount adds to.
