@@ -279,17 +279,18 @@ void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::Rect&
         texture = parent.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s);
     }
     std::vector<std::vector<Vec2>> pieces = CutOutAreas(bounds, open);
-    std::map<int, std::vector<const std::vector<Vec2>*>> columns;
-    for (const std::vector<Vec2>& piece : pieces) {
+    auto centreOf = [](const std::vector<Vec2>& piece) {
         Vec2 centre(0.f);
         for (Vec2 p : piece) centre += p;
-        centre /= static_cast<float>(piece.size());
-        columns[static_cast<int>(std::floor((centre.x - bounds.min.x) / column))].push_back(&piece);
-    }
+        return centre / static_cast<float>(piece.size());
+    };
+    std::map<int, std::vector<const std::vector<Vec2>*>> columns;
+    for (const std::vector<Vec2>& piece : pieces)
+        columns[static_cast<int>(std::floor((centreOf(piece).x - bounds.min.x) / column))].push_back(&piece);
+    const engine::Color color = texture ? engine::Color::White : theme.palette.rock;
     for (const auto& [index, inColumn] : columns) {
         std::vector<engine::MeshVertex> vertices;
         std::vector<std::uint32_t> indices;
-        const engine::Color color = texture ? engine::Color::White : theme.palette.rock;
         auto vertex = [&](Vec2 p) {
             Vec2 uv = texture ? Vec2(p.x / theme.rockSize, -p.y / theme.rockSize) : Vec2(0.f);
             vertices.push_back({p, uv, color});
@@ -305,9 +306,7 @@ void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::Rect&
                 continue;
             }
             // More corners lie on its top or bottom: a fan from its middle keeps every one a corner.
-            Vec2 centre(0.f);
-            for (Vec2 p : *piece) centre += p;
-            vertex(centre / static_cast<float>(n));
+            vertex(centreOf(*piece));
             for (std::uint32_t k = 0; k < n; ++k)
                 indices.insert(indices.end(), {first + n, first + k, first + (k + 1) % n});
         }
