@@ -95,16 +95,12 @@ std::shared_ptr<engine::Texture> ReadPicture(engine::Engine& engine, const std::
     return texture;
 }
 
-void ShowTexture(engine::RawImage& image, std::shared_ptr<engine::Texture> texture) {
-    const bool shown = texture != nullptr;
-    image.SetTexture(std::move(texture));
-    image.GetObject().SetActive(shown);
-}
-
 }  // namespace
 
 void OfferWindow::SetPicture(engine::RawImage& image, const std::filesystem::path& file) {
-    ShowTexture(image, ReadPicture(image.GetEngine(), file));
+    auto texture = ReadPicture(image.GetEngine(), file);
+    image.GetObject().SetActive(texture != nullptr);
+    image.SetTexture(std::move(texture));
 }
 
 void OfferWindow::AddArt(engine::RawImage& image, std::filesystem::path file) {
