@@ -248,10 +248,12 @@ void PhysicsWorld::Impl::GatherContacts() {
 
 void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::vector<ContactEvent>& enters,
                                         std::vector<ContactEvent>& stays) {
-    // Triggers are found here for every pair of bodies, since the simulation makes contacts only when one
-    // of the two is dynamic. A pair can change only when one of its colliders changed: a moving body that
-    // moved, a shape rebuilt, a body teleported, enabled or retyped, a filter changed. The pairs of the
-    // others stand as they were.
+    // Triggers are found here, since the simulation makes contacts only when one of the two is dynamic.
+    // Two static colliders never meet: a trigger senses what moves by physics (a kinematic or dynamic
+    // body), and walls, floors and props a level is full of would otherwise pair with every zone they
+    // touch, each step, for as long as the level lasts. A pair can change only when one of its colliders
+    // changed: a moving body that moved, a shape rebuilt, a body teleported, enabled or retyped, a
+    // filter changed. The pairs of the others stand as they were.
     const std::uint64_t componentsAdded = engine.GetWorld().ComponentsAdded();
     if (allPairsDirty) {
         for (auto& c : colliders) MarkPairsDirty(*c);
@@ -287,6 +289,7 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::v
         if (!live(*changed)) continue;
         bool isTrigger = changed->collider->settings.isTrigger;
         b2Body* body = changed->fixtures.front()->GetBody();
+        bool moving = body->GetType() != b2_staticBody;
         for (b2Fixture* f : changed->fixtures) {
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 b2AABB box;
@@ -294,6 +297,7 @@ void PhysicsWorld::Impl::GatherTriggers(std::vector<ContactEvent>& exits, std::v
                 QueryProxies(box, [&](b2FixtureProxy* proxy) {
                     b2Fixture* g = proxy->fixture;
                     if (g->GetBody() == body) return;
+                    if (!moving && g->GetBody()->GetType() == b2_staticBody) return;
                     ColliderRecord* other = RecordOf(g);
                     if (!other || !other->collider || found.contains(KeyOf(*changed, *other))) return;
                     if (isTrigger) {

@@ -35,8 +35,9 @@ struct PhysicsSettings {
 /// deactivating or destroying its object, disabling its rigidbody) are raised at once, inside that call,
 /// to components whose objects are not being destroyed.
 ///
-/// Triggers report enter, stay and exit between colliders of any two bodies (static, kinematic or
-/// dynamic), except two colliders of the same body. Collisions need one dynamic body.
+/// Triggers report enter, stay and exit between colliders of two bodies of which one at least is
+/// kinematic or dynamic (two static colliders, a Rigidbody of type Static among them, never meet), except
+/// two colliders of the same body. Collisions need one dynamic body.
 ///
 /// Drawing: for bodies with interpolation, Interpolate() puts their objects at the pose between the last
 /// two steps, and EndRender() (after the frame was drawn) puts back the simulated pose. Outside of drawing,

@@ -98,26 +98,32 @@ TEST_F(PhysicsContacts, TriggersBetweenStaticAndKinematicBodies) {
                                         "zone trigger stay projectile", "projectile trigger stay zone",
                                         "zone trigger exit projectile", "projectile trigger exit zone"}));
 
-    // Two static colliders: a trigger put onto a wall by moving its object.
+    // Two static colliders never meet: not a trigger put onto a wall by moving its object, nor one
+    // over a body retyped to Static, which leaves the zone there and then.
     Object& wall = Ground("wall", {20.f, 0.f}, {1.f, 4.f});
     Record(wall);
     Step();
     journal.Clear();
     zone.SetPosition(Vec2(20.5f, 0.f));
     Step();
-    EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"zone trigger enter wall", "wall trigger enter zone"}));
-    journal.Clear();
-    zone.SetPosition(Vec2(30.f, 0.f));
     Step();
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"zone trigger exit wall", "wall trigger exit zone"}));
+    EXPECT_TRUE(journal.lines.empty()) << journal.lines.front();
+    rb.SetVelocity({0.f, 0.f});
+    projectile.SetPosition(Vec2(20.5f, 0.f));
+    Step();
+    EXPECT_EQ(journal.Count("zone trigger enter projectile"), 1);
+    journal.Clear();
+    rb.SetType(BodyType::Static);
+    Step();
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"zone trigger exit projectile", "projectile trigger exit zone"}));
 }
 
 TEST_F(PhysicsContacts, ExitsAreRaisedAtOnceWhenAColliderGoesAway) {
     Object& zone = Ground("zone", {0.f, 0.f}, {4.f, 4.f});
     zone.Get<BoxCollider>()->SetTrigger(true);
-    Object& a = Ground("a", {0.f, 0.f}, {1.f, 1.f});
-    Object& b = Ground("b", {1.f, 0.f}, {1.f, 1.f});
+    Object& a = DynamicBox("a", {0.f, 0.f}, Vec2(1.f), {.type = BodyType::Kinematic});
+    Object& b = DynamicBox("b", {1.f, 0.f}, Vec2(1.f), {.type = BodyType::Kinematic});
     Object& c = DynamicBox("c", {-1.f, 0.f}, Vec2(0.5f), {.gravityScale = 0.f});
     Record(zone);
     Step();
@@ -275,6 +281,7 @@ TEST_F(PhysicsContacts, AStillTriggerSeesWhatChangesAroundIt) {
     Object& holder = Make("holder", {10.f, 0.f});
     Object& wall = holder.CreateChild("wall");
     wall.Add<BoxCollider>(Vec2(1.f));
+    wall.Add<Rigidbody>(RigidbodySettings{.type = BodyType::Kinematic});
     Object& sleeper = DynamicBox("sleeper", {0.f, -0.5f}, Vec2(0.5f));
     sleeper.Get<Rigidbody>()->SetGravityScale(0.f);
     Step(60);  // the box falls asleep inside the zone; its stays go on
@@ -288,7 +295,7 @@ TEST_F(PhysicsContacts, AStillTriggerSeesWhatChangesAroundIt) {
         std::vector<std::string> seen;
     };
     std::vector<Case> cases{
-        {"a static collider carried in by its parent",
+        {"a body carried in by its parent",
          [&] { holder.SetPosition(Vec2(0.5f, 0.f)); },
          {"zone trigger enter wall", "zone trigger stay sleeper"}},
         {"its layer filtered out",
@@ -325,7 +332,7 @@ TEST_F(PhysicsContacts, AStayReachesAListenerAddedAfterThePairWasFound) {
     Object& zone = Ground("zone", {0.f, 0.f}, {2.f, 2.f});
     zone.Get<BoxCollider>()->SetTrigger(true);
     Record(zone);
-    Object& wall = Ground("wall", {0.5f, 0.f}, Vec2(1.f));
+    Object& wall = DynamicBox("wall", {0.5f, 0.f}, Vec2(1.f), {.type = BodyType::Kinematic});
     Step(3);
     EXPECT_EQ(journal.Count("zone trigger stay wall"), 2);
     journal.Clear();
