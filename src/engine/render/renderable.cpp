@@ -127,6 +127,10 @@ void Renderable::PrepareWorld() {
     bounds = {lo, hi};
 }
 
+bool Renderable::InSight() const {
+    return !renderer || registryIndex < 0 || renderer->HadInSight(inSightFrame);
+}
+
 std::optional<Rect> Renderable::CullingKey() {
     if (transformVersion == ~0ull) return std::nullopt;
     if (transformVersion == GetObject().TransformVersion()) return bounds;

@@ -80,6 +80,10 @@ public:
 
     /// World-space bounds of what is drawn (empty when nothing is).
     [[nodiscard]] Rect WorldBounds();
+    /// Whether a camera had it in sight at the last frame drawn: drawn, or lying within a view's size
+    /// of the picture. True while nothing draws it (the engine not drawing frames, the renderer off, no
+    /// frame drawn since it was added), so that what is spared while unseen goes on as usual then.
+    [[nodiscard]] bool InSight() const;
     [[nodiscard]] std::uint64_t CreationOrder() const { return serial; }
 
 protected:
@@ -156,12 +160,14 @@ private:
     Rect cullKey;                     ///< The CullingKey it was filed by.
     std::ptrdiff_t alwaysIndex = -1;  ///< In the list looked at every frame, or -1.
     std::ptrdiff_t turnIndex = -1;    ///< In its list of renderers rebuilt in the same turn.
+    int filedLayer = 0;               ///< The object layer whose grid and turns hold it.
     int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;  ///< The grid cells it is filed in.
     /// Moving every frame: looked at every frame, its object unwatched, until it stands still again.
     bool mobile = false;
     int movedStreak = 0;  ///< Frames in a row its object moved (or, when mobile, stood).
     std::uint64_t lastMovedFrame = 0;
     std::uint64_t seenVersion = ~0ull;  ///< The object's transform version at the last look, when mobile.
+    std::uint64_t inSightFrame = 0;     ///< The renderer's frame count when a camera last had it in sight.
 };
 
 }  // namespace engine

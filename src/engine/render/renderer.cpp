@@ -127,11 +127,11 @@ void Renderer::AddRenderable(Renderable& r) {
     r.sortingLayer = SortingLayerIndex(r.sortingLayerName);
     r.registryIndex = static_cast<std::ptrdiff_t>(renderables.size());
     renderables.push_back(&r);
-    std::vector<Renderable*>& turn = turns[r.serial % turns.size()];
-    r.turnIndex = static_cast<std::ptrdiff_t>(turn.size());
-    turn.push_back(&r);
+    r.filedLayer = r.GetObject().Layer();
+    JoinTurn(r);
     r.mobile = false;
     r.movedStreak = 0;
+    r.inSightFrame = frameCount;  // seen until a frame drawn says otherwise
     r.GetObject().AddDrawWatch(r);
     Refile(r);
 }
@@ -139,8 +139,7 @@ void Renderer::AddRenderable(Renderable& r) {
 void Renderer::RemoveRenderable(Renderable& r) {
     if (r.registryIndex < 0) return;
     SwapRemove(renderables, r, [](Renderable& x) -> std::ptrdiff_t& { return x.registryIndex; });
-    SwapRemove(turns[r.serial % turns.size()], r,
-               [](Renderable& x) -> std::ptrdiff_t& { return x.turnIndex; });
+    LeaveTurn(r);
     Unfile(r);
     if (!r.mobile) r.GetObject().RemoveDrawWatch(r);
     r.mobile = false;
@@ -172,11 +171,13 @@ void Renderer::SetAlways(Renderable& r, bool always) {
 }
 
 void Renderer::FileInCells(Renderable& r) {
+    auto& cells = grids[static_cast<size_t>(r.filedLayer)].cells;
     for (int x = r.cellX0; x <= r.cellX1; ++x)
         for (int y = r.cellY0; y <= r.cellY1; ++y) cells[CellKey(x, y)].push_back(&r);
 }
 
 void Renderer::UnfileFromCells(Renderable& r) {
+    auto& cells = grids[static_cast<size_t>(r.filedLayer)].cells;
     for (int x = r.cellX0; x <= r.cellX1; ++x)
         for (int y = r.cellY0; y <= r.cellY1; ++y) {
             auto it = cells.find(CellKey(x, y));
@@ -197,8 +198,31 @@ void Renderer::Unfile(Renderable& r) {
     SetAlways(r, false);
 }
 
+std::vector<Renderable*>& Renderer::TurnOf(const Renderable& r) {
+    return grids[static_cast<size_t>(r.filedLayer)].turns[r.serial % DeferredFrames];
+}
+
+void Renderer::JoinTurn(Renderable& r) {
+    std::vector<Renderable*>& turn = TurnOf(r);
+    r.turnIndex = static_cast<std::ptrdiff_t>(turn.size());
+    turn.push_back(&r);
+}
+
+void Renderer::LeaveTurn(Renderable& r) {
+    SwapRemove(TurnOf(r), r, [](Renderable& x) -> std::ptrdiff_t& { return x.turnIndex; });
+}
+
+void Renderer::MoveToLayer(Renderable& r, int layer) {
+    UnfileFromCells(r);
+    LeaveTurn(r);
+    r.filedLayer = layer;
+    JoinTurn(r);
+}
+
 void Renderer::Refile(Renderable& r) {
-    if (r.registryIndex < 0 || r.mobile) return;
+    if (r.registryIndex < 0) return;
+    if (int layer = r.GetObject().Layer(); layer != r.filedLayer) MoveToLayer(r, layer);
+    if (r.mobile) return;
     std::optional<Rect> key = r.CullingKey();
     float size = settings.cullingCellSize;
     bool placed = key && size > 0.f && std::isfinite(key->min.x) && std::isfinite(key->min.y) &&
@@ -227,7 +251,7 @@ void Renderer::Refile(Renderable& r) {
     FileInCells(r);
 }
 
-void Renderer::GatherCandidates(const Rect& near, const Rect& far) {
+void Renderer::GatherCandidates(const Rect& near, const Rect& far, std::uint32_t layers) {
     // What moved since the last look is filed again first, by where its built shape is carried.
     engine.GetWorld().TakeDrawMovedObjects(drawMoved);
     for (const Handle<Object>& h : drawMoved) {
@@ -255,30 +279,37 @@ void Renderer::GatherCandidates(const Rect& near, const Rect& far) {
         auto i = static_cast<size_t>(r->registryIndex);
         candidateBits[i / 64] |= std::uint64_t{1} << (i % 64);
     };
-    for (Renderable* r : alwaysLooked) take(r);
-    // Those filed near the view.
+    // (These are kept apart from the layers' grids, as a renderer that keeps moving is not told of its
+    // object's layer changing: its layer is read now.)
+    for (Renderable* r : alwaysLooked)
+        if ((layers >> (r->GetObject().Layer() & 31)) & 1u) take(r);
     float size = settings.cullingCellSize;
     int x0 = CellOf(near.min.x, size), y0 = CellOf(near.min.y, size), x1 = CellOf(near.max.x, size),
         y1 = CellOf(near.max.y, size);
-    if (static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(cells.size())) {
-        for (auto& [key, filed] : cells) {
-            auto x = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
-            auto y = static_cast<int>(static_cast<std::uint32_t>(key));
-            if (x < x0 || x > x1 || y < y0 || y > y1) continue;
-            for (Renderable* r : filed) take(r);
-        }
-    } else {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) {
-                auto it = cells.find(CellKey(x, y));
-                if (it == cells.end()) continue;
-                for (Renderable* r : it->second) take(r);
+    for (std::uint32_t left = layers; left; left &= left - 1) {
+        LayerGrid& grid = grids[static_cast<size_t>(std::countr_zero(left))];
+        // Those filed near the view.
+        auto& cells = grid.cells;
+        if (static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1) > static_cast<double>(cells.size())) {
+            for (auto& [key, filed] : cells) {
+                auto x = static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+                auto y = static_cast<int>(static_cast<std::uint32_t>(key));
+                if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+                for (Renderable* r : filed) take(r);
             }
-    }
-    // Those whose turn it is to be rebuilt though far off.
-    for (Renderable* r : turns[(turns.size() - frameCount % turns.size()) % turns.size()]) {
-        if (r->alwaysIndex >= 0) continue;
-        if ((r->serial + frameCount) % FarDeferredFrames == 0 || r->cullKey.Overlaps(far)) take(r);
+        } else {
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y) {
+                    auto it = cells.find(CellKey(x, y));
+                    if (it == cells.end()) continue;
+                    for (Renderable* r : it->second) take(r);
+                }
+        }
+        // Those whose turn it is to be rebuilt though far off.
+        for (Renderable* r : grid.turns[(DeferredFrames - frameCount % DeferredFrames) % DeferredFrames]) {
+            if (r->alwaysIndex >= 0) continue;
+            if ((r->serial + frameCount) % FarDeferredFrames == 0 || r->cullKey.Overlaps(far)) take(r);
+        }
     }
     // In the registry's order, as a walk of every renderer would go (what a build asks of the art
     // library comes in the same order).
@@ -295,6 +326,10 @@ std::vector<Camera*> Renderer::Cameras() const {
         return a->serial < b->serial;
     });
     return ordered;
+}
+
+bool Renderer::HadInSight(std::uint64_t frame) const {
+    return frame == frameCount || !engine.Drawing();
 }
 
 Camera* Renderer::MainCamera() const {
@@ -315,7 +350,7 @@ void Renderer::BuildCamera(Camera& camera) {
     items.clear();
     // The renderers left out of the candidates are those a look would cull at once: they stand still,
     // lie more than a view away and it is not their turn. Each renderer counts as considered.
-    GatherCandidates(near, far);
+    GatherCandidates(near, far, mask);
     stats.considered += static_cast<int>(renderables.size());
     stats.culled += static_cast<int>(renderables.size() - candidates.size());
     for (Renderable* r : candidates) {
@@ -343,9 +378,13 @@ void Renderer::BuildCamera(Camera& camera) {
             return (r->serial + frameCount) % every == 0;
         };
         bool moved = r->transformVersion != object.TransformVersion();
-        if (!moved && !r->bounds.Overlaps(near) && !inTurn(r->bounds)) {
-            ++stats.culled;
-            continue;
+        if (!moved) {
+            if (r->bounds.Overlaps(near)) {
+                r->inSightFrame = frameCount;
+            } else if (!inTurn(r->bounds)) {
+                ++stats.culled;
+                continue;
+            }
         }
         // One that moved (a mover far off, what rides it) is judged by its built shape carried along:
         // outside the view it draws nothing, and its world geometry is made only once it may show.
@@ -353,13 +392,16 @@ void Renderer::BuildCamera(Camera& camera) {
         // shape as last built stays a view away.
         if (moved) {
             std::optional<Rect> carried = r->MovedBounds(true);
+            if (carried && carried->Overlaps(near)) r->inSightFrame = frameCount;
             if (carried && !carried->Overlaps(view)) {
                 ++stats.culled;
                 continue;
             }
             if (!carried) {
                 std::optional<Rect> last = r->MovedBounds(false);
-                if (last && !last->Overlaps(near) && !inTurn(*last)) {
+                if (!last || last->Overlaps(near))
+                    r->inSightFrame = frameCount;
+                else if (!inTurn(*last)) {
                     ++stats.culled;
                     continue;
                 }

@@ -105,6 +105,9 @@ public:
     [[nodiscard]] std::vector<Camera*> Cameras() const;
     /// The first camera in render order, or nullptr.
     [[nodiscard]] Camera* MainCamera() const;
+    /// Whether a renderer that a camera last had in sight when `frame` frames had been rendered has it
+    /// in sight now (Renderable::InSight): at the last frame drawn, or always while frames are not drawn.
+    [[nodiscard]] bool HadInSight(std::uint64_t frame) const;
     [[nodiscard]] size_t RenderableCount() const { return renderables.size(); }
 
     // Called by Camera and Renderable as they are enabled and disabled.
@@ -125,8 +128,12 @@ private:
     };
     void BuildCamera(Camera& camera);
     /// Takes the renderers a camera may have to look at this frame into `candidates`, in registry order.
-    void GatherCandidates(const Rect& near, const Rect& far);
+    void GatherCandidates(const Rect& near, const Rect& far, std::uint32_t layers);
     void Unfile(Renderable& renderable);
+    void MoveToLayer(Renderable& renderable, int layer);
+    std::vector<Renderable*>& TurnOf(const Renderable& renderable);
+    void JoinTurn(Renderable& renderable);
+    void LeaveTurn(Renderable& renderable);
     void FileInCells(Renderable& renderable);
     void UnfileFromCells(Renderable& renderable);
     void SetAlways(Renderable& renderable, bool always);
@@ -163,10 +170,15 @@ private:
     static constexpr int StillFrames = 60;
     // Culling looks only at what may show: the renderers filed in the grid cells near the view, those
     // whose place is not known (never built, or moved while built empty, or spanning too many cells),
-    // and those whose turn to be rebuilt it is.
-    std::unordered_map<std::uint64_t, std::vector<Renderable*>> cells;
+    // and those whose turn to be rebuilt it is. Each object layer has a grid of its own, so that a
+    // camera meets only the layers it draws (the interface's camera, whose view spans thousands of
+    // units, none of the level's).
+    struct LayerGrid {
+        std::unordered_map<std::uint64_t, std::vector<Renderable*>> cells;
+        std::array<std::vector<Renderable*>, DeferredFrames> turns;  ///< By serial modulo DeferredFrames.
+    };
+    std::array<LayerGrid, 32> grids;
     std::vector<Renderable*> alwaysLooked;
-    std::array<std::vector<Renderable*>, DeferredFrames> turns;  ///< By serial modulo DeferredFrames.
     std::vector<Handle<Object>> drawMoved;
     std::vector<std::uint64_t> candidateBits;  ///< One bit a registry index.
     std::vector<Renderable*> candidates;

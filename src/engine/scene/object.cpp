@@ -35,7 +35,11 @@ Engine& Object::GetEngine() const {
 
 void Object::SetLayer(int value) {
     int clamped = std::clamp(value, 0, 31);
-    if (clamped != layer && transformWatches) QueueAsMoved();
+    if (clamped != layer) {
+        if (transformWatches) QueueAsMoved();
+        // Renderers are filed for culling by layer.
+        if (!drawWatchers.empty()) QueueAsDrawMoved();
+    }
     layer = clamped;
 }
 

@@ -115,6 +115,40 @@ TEST_F(HeadlessScene, FarRenderersAreSeenAsSoonAsTheyMoveInAndSoonWhenTheyGrowIn
     EXPECT_LE(frames, 8);
 }
 
+TEST_F(HeadlessScene, ACameraHasInSightWhatLiesWithinAViewOfItsPicture) {
+    renderer.SetTargetSize(1920, 1080);
+    Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // sees x in [-8.9, 8.9]: in sight up to 26.7
+    SpriteRenderer& shown = Dot({0.f, 0.f});
+    SpriteRenderer& beside = Dot({20.f, 0.f});
+    SpriteRenderer& far = Dot({60.f, 0.f});
+    SpriteRenderer& hidden = Dot({0.f, 0.f}, 5);
+    EXPECT_TRUE(far.InSight()) << "nothing is drawn yet";
+    Frame();
+    EXPECT_TRUE(far.InSight()) << "nor was it built: where it lies was not known";
+    Frame();
+    EXPECT_TRUE(shown.InSight());
+    EXPECT_TRUE(beside.InSight());
+    EXPECT_FALSE(far.InSight());
+    EXPECT_TRUE(hidden.InSight());
+    camera.settings.cullingMask = ~(1u << 5);
+    Frame();
+    EXPECT_FALSE(hidden.InSight()) << "on a layer no camera draws";
+
+    // A move in is seen the frame it is drawn; one out, from the next frame on.
+    far.GetObject().SetPosition(Vec2(25.f, 0.f));
+    Frame();
+    EXPECT_TRUE(far.InSight());
+    shown.GetObject().SetPosition(Vec2(0.f, 40.f));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FALSE(shown.InSight());
+    }
+    // Frames not drawn: all is taken as seen.
+    engine.SetDrawing(false);
+    EXPECT_TRUE(shown.InSight());
+    EXPECT_TRUE(hidden.InSight());
+}
+
 TEST_F(HeadlessScene, ALongStripSeenFromAMovingCameraShowsWhatAFullCheckWouldShow) {
     // Dots along 400 units: still ones, ones moved now and then, ones that bob every frame and ones
     // carried by a parent, seen from a camera that sweeps along. Each frame draws exactly the dots

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweener.h"
@@ -28,10 +29,15 @@ void Money::OnCreate() {
 
 void Money::StartFloating() {
     engine::Object* self = &GetObject();
+    // A coin far off the screen keeps its place, sparing its body and its picture a move each frame
+    // (a long level holds hundreds). Its float runs on, and is where the tween puts it again as soon as
+    // the coin comes within a view of the screen: long before the cat can reach it.
+    engine::Handle<engine::Renderable> art(self->GetInChildren<engine::Renderable>(true));
     GetEngine()
         .GetTweens()
         .To([self] { return self->Position().y; },
-            [self](float y) {
+            [self, art](float y) {
+                if (const engine::Renderable* seen = art.Get(); seen && !seen->InSight()) return;
                 engine::Vec3 p = self->Position();
                 self->SetPosition(engine::Vec3(p.x, y, p.z));
             },
