@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -139,7 +140,21 @@ void ParticleSystem::CheckStopped() {
     }
 }
 
+bool ParticleSystem::Unseen() {
+    if (!rendererLooked) {
+        rendererLooked = true;
+        drawnBy = GetObject().Get<Renderable>();
+    }
+    const Renderable* renderer = drawnBy.Get();
+    return renderer && !renderer->InSight();
+}
+
 void ParticleSystem::OnUpdate() {
+    // A looping effect (a torch's smoke, a room's dust) that no camera has in sight waits where it is
+    // and takes up again once it comes near the screen; a level is full of them. One with no particles
+    // out runs on, as its picture, being empty, could never come in sight. A one-shot effect always
+    // plays out, so that it ends, and does its stop action, on time.
+    if (emitter.settings.looping && emitter.ParticleCount() > 0 && Unseen()) return;
     const Time& time = GetTime();
     Simulate(settings.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }

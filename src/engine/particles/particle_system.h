@@ -48,6 +48,8 @@ struct ParticleSystemSettings {
 ///
 /// Play, Stop and Clear act on the systems of the child objects too unless told otherwise, and
 /// IsAlive asks them as well, so one object can hold a layered effect.
+///
+/// A looping system whose renderer no camera has in sight (Renderable::InSight) is not simulated.
 class ParticleSystem final : public Component, public TriangleListSource {
 public:
     using Settings = ParticleSystemSettings;
@@ -97,6 +99,8 @@ private:
     void Feed(SubEmitterTrigger trigger, const Particle& particle);
     void RebuildTriangles();
     void CheckStopped();
+    /// Whether the renderer on its object (if any) is out of every camera's sight.
+    bool Unseen();
 
     ParticleEmitter emitter;
     std::vector<SubEmitter> subEmitters;
@@ -104,6 +108,8 @@ private:
     mutable bool trianglesStale = false;
     std::uint64_t trianglesVersion = 0;
     bool awaitingStop = false;
+    Handle<class Renderable> drawnBy;  ///< The renderer on its object, found at the first update.
+    bool rendererLooked = false;
 };
 
 }  // namespace engine

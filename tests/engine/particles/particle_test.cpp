@@ -5,7 +5,10 @@
 #include "engine/host/engine.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/skeleton/triangle_list_renderer.h"
 
 namespace engine {
 namespace {
@@ -246,6 +249,33 @@ TEST_F(ParticleSystemFixture, ChildrenAndSubEmittersPlayAndCountAsAlive) {
                 2.f * 0.1f + 1e-3f);
     main.Stop(true, StopBehavior::StopEmittingAndClear);
     EXPECT_FALSE(main.IsAlive());
+}
+
+TEST_F(ParticleSystemFixture, ALoopingEffectOutOfSightWaitsAndAOneShotPlaysOut) {
+    engine->GetRenderer().SetTargetSize(1920, 1080);
+    scene().CreateObject("camera").Add<Camera>(Camera::Settings{.orthographicSize = 5.f});
+    auto fountain = Still();
+    fountain.rateOverTime = 10.f;
+    auto make = [&](const char* name, Vec2 at, const ParticleSettings& settings) -> ParticleSystem& {
+        Object& o = scene().CreateObject(name);
+        o.SetPosition(at);
+        auto& system = o.Add<ParticleSystem>(settings);
+        o.Add<TriangleListRenderer>();
+        return system;
+    };
+    ParticleSystem& near = make("near", {20.f, 0.f}, fountain);
+    ParticleSystem& far = make("far", {80.f, 0.f}, fountain);
+    ParticleSystem& puff = make("puff", {80.f, 0.f}, Puff());
+    Frames(50);  // a second
+    EXPECT_NEAR(static_cast<double>(near.ParticleCount()), 10.0, 1.0);
+    EXPECT_LE(far.ParticleCount(), 2u) << "it waits from its first particles on";
+    EXPECT_FALSE(puff.IsAlive()) << "a one-shot effect ends unseen too";
+
+    // Brought within sight, it takes up where it stopped.
+    size_t before = far.ParticleCount();
+    far.GetObject().SetPosition(Vec2(-20.f, 0.f));
+    Frames(50);
+    EXPECT_NEAR(static_cast<double>(far.ParticleCount()), static_cast<double>(before) + 10.0, 1.5);
 }
 
 TEST_F(ParticleSystemFixture, ScaledOrUnscaledTimeAndSeedsFromTheEngine) {
