@@ -208,11 +208,14 @@ void World::Register(Component& c) {
 void World::Unregister(Component& c) {
     if (c.registryIndex >= 0) {
         registry[static_cast<size_t>(c.registryIndex)] = nullptr;
-        registryHoles = true;
+        ++registryHoles;
     }
     c.registryIndex = -1;
     for (size_t w = 0; w < walks.size(); ++w) {
-        if (c.walkIndex[w] >= 0) walks[w][static_cast<size_t>(c.walkIndex[w])] = nullptr;
+        if (c.walkIndex[w] >= 0) {
+            walks[w][static_cast<size_t>(c.walkIndex[w])] = nullptr;
+            ++registryHoles;
+        }
         c.walkIndex[w] = -1;
     }
     if (!c.started) std::erase(pendingStart, &c);
@@ -224,12 +227,12 @@ void World::LeaveWalk(Component& c, int walk) {
     if (w >= walks.size() || c.walkIndex[w] < 0) return;
     walks[w][static_cast<size_t>(c.walkIndex[w])] = nullptr;
     c.walkIndex[w] = -1;
-    registryHoles = true;
+    ++registryHoles;
 }
 
 void World::CompactRegistry() {
-    if (!registryHoles) return;
-    registryHoles = false;
+    if (registryHoles == 0) return;
+    registryHoles = 0;
     std::erase(registry, nullptr);
     for (size_t i = 0; i < registry.size(); ++i) registry[i]->registryIndex = static_cast<std::ptrdiff_t>(i);
     for (size_t w = 0; w < walks.size(); ++w) {
@@ -301,7 +304,9 @@ void World::EndFrame() {
         for (auto& h : objects)
             if (Object* o = h.Get()) DestroyNow(*o);
     }
-    CompactRegistry();
+    // Walks skip the holes; closing them costs a pass over every component, worth it once they are many
+    // (an effect destroyed a frame would otherwise cost a pass a frame).
+    if (registryHoles > 64 + registry.size() / 8) CompactRegistry();
     if (!pendingLoads.empty()) {
         auto loads = std::move(pendingLoads);
         pendingLoads.clear();

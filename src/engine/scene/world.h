@@ -178,7 +178,7 @@ private:
     std::array<std::vector<Component*>, 3> walks;
     /// Classes known to leave a hook to the base: a bit a walk.
     std::unordered_map<std::type_index, unsigned> unusedHooks;
-    bool registryHoles = false;  ///< A slot of the registry or a walk was emptied since the last compaction.
+    size_t registryHoles = 0;  ///< Slots of the registry and the walks emptied since the last compaction.
     std::vector<Component*> pendingStart;
     std::vector<Handle<Object>> destroyObjects;
     std::vector<Handle<Object>> movedObjects;
