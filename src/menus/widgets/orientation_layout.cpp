@@ -60,9 +60,15 @@ void OrientationLayout::Apply() {
     if (screen.x <= 0.f || screen.y <= 0.f) return;
     bool tall = screen.x / screen.y < settings.portraitBelow;
     if (applied && tall == portrait) return;
+    bool first = !applied;
     applied = true;
     portrait = tall;
     for (Entry& entry : entries) Place(entry, tall ? entry.portrait : entry.landscape);
+    // A turned screen is laid out now, not at the end of the frame, so that what measures the new
+    // frames this frame (a picture scaled to fit) sees them: nothing is drawn a frame at its old size
+    // in its new place. The first arrangement needs none: the screen is still opening.
+    if (!first)
+        if (auto* rect = GetObject().Get<engine::RectTransform>()) rect->ForceLayout();
 }
 
 }  // namespace Lumiro::UI

@@ -2,6 +2,8 @@
 // picture grown to the frame it lands in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../menus_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -64,6 +66,35 @@ TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetThei
         }
         EXPECT_FLOAT_EQ(tab.Get<engine::RectTransform>()->SizeDelta().y, 124.f)
             << "the height stays the tab's";
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OrientationLayoutTest, APictureInAFrameThatChangesPlaceFitsItsNewFrameInTheFirstFrameDrawn) {
+    // A cat drawn for a small frame left of a wide screen, grown to fill the stage across the top of a
+    // tall one: turning the screen must not show it a frame at the old size in the new frame (a small
+    // cat in a large stage, or a large one spilling out of a small frame).
+    engine::Object& screen = Element("Screen");
+    screen.Get<engine::RectTransform>()->Stretch();
+    engine::Object& frame = Element("CatFrame", {520.f, 580.f}, &screen);
+    auto& rect = *frame.Get<engine::RectTransform>();
+    rect.SetAnchor(engine::Anchor::Left);
+    rect.SetSizeDelta({520.f, 580.f});
+    rect.SetAnchoredPosition({40.f, 0.f});
+    engine::Object& cat = Element("Cat", {520.f, 580.f}, &frame);
+    cat.Add<ScaleToFit>(ScaleToFit::Settings{.maxScale = 3.f});
+    screen.Add<OrientationLayout>().Add(frame,
+                                        OrientationLayout::Placement::Inset(40.f, 1500.f, 40.f, 200.f));
+    Frame();
+    for (bool tall : {true, false, true}) {
+        engine->GetRenderer().SetTargetSize(tall ? 1080 : 1920, tall ? 1920 : 1080);
+        Frame();
+        SCOPED_TRACE(tall ? "tall" : "wide");
+        Vec2 room = rect.Size();
+        EXPECT_FLOAT_EQ(cat.LocalScale().x, std::min({room.x / 520.f, room.y / 580.f, 3.f}));
+        if (tall) {
+            EXPECT_GT(cat.LocalScale().x, 2.f) << "grown to the stage";
+        }
     }
     EXPECT_TRUE(errors.empty());
 }
