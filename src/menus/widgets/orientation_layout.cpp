@@ -1,5 +1,7 @@
 #include "menus/widgets/orientation_layout.h"
 
+#include <algorithm>
+
 #include "engine/host/engine.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
@@ -35,6 +37,10 @@ OrientationLayout::Placement OrientationLayout::Placement::At(Vec2 anchor, Vec2 
             .sizeDelta = size};
 }
 
+OrientationLayout::Placement OrientationLayout::Placement::Zoom(float height, float maxScale) {
+    return {.zoomHeight = height, .maxZoom = maxScale};
+}
+
 void OrientationLayout::Add(engine::Object& object, const Placement& tall) {
     auto* rect = object.Get<engine::RectTransform>();
     if (!rect) return;
@@ -47,28 +53,53 @@ void OrientationLayout::Add(engine::Object& object, const Placement& tall) {
 void OrientationLayout::Place(Entry& entry, const Placement& p) {
     engine::RectTransform* rect = entry.rect.Get();
     if (!rect) return;
+    if (p.zoomHeight > 0.f) {
+        Zoom(*rect, p);
+        return;
+    }
     rect->SetAnchors(p.anchorMin, p.anchorMax);
     rect->SetPivot(p.pivot);
     rect->SetSizeDelta({p.sizeDelta.x, p.keepHeight ? rect->SizeDelta().y : p.sizeDelta.y});
     rect->SetAnchoredPosition(p.anchoredPosition);
     // Scale is left alone where both arrangements agree: the screen's own pops tween it.
-    if (entry.landscape.scale != entry.portrait.scale) rect->GetObject().SetLocalScale(p.scale);
+    if (entry.landscape.scale != entry.portrait.scale ||
+        entry.landscape.zoomHeight != entry.portrait.zoomHeight)
+        rect->GetObject().SetLocalScale(p.scale);
+}
+
+void OrientationLayout::Zoom(engine::RectTransform& rect, const Placement& p) {
+    engine::Object* parent = rect.GetObject().Parent();
+    auto* parentRect = parent ? parent->Get<engine::RectTransform>() : nullptr;
+    Vec2 room = parentRect ? parentRect->Size() : Vec2(0.f);
+    float scale = room.y > 0.f ? std::clamp(room.y / p.zoomHeight, 1.f, std::max(p.maxZoom, 1.f)) : 1.f;
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({0.f, 0.f});
+    // Unscaled, the element is 1 / scale of the parent each way; drawn at the scale it covers it.
+    rect.SetSizeDelta(room / scale - room);
+    if (rect.GetObject().LocalScale() != Vec2(scale)) rect.GetObject().SetLocalScale(scale);
 }
 
 void OrientationLayout::Apply() {
     Vec2 screen = GetEngine().GetUi().ScreenSize();
     if (screen.x <= 0.f || screen.y <= 0.f) return;
     bool tall = screen.x / screen.y < settings.portraitBelow;
-    if (applied && tall == portrait) return;
     bool first = !applied;
+    bool switched = first || tall != portrait;
     applied = true;
     portrait = tall;
-    for (Entry& entry : entries) Place(entry, tall ? entry.portrait : entry.landscape);
+    for (Entry& entry : entries) {
+        const Placement& placement = tall ? entry.portrait : entry.landscape;
+        // A zoomed element follows its parent's size every frame.
+        if (switched || placement.zoomHeight > 0.f) Place(entry, placement);
+    }
+    if (!switched) return;
     // A turned screen is laid out now, not at the end of the frame, so that what measures the new
     // frames this frame (a picture scaled to fit) sees them: nothing is drawn a frame at its old size
     // in its new place. The first arrangement needs none: the screen is still opening.
     if (!first)
         if (auto* rect = GetObject().Get<engine::RectTransform>()) rect->ForceLayout();
+    Switched.Raise(tall);
 }
 
 }  // namespace Lumiro::UI

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -29,6 +30,11 @@ public:
         float scale = 1.f;
         /// Leaves the height as it is (an element that animates it, as a chosen tab grows).
         bool keepHeight = false;
+        /// When above 0: the element covers its parent, laid out as if the parent were this many
+        /// canvas units tall and drawn as much larger (the other fields aside from `maxZoom` are
+        /// unused). Followed as the window is resized.
+        float zoomHeight = 0.f;
+        float maxZoom = 1.f;  ///< The largest scale a zoomed element is drawn at.
 
         /// An element's current placement.
         static Placement Of(const engine::RectTransform& rect);
@@ -36,6 +42,9 @@ public:
         static Placement Inset(float left, float bottom, float right, float top);
         /// Anchored and pivoted at `anchor`, `size` big, `position` from the anchor's point.
         static Placement At(engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+        /// Over the whole parent, laid out `height` canvas units tall and scaled up (between 1 and
+        /// `maxScale` times) to the parent's height: what it holds, drawn larger on a tall screen.
+        static Placement Zoom(float height, float maxScale);
     };
 
     struct Settings {
@@ -55,6 +64,10 @@ public:
     /// Measures the screen and applies the arrangement it calls for (done on enable and every frame).
     void Apply();
 
+    /// Raised with Portrait() whenever the arrangement is applied anew (the first time too), for what
+    /// a placement cannot say (a list's length).
+    engine::Signal<bool> Switched;
+
 protected:
     void OnEnable() override { Apply(); }
     void OnUpdate() override { Apply(); }
@@ -65,6 +78,7 @@ private:
         Placement landscape, portrait;
     };
     void Place(Entry& entry, const Placement& placement);
+    static void Zoom(engine::RectTransform& rect, const Placement& placement);
 
     Settings settings;
     std::vector<Entry> entries;

@@ -39,13 +39,18 @@ TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetThei
                        .scale = 1.2f});
     layout.Add(tab, {.sizeDelta = {340.f, 96.f}, .keepHeight = true});
     tab.Get<engine::RectTransform>()->SetSizeDelta({170.f, 124.f});  // chosen: grown
+    // A strip laid out for 1000 units of height, zoomed up to fill a tall screen's, at most twice.
+    engine::Object& strip = Element("Strip", {0.f, 0.f}, &screen);
+    auto& stripRect = *strip.Get<engine::RectTransform>();
+    stripRect.Stretch();
+    layout.Add(strip, OrientationLayout::Placement::Zoom(1000.f, 2.f));
 
     struct Case {
         int width, height;
         bool tall;
     };
     for (Case c : {Case{1920, 1080, false}, Case{720, 1280, true}, Case{1024, 768, false},
-                   Case{1080, 1920, true}, Case{2520, 1080, false}}) {
+                   Case{1080, 1920, true}, Case{1536, 2048, true}, Case{2520, 1080, false}}) {
         engine->GetRenderer().SetTargetSize(c.width, c.height);
         Frame();
         Frame();
@@ -53,6 +58,10 @@ TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetThei
         EXPECT_EQ(layout.Portrait(), c.tall);
         engine::Rect canvasRect = canvas->Get<engine::RectTransform>()->GetRect();
         engine::Rect shown = rect.GetRect();
+        float zoom = c.tall ? std::clamp(canvasRect.Size().y / 1000.f, 1.f, 2.f) : 1.f;
+        EXPECT_FLOAT_EQ(strip.LocalScale().x, zoom);
+        EXPECT_NEAR(stripRect.Size().x * zoom, canvasRect.Size().x, 0.01f) << "covers the screen";
+        EXPECT_NEAR(stripRect.Size().y * zoom, canvasRect.Size().y, 0.01f);
         if (c.tall) {
             EXPECT_FLOAT_EQ(shown.Size().x, canvasRect.Size().x - 80.f) << "across the screen";
             EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.2f);
