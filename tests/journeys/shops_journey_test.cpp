@@ -153,6 +153,15 @@ TEST_F(ShopsJourneyTest, OnATallScreenTheSkinsShopsCardsButtonAndTabsTakeTheirTa
     EXPECT_EQ(saved["EquippedItems"]["Hat"], "Hat/Crown");
 }
 
+TEST_F(ShopsJourneyTest, OnATallScreenTheOffersStandInTwoRowsAndASwipeReachesTheLast) {
+    Purse(600, 60);
+    fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "offers_upright.play";
+    ASSERT_EQ(Play(script, "--size 720x1280"), 0) << err;
+    nlohmann::json saved = Saved();
+    EXPECT_EQ(saved["Currency"]["container"]["Soft"], 600 + 100 + 2000) << "the gift and the bundle";
+    EXPECT_EQ(saved["Currency"]["container"]["Hard"], 0) << "the bundle, for 60";
+}
+
 TEST_F(ShopsJourneyTest, TheDailyGiftComesBackAfterUtcMidnightAndEachOfferPaysOnce) {
     Purse(600, 30);
     fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "offers_daily.play";

@@ -276,24 +276,34 @@ ShopView& BuildOffersShop(UiElement& canvas, const ShopScreensLinks& links, engi
 
     UiElement& frame = Inset(AboveBanner(screen).Empty("OffersFrame"), Margin, 0.f, Margin, 220.f);
     UiElement& list = frame.ScrollView("OffersList", false);
-    // On a tall screen the strip of offers is drawn larger, as a carousel across the middle: the view
-    // takes 1 / TallOffers of the frame each way, and scaled by TallOffers it fills the frame again.
-    constexpr float TallOffers = 1.6f;
-    constexpr float TallInset = (1.f - 1.f / TallOffers) / 2.f;
-    screen.GetObject().Add<OrientationLayout>().Add(*list.GetObject().Parent(),
-                                                    {.anchorMin = {TallInset, TallInset},
-                                                     .anchorMax = {1.f - TallInset, 1.f - TallInset},
-                                                     .sizeDelta = {0.f, 0.f},
-                                                     .scale = TallOffers});
+    // On a tall screen the offers stand in two rows, each card over the next, and the list is drawn
+    // larger to fill the height; the strip still scrolls sideways, half as long.
+    constexpr float RowPitch = 640.f + OfferPitch - 380.f;  // A card's height and the gap between columns.
+    constexpr float TallRows = 2.f * RowPitch + 60.f;       // What the zoomed list is laid out for.
+    constexpr float TallZoom = 2.f;
+    auto& orientation = screen.GetObject().Add<OrientationLayout>();
+    orientation.Add(*list.GetObject().Parent(), OrientationLayout::Placement::Zoom(TallRows, TallZoom));
     std::size_t count =
         links.catalogues && links.catalogues->offers ? links.catalogues->offers->Offers.size() : 0;
-    UiElement& strip =
-        list.Empty("OfferStrip").Width(OfferPitch * static_cast<float>(count) + 40.f).Flexible(-1.f, 1.f);
+    auto stripWidth = [](std::size_t columns) { return OfferPitch * static_cast<float>(columns) + 40.f; };
+    UiElement& strip = list.Empty("OfferStrip").Width(stripWidth(count)).Flexible(-1.f, 1.f);
+    orientation.Switched.Connect(
+        strip.GetObject(), [element = &strip.Get<engine::LayoutElement>(), stripWidth, count](bool tall) {
+            element->preferredWidth = stripWidth(tall ? (count + 1) / 2 : count);
+        });
     std::vector<ShopItemView*> items;
     if (links.catalogues && links.catalogues->offers) {
         int i = 0;
-        for (const auto& offer : links.catalogues->offers->Offers)
-            items.push_back(&BuildOfferCard(strip, i++, offer, links.catSkeleton, *links.catalogues));
+        for (const auto& offer : links.catalogues->offers->Offers) {
+            ShopItemView& item = BuildOfferCard(strip, i, offer, links.catSkeleton, *links.catalogues);
+            // Down the columns, so the offers keep their order as the strip scrolls.
+            auto tall = OrientationLayout::Placement::Of(*item.GetObject().Get<engine::RectTransform>());
+            tall.anchoredPosition = {40.f + OfferPitch * static_cast<float>(i / 2),
+                                     i % 2 == 0 ? RowPitch / 2.f : -RowPitch / 2.f};
+            orientation.Add(item.GetObject(), tall);
+            items.push_back(&item);
+            ++i;
+        }
     }
     auto& view = screen.GetObject().Add<ShopView>();
     view.SetParts({.backButton = back.GetObject().Get<engine::Button>(),
