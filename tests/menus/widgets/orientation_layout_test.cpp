@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "../menus_fixture.h"
 #include "engine/render/renderer.h"
@@ -17,17 +18,29 @@ using engine::Vec2;
 using Lumiro::UI::OrientationLayout;
 using Lumiro::UI::ScaleToFit;
 
-struct OrientationLayoutTest : MenusFixture {};
+struct OrientationLayoutTest : MenusFixture {
+    /// A screen stretched over the canvas.
+    engine::Object& Screen() {
+        engine::Object& screen = Element("Screen");
+        screen.Get<engine::RectTransform>()->Stretch();
+        return screen;
+    }
+    /// An element of `size` at the `anchor` of the screen, `position` from it.
+    engine::RectTransform& Placed(engine::Object& screen, std::string name, engine::Anchor anchor, Vec2 size,
+                                  Vec2 position) {
+        auto& rect = *Element(std::move(name), size, &screen).Get<engine::RectTransform>();
+        rect.SetAnchor(anchor);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return rect;
+    }
+};
 
 TEST_F(OrientationLayoutTest, TallScreensTakeTheTallPlacementsAndWideOnesGetTheirOwnBack) {
-    engine::Object& screen = Element("Screen");
-    screen.Get<engine::RectTransform>()->Stretch();
+    engine::Object& screen = Screen();
     // A panel on the right of a wide screen, along the bottom of a tall one and larger there.
-    engine::Object& panel = Element("Panel", {800.f, 600.f}, &screen);
-    auto& rect = *panel.Get<engine::RectTransform>();
-    rect.SetAnchor(engine::Anchor::Right);
-    rect.SetSizeDelta({800.f, 600.f});
-    rect.SetAnchoredPosition({-40.f, 0.f});
+    auto& rect = Placed(screen, "Panel", engine::Anchor::Right, {800.f, 600.f}, {-40.f, 0.f});
+    engine::Object& panel = rect.GetObject();
     // A tab whose height its own animation owns.
     engine::Object& tab = Element("Tab", {170.f, 96.f}, &screen);
     auto& layout = screen.Add<OrientationLayout>();
@@ -83,13 +96,9 @@ TEST_F(OrientationLayoutTest, APictureInAFrameThatChangesPlaceFitsItsNewFrameInT
     // A cat drawn for a small frame left of a wide screen, grown to fill the stage across the top of a
     // tall one: turning the screen must not show it a frame at the old size in the new frame (a small
     // cat in a large stage, or a large one spilling out of a small frame).
-    engine::Object& screen = Element("Screen");
-    screen.Get<engine::RectTransform>()->Stretch();
-    engine::Object& frame = Element("CatFrame", {520.f, 580.f}, &screen);
-    auto& rect = *frame.Get<engine::RectTransform>();
-    rect.SetAnchor(engine::Anchor::Left);
-    rect.SetSizeDelta({520.f, 580.f});
-    rect.SetAnchoredPosition({40.f, 0.f});
+    engine::Object& screen = Screen();
+    auto& rect = Placed(screen, "CatFrame", engine::Anchor::Left, {520.f, 580.f}, {40.f, 0.f});
+    engine::Object& frame = rect.GetObject();
     engine::Object& cat = Element("Cat", {520.f, 580.f}, &frame);
     cat.Add<ScaleToFit>(ScaleToFit::Settings{.maxScale = 3.f});
     screen.Add<OrientationLayout>().Add(frame,
