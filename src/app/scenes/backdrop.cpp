@@ -24,6 +24,30 @@ engine::UiElement& Art(engine::UiElement& parent, std::string_view name, std::st
     return e;
 }
 
+/// Carries a hill's foot down below the screen's bottom, for a land raised over a tall screen's banner
+/// strip that the banner does not cover (not yet shown, or no ads): the hill's lowest band with its
+/// outlined sides, over the art's bottom edge. `hill` is the hill's picture; the art is drawn at twice
+/// its size, so its 10 unit outline is 20 canvas units wide, its middle 12 units in from each side.
+void HillFoot(engine::UiElement& land, const engine::UiElement& hill, std::string_view name,
+              engine::Color band) {
+    constexpr float Depth = 700.f;   // Below the hill's bottom edge: enough for a 9:21 screen.
+    constexpr float Overlap = 12.f;  // Over the art's bottom edge and its outline.
+    constexpr float Side = 2.f, Stroke = 20.f;
+    const engine::RectTransform& rect = hill.Rect();
+    engine::Vec2 size = rect.SizeDelta();
+    auto& foot = land.Empty(name)
+                     .Anchor(Anchor::Bottom)
+                     .Pivot({0.5f, 1.f})
+                     .Size(size.x - 2.f * Side, Depth + Overlap)
+                     .Position(rect.AnchoredPosition().x, rect.AnchoredPosition().y + Overlap)
+                     .Sprite("ui/builtin/white")
+                     .Color(Palette::Outline);
+    foot.Get<engine::UiImage>().SetRaycastTarget(false);
+    auto& fill = foot.Empty("Band").Stretch(engine::Edges::Symmetric(Stroke, 0.f)).Sprite("ui/builtin/white");
+    fill.Color(band);
+    fill.Get<engine::UiImage>().SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void BuildBackdrop(engine::UiBuilder& ui, bool aboveBanner) {
@@ -47,12 +71,14 @@ void BuildBackdrop(engine::UiBuilder& ui, bool aboveBanner) {
     if (aboveBanner)
         land.GetObject().Add<Lumiro::UI::BannerClearance>(
             Lumiro::UI::BannerClearance::Settings{.minimum = 0.f, .gap = -SixteenByNineBanner});
-    Art(land, "HillFar", "backdrop/hill_far", Anchor::Bottom, 1720, 800)
-        .Pivot({0.5f, 0.f})
-        .Position(-430, -140);
-    Art(land, "HillNear", "backdrop/hill_near", Anchor::Bottom, 1920, 720)
-        .Pivot({0.5f, 0.f})
-        .Position(560, -250);
+    auto& far = Art(land, "HillFar", "backdrop/hill_far", Anchor::Bottom, 1720, 800)
+                    .Pivot({0.5f, 0.f})
+                    .Position(-430, -140);
+    HillFoot(land, far, "HillFarFoot", engine::Color::Hex(0x37924fff));
+    auto& near = Art(land, "HillNear", "backdrop/hill_near", Anchor::Bottom, 1920, 720)
+                     .Pivot({0.5f, 0.f})
+                     .Position(560, -250);
+    HillFoot(land, near, "HillNearFoot", engine::Color::Hex(0x69bf4eff));
 }
 
 engine::UiElement& LogoLabel(engine::UiElement& parent, std::string_view text, float fontSize,
