@@ -421,14 +421,20 @@ void Renderer::BuildCamera(Camera& camera) {
         return a.serial < b.serial;
     });
     stats.visible += static_cast<int>(items.size());
+}
+
+void Renderer::BatchItems(const Camera& camera) {
+    // Pictures first asked for while culling are decoded meanwhile; their pixels go up now. One that
+    // arrived without its clear edges moved its sprite's texture coordinates: the renderers about to
+    // draw it make their geometry again from them.
+    if (art->FinishLoading())
+        for (const Item& item : items) item.renderable->Prepare();
     builder.Reset();
     for (const Item& item : items) item.renderable->Emit(builder, *defaultMaterial, camera);
     builder.Finish();
 }
 
 void Renderer::Submit(const Camera& camera) {
-    // Pictures first asked for while building are decoded meanwhile; their pixels go up now.
-    art->FinishLoading();
     DrawList list;
     list.vertices = builder.Vertices();
     list.indices = builder.Indices();
@@ -467,9 +473,7 @@ void Renderer::Render() {
             ++stats.cameras;
             auto start = clock::now();
             BuildCamera(*camera);
-            // A picture that arrived without its clear edges moved its sprite's texture coordinates:
-            // what was built from them is built again before it is drawn.
-            if (art->FinishLoading()) BuildCamera(*camera);
+            BatchItems(*camera);
             stats.buildMilliseconds +=
                 std::chrono::duration<double, std::milli>(clock::now() - start).count();
             PixelRect viewport = camera->PixelViewport();

@@ -126,7 +126,10 @@ private:
         std::uint64_t serial;
         Renderable* renderable;
     };
+    /// Culls and sorts what the camera shows into `items`, counting it in the stats.
     void BuildCamera(Camera& camera);
+    /// Makes the batches of `items`, once their pictures are in.
+    void BatchItems(const Camera& camera);
     /// Takes the renderers a camera may have to look at this frame into `candidates`, in registry order.
     void GatherCandidates(const Rect& near, const Rect& far, std::uint32_t layers);
     void Unfile(Renderable& renderable);

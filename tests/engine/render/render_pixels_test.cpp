@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "gpu_test_scene.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -287,6 +289,49 @@ TEST_F(PixelScene, MissingPictureLogsOnceAndDrawsAPlaceholder) {
     // The 32-pixel checkerboard of magenta and white, drawn 64 pixels wide.
     EXPECT_PIXEL(shot, 160 - 30, 90 - 30, White);
     EXPECT_PIXEL(shot, 160 - 14, 90 - 30, 0xff00ffffu);
+}
+
+TEST(PictureArrival, ALargePictureWithClearEdgesDrawsRightInTheFrameItArrives) {
+    // Large enough a screen that the picture loads at half its pixels and still gets a texture of its
+    // own; one unit is one pixel.
+    GpuTestScene scene(1024, 576);
+    if (!scene.Ok()) GTEST_SKIP() << scene.Why();
+    scene.AddCamera(576.f);
+    // Clear but for a block, red on its left and green on its right: its texture keeps the block.
+    Image field(2080, 520, 0u);
+    for (int y = 200; y < 320; ++y)
+        for (int x = 800; x < 1280; ++x) field.Set(x, y, x < 1040 ? Red : Green);
+    lumiro_test::TempFolder folder{"art"};
+    ASSERT_TRUE(SavePng(field, (folder.path / "field.png").string()));
+    ArtLibrary& art = scene.GetRenderer().Art();
+    // Named by its way from the game's art folder.
+    std::string name = std::filesystem::relative(folder.path / "field", art.Directory()).generic_string();
+    Object& o = scene.GetScene().CreateObject("field");
+    // 260 x 65 pixels: the block at x -30 to 30 and y -7.5 to 7.5.
+    o.SetLocalScale(Vec2(260.f * art.PixelsPerUnit() / 2080.f));
+    auto& picture = o.Add<SpriteRenderer>(std::string_view(name));
+    Object& box = scene.GetScene().CreateObject("box");
+    box.SetLocalScale(Vec2(10.f));
+    box.Add<SpriteRenderer>(art.White());
+    Object& far = scene.GetScene().CreateObject("far");
+    far.SetPosition({900.f, 0.f});
+    far.Add<SpriteRenderer>(art.White());
+
+    Image shot = scene.Frame();
+    EXPECT_EQ(picture.GetSprite()->texture->Width(), 240 + 8)
+        << "the block's 480 pixels halved, and a margin";
+    // Drawn from the texture coordinates of the kept part, which came while the frame was built.
+    EXPECT_PIXEL(shot, 512 - 15, 288, Red);
+    EXPECT_PIXEL(shot, 512 + 15, 288, Green);
+    EXPECT_PIXEL(shot, 512 - 45, 288, Black);
+    EXPECT_PIXEL(shot, 512, 288 - 20, Black);
+    EXPECT_PIXEL(shot, 512, 288 - 2, White);  // the box over it
+    // Its renderers count once, though their geometry was made twice.
+    const RenderStats& stats = scene.GetRenderer().Stats();
+    EXPECT_EQ(stats.considered, 3);
+    EXPECT_EQ(stats.visible, 2);
+    EXPECT_EQ(stats.culled, 1);
+    EXPECT_EQ(stats.drawCalls, 2);
 }
 
 TEST_F(PixelScene, TextureUpdatedFromThePixelsOfEachFrame) {
