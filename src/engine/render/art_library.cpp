@@ -290,10 +290,8 @@ std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int
             // Worth it only when a good part is clear (a backdrop drawn on a taller canvas, say).
             std::optional<PixelRect> visible = VisibleBounds(image, CropMargin);
             if (visible && static_cast<long>(visible->width) * visible->height * 8 <=
-                               static_cast<long>(image.width) * image.height * 7) {
-                Crop(image, *visible);
+                               static_cast<long>(image.width) * image.height * 7)
                 decoded.cropped = visible;
-            }
         }
         decoded.image = std::move(image);
         return decoded;
@@ -311,26 +309,15 @@ bool ArtLibrary::Deliver(PendingLoad& load) {
         }
         return false;
     }
-    if (decoded.cropped && !(load.crop && load.sprite && load.texture)) {
-        // Asked for since by a caller that keeps its texture coordinates: the whole picture after all.
-        const PixelRect& kept = *decoded.cropped;
-        Image whole(load.texture ? load.texture->Width() : kept.x + kept.width,
-                    load.texture ? load.texture->Height() : kept.y + kept.height);
-        whole.premultiplied = true;
-        for (int y = 0; y < kept.height; ++y)
-            std::copy_n(&decoded.image.pixels[static_cast<size_t>(y) * kept.width * 4],
-                        static_cast<size_t>(kept.width) * 4,
-                        &whole.pixels[(static_cast<size_t>(kept.y + y) * whole.width + kept.x) * 4]);
-        decoded.image = std::move(whole);
-        decoded.cropped.reset();
-    }
+    // Asked for since by a caller that keeps its texture coordinates: the whole picture after all.
+    if (!(load.crop && load.sprite && load.texture)) decoded.cropped.reset();
     bool moved = false;
     const Image& image = decoded.image;
     if (load.placement) {
         atlas->Fill(*load.placement, image);
     } else if (load.texture) {
         load.texture->SetOpaque(decoded.coverage.opaque);
-        if (decoded.cropped && load.sprite) {
+        if (decoded.cropped) {
             // The texture holds the visible part; the sprite's texture coordinates reach past it, where
             // clamping repeats the clear margin, so every texel drawn is the one it was.
             const PixelRect& kept = *decoded.cropped;
@@ -340,8 +327,13 @@ bool ArtLibrary::Deliver(PendingLoad& load) {
             load.sprite->uvMin = -origin / size;
             load.sprite->uvMax = (whole - origin) / size;
             moved = true;
+            // Straight from the decoded rows: the part's first pixel, rows a whole picture's width apart.
+            size_t first =
+                static_cast<size_t>(kept.y) * static_cast<size_t>(image.width) + static_cast<size_t>(kept.x);
+            load.texture->Update(&image.pixels[first * 4], kept.width, kept.height, image.width);
+        } else {
+            load.texture->Update(image);
         }
-        load.texture->Update(image);
     }
     // Built before its pixels came, a sprite's renderers draw all of it until they learn where it shows.
     if (load.sprite) {

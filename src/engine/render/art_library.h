@@ -161,7 +161,7 @@ private:
     struct Decoded {
         Image image;  ///< Premultiplied, already reduced.
         PictureCoverage coverage;
-        /// Where `image` lies in the whole picture's texels when its clear edges were cut away.
+        /// The part of `image` its texture keeps, when its clear edges are to be left out.
         std::optional<PixelRect> cropped;
     };
     /// A picture waiting for its decode or being decoded: where its pixels go once they are ready.

@@ -346,18 +346,4 @@ std::optional<PixelRect> VisibleBounds(const Image& image, int margin) {
     return rect;
 }
 
-void Crop(Image& image, const PixelRect& rect) {
-    const auto from = static_cast<size_t>(image.width) * 4, to = static_cast<size_t>(rect.width) * 4;
-    // Each row moves to an earlier place (or stays), so going down the rows never overwrites one
-    // still to be moved.
-    for (int y = 0; y < rect.height; ++y) {
-        const std::uint8_t* source =
-            image.pixels.data() + static_cast<size_t>(rect.y + y) * from + static_cast<size_t>(rect.x) * 4;
-        std::memmove(image.pixels.data() + static_cast<size_t>(y) * to, source, to);
-    }
-    image.width = rect.width;
-    image.height = rect.height;
-    image.pixels.resize(to * static_cast<size_t>(rect.height));
-}
-
 }  // namespace engine

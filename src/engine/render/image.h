@@ -37,8 +37,6 @@ struct Image {
 /// transparent, grown by `margin` pixels on each side as far as the picture goes; nothing when it is clear
 /// all over.
 std::optional<PixelRect> VisibleBounds(const Image& image, int margin);
-/// Keeps only `rect` of the picture (which it must lie within), moving the rows in place.
-void Crop(Image& image, const PixelRect& rect);
 
 /// Reads a PNG or JPEG; an empty image when it cannot (the reason goes to `error` when given). Safe to
 /// call from any thread.

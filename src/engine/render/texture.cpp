@@ -15,13 +15,13 @@ Texture::~Texture() {
     if (id) device->DeleteTexture(id);
 }
 
-void Texture::Update(const void* pixels, int newWidth, int newHeight) {
+void Texture::Update(const void* pixels, int newWidth, int newHeight, int rowPixels) {
     if (newWidth != width || newHeight != height) {
         width = newWidth;
         height = newHeight;
         device->ResizeTexture(id, width, height, settings);
     }
-    UpdateRegion(0, 0, width, height, pixels);
+    UpdateRegion(0, 0, width, height, pixels, rowPixels);
 }
 
 void Texture::Update(const Image& image) {

@@ -66,9 +66,10 @@ public:
     [[nodiscard]] std::uint64_t Version() const { return version; }
 
     /// Replaces the whole picture, resizing the texture when the size differs. `pixels` holds
-    /// width * height pixels in the texture's format (RGBA8 premultiplied, or R8). Cheap enough to call
-    /// every frame for a text atlas or a painted canvas.
-    void Update(const void* pixels, int newWidth, int newHeight);
+    /// width * height pixels in the texture's format (RGBA8 premultiplied, or R8), rows `rowPixels`
+    /// pixels apart (0: tightly packed), so part of a larger picture goes up without a copy. Cheap
+    /// enough to call every frame for a text atlas or a painted canvas.
+    void Update(const void* pixels, int newWidth, int newHeight, int rowPixels = 0);
     void Update(const Image& image);
     /// Replaces a rectangle (x, y from the top left). `pixels` points at the rectangle's first pixel;
     /// its rows are `rowPixels` pixels apart (0: tightly packed), so a region of a larger CPU picture

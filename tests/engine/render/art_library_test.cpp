@@ -247,15 +247,9 @@ TEST_F(ArtFolder, ALargePictureKeepsOnlyItsVisiblePartForARendererThatBuildsAgai
     Write("p/field", field);
     Write("p/other", field);
 
-    Image cut = field;
-    std::optional<PixelRect> visible = VisibleBounds(cut, 4);
+    std::optional<PixelRect> visible = VisibleBounds(field, 4);
     ASSERT_TRUE(visible);
     EXPECT_EQ(*visible, (PixelRect{6, 36, 18, 16})) << "the block and four clear texels around it";
-    Crop(cut, *visible);
-    ASSERT_EQ(cut.width, 18);
-    ASSERT_EQ(cut.height, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 18; ++x) ASSERT_EQ(cut.At(x, y), field.At(x + 6, y + 36)) << x << "," << y;
     EXPECT_FALSE(VisibleBounds(Image(4, 4, 0u), 4)) << "clear all over";
 
     for (int threads : {0, 3}) {
