@@ -20,6 +20,9 @@ using engine::Vec2;
 
 namespace {
 
+/// How much farther (world z) a shade lies than its wall.
+constexpr float ShadeDepth = 0.01f;
+
 /// What one refresh draws with: the pictures, fetched once.
 struct Pictures {
     engine::TextureRef wall, floor, trim;
@@ -117,6 +120,10 @@ void RoomWallView::Refresh(RoomConstructor& constructor) {
             float bandDepth = floor && pictures.trim ? s.trimSize.y : s.edgeShadeWidth;
             if (bandDepth > 0.f && (!floor || pictures.trim)) {
                 engine::Object& bandObject = piece.CreateChild(floor ? "Trim" : "Shade");
+                // The shades lie a little farther than the trims, so every shade comes before every
+                // trim: the rooms in view draw their shades in one batch and their trims in another,
+                // instead of alternating room by room (a shade never covers a trim).
+                if (!floor) bandObject.SetLocalPosition(engine::Vec3(0.f, 0.f, ShadeDepth));
                 auto& band = bandObject.Add<engine::MeshRenderer>();
                 band.SetSortingLayer(s.sortingLayer);
                 band.SetOrderInLayer(s.orderInLayer + 1);
