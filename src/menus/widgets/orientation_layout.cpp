@@ -72,12 +72,17 @@ void OrientationLayout::Zoom(engine::RectTransform& rect, const Placement& p) {
     auto* parentRect = parent ? parent->Get<engine::RectTransform>() : nullptr;
     Vec2 room = parentRect ? parentRect->Size() : Vec2(0.f);
     float scale = room.y > 0.f ? std::clamp(room.y / p.zoomHeight, 1.f, std::max(p.maxZoom, 1.f)) : 1.f;
+    // Unscaled, the element is 1 / scale of the parent each way; drawn at the scale it covers it.
+    Vec2 sizeDelta = room / scale - room;
+    if (rect.GetObject().LocalScale() != Vec2(scale)) rect.GetObject().SetLocalScale(scale);
+    // Followed every frame: a rectangle set anew is laid out anew, so only a change is set.
+    if (rect.AnchorMin() == Vec2(0.f) && rect.AnchorMax() == Vec2(1.f) && rect.Pivot() == Vec2(0.5f) &&
+        rect.AnchoredPosition() == Vec2(0.f) && rect.SizeDelta() == sizeDelta)
+        return;
     rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({0.f, 0.f});
-    // Unscaled, the element is 1 / scale of the parent each way; drawn at the scale it covers it.
-    rect.SetSizeDelta(room / scale - room);
-    if (rect.GetObject().LocalScale() != Vec2(scale)) rect.GetObject().SetLocalScale(scale);
+    rect.SetSizeDelta(sizeDelta);
 }
 
 void OrientationLayout::Apply() {
