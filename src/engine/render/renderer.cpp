@@ -286,6 +286,7 @@ void Renderer::GatherCandidates(const Rect& near, const Rect& far, std::uint32_t
     float size = settings.cullingCellSize;
     int x0 = CellOf(near.min.x, size), y0 = CellOf(near.min.y, size), x1 = CellOf(near.max.x, size),
         y1 = CellOf(near.max.y, size);
+    const size_t turn = (DeferredFrames - frameCount % DeferredFrames) % DeferredFrames;
     for (std::uint32_t left = layers; left; left &= left - 1) {
         LayerGrid& grid = grids[static_cast<size_t>(std::countr_zero(left))];
         // Those filed near the view.
@@ -306,7 +307,7 @@ void Renderer::GatherCandidates(const Rect& near, const Rect& far, std::uint32_t
                 }
         }
         // Those whose turn it is to be rebuilt though far off.
-        for (Renderable* r : grid.turns[(DeferredFrames - frameCount % DeferredFrames) % DeferredFrames]) {
+        for (Renderable* r : grid.turns[turn]) {
             if (r->alwaysIndex >= 0) continue;
             if ((r->serial + frameCount) % FarDeferredFrames == 0 || r->cullKey.Overlaps(far)) take(r);
         }
