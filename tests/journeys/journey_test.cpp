@@ -208,6 +208,24 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtE
     }
 }
 
+TEST_F(JourneyTest, OnATallScreenThePodiumsNextButtonLeadsOnToTheRewardsAndTheMenu) {
+    fs::create_directories(dir / "data");
+    {
+        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
+        preferences.SetInt("GuideLevelComplete", 1);
+        preferences.SetInt("PlayerFinishedFirstLevel", 1);
+        ReturningPastTheMenuGuide(preferences);
+        ASSERT_TRUE(preferences.Save());
+    }
+    fs::path script =
+        fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "returning" / "podium_upright.play";
+    ASSERT_EQ(Play(script, "--size 720x1280"), 0) << err;
+    auto states = States(out);
+    ASSERT_EQ(states.size(), 2u) << out;
+    EXPECT_EQ(states[0]["finished"], true) << states[0].dump();
+    EXPECT_EQ(states[1]["scene"], "MainMenu");
+}
+
 TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
     fs::create_directories(dir / "data");

@@ -25,6 +25,7 @@
 #include "menus/level_end/roulette_arrow.h"
 #include "menus/level_end/run_result_view.h"
 #include "menus/level_end/win_panel_view.h"
+#include "menus/widgets/orientation_layout.h"
 
 namespace Lumiro::UI {
 
@@ -105,8 +106,25 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
     RunResultView::Parts parts;
     parts.canvasGroup = &group;
 
-    // The stage on the left: three blocks and the places on top of them.
-    UiElement& stage = root.Empty("Stage").Anchor(Anchor::Center).Size(900.f, 800.f).Position(-440.f, -40.f);
+    // Wide screens: the stage on the left under the two time boxes, the results on the right. Tall ones
+    // (a phone held upright): the time boxes across the top, the stage under them, the results below
+    // it, standing on a floor that carries the Next button within the thumb's reach; that column is laid
+    // out for `TallHeight` units and drawn as much larger as the screen's height allows. The floor and
+    // the results cover the race's controls and the rivals' name tags, which a tall screen would
+    // otherwise show through the dimmer below the podium.
+    constexpr float TallHeight = 1710.f, TallZoom = 1.85f;  // At most: wider, the results would be cut.
+    constexpr float TallFloor = 400.f, TallNextScale = 1.6f;
+    auto& orientation = root.GetObject().Add<OrientationLayout>();
+    UiElement& area = root.Empty("PodiumArea").Stretch();
+    orientation.Add(area.GetObject(), OrientationLayout::Placement::Inset(0.f, TallFloor, 0.f, 0.f));
+    UiElement& podium = area.Empty("PodiumColumn").Stretch();
+    orientation.Add(podium.GetObject(), OrientationLayout::Placement::Zoom(TallHeight, TallZoom));
+    // The stage: three blocks and the places on top of them.
+    UiElement& stage =
+        podium.Empty("Stage").Anchor(Anchor::Center).Size(900.f, 800.f).Position(-440.f, -40.f);
+    // On a tall screen its blocks stand on the results' ribbon.
+    orientation.Add(stage.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 0.f}, {900.f, 800.f}, {0.f, 810.f}));
     UiElement& rays = stage.Image("Rays", Art::Rays)
                           .Size(760.f, 760.f)
                           .Position(0.f, 60.f)
@@ -157,9 +175,26 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
         parts.finishPlaces.emplace_back(&place.Rect());
     }
 
-    // The two time boxes at the top; the best time slides out from behind the player's.
+    // On a tall screen, the floor from the column's foot down past the screen's bottom edge: over the
+    // foot of the blocks, under the results (which it meets a little above their lower edge) and the
+    // Next button.
+    UiElement& floor = podium.Empty("Floor")
+                           .Anchors({0.f, 0.f}, {1.f, 0.f})
+                           .Pivot({0.5f, 1.f})
+                           .Sprite(Art::PanelInner)
+                           .Color(Palette::PanelDeep);
+    floor.Rect().SetOffsets({-40.f, -1200.f}, {40.f, 10.f});
+    floor.Get<UiImage>().SetRaycastTarget(false);
+    orientation.Switched.Connect(floor.GetObject(),
+                                 [floor = &floor.GetObject()](bool tall) { floor->SetActive(tall); });
+
+    // The two time boxes at the top; the best time slides out from behind the player's. The podium moves
+    // the panel itself, so a tall screen moves the slot it rests in, centred at the top.
+    UiElement& timeSlot = podium.Empty("TimeSlot").Stretch();
+    orientation.Add(timeSlot.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 1.f}, {0.f, 0.f}, {440.f, -80.f - 65.f - 330.f}));
     UiElement& times =
-        root.Empty("TimePanel").Anchor(Anchor::Center).Size(860.f, 130.f).Position(-440.f, 330.f);
+        timeSlot.Empty("TimePanel").Anchor(Anchor::Center).Size(860.f, 130.f).Position(-440.f, 330.f);
     auto timeBox = [&](const char* name, const char* caption, std::string_view icon, float x,
                        Color tint) -> UiElement& {
         UiElement& box = times.Empty(name)
@@ -186,9 +221,11 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
     parts.yourTime = &LabelOf(yourText);
     parts.bestTime = &LabelOf(bestText);
 
-    // The results on the right.
+    // The results on the right; on a tall screen under the stage, wider, at the column's foot.
     UiElement& results =
-        Kit::Panel(root, "ResultsPanel", {780.f, 800.f}).Anchor(Anchor::Center).Position(480.f, 10.f);
+        Kit::Panel(podium, "ResultsPanel", {780.f, 800.f}).Anchor(Anchor::Center).Position(480.f, 10.f);
+    orientation.Add(results.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 0.f}, {1030.f, 800.f}, {0.f, 0.f}));
     Kit::Ribbon(results, "ResultsTitle", "RESULTS", 600.f).Anchor(Anchor::Top).Position(0.f, 50.f);
     for (int i = 0; i < 6; ++i) {
         UiElement& row = results.Empty(fmt::format("Row{}", i + 1))
@@ -225,6 +262,10 @@ RunResultView& BuildPodium(UiElement& root, IWinPanelView* rewardPanel) {
                     {.color = Kit::ButtonColor::Green, .size = {440.f, 128.f}, .icon = Art::IconNext})
             .Anchor(Anchor::Center)
             .Position(480.f, -455.f);
+    OrientationLayout::Placement tallNext = OrientationLayout::Placement::At(
+        {0.5f, 0.f}, {440.f, 128.f}, {0.f, (TallFloor - 128.f * TallNextScale) / 2.f});
+    tallNext.scale = TallNextScale;
+    orientation.Add(next.GetObject(), tallNext);
     parts.nextButton = &next.Get<engine::Button>();
 
     auto& view = root.GetObject().Add<RunResultView>(std::move(parts),

@@ -23,7 +23,8 @@ class WinPanelView;
 /// canvas (made in drawing order: podium, reward panel, experience screen), and hidden; the views find
 /// their services in the scene's container.
 
-/// The podium: stage with three places, six result rows, the two time boxes and NextButton.
+/// The podium: stage with three places, six result rows, the two time boxes and NextButton. A screen taller
+/// than wide stacks them, the time boxes over the stage over the results, with NextButton at the bottom.
 RunResultView& BuildPodium(engine::UiElement& root, IWinPanelView* rewardPanel);
 
 /// The reward panel: title, place cup, stars, four reward cards, the roulette, MultiplierButton and

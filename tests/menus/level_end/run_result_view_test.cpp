@@ -61,6 +61,79 @@ TEST_F(RunResultViewTest, NextOpensTheRewardPanelOnceEvenBeforeTheLandingsEnd) {
     EXPECT_EQ(counting.initialized, 2);
 }
 
+/// What the podium shows once every landing is over, as rectangles on the screen.
+struct PodiumOnScreen {
+    std::vector<engine::Rect> rows, places, times;
+    engine::Rect next;
+};
+
+TEST_F(RunResultViewTest, OnEveryShapeOfScreenThePodiumShowsWholeWithNothingOverAnotherAndSurvivesATurn) {
+    // Set up on a wide screen (the resting places are taken there), then turned as the race runs on.
+    const char* names[] = {"Bolt", "Rex", "Zuzu", "Kip", "Mia", "Nox"};
+    for (int i = 0; i < 6; ++i) Arrive(names[i], 60 + i, i == 4);
+    podium.UpdateState();
+    podium.Show();
+    Run(4.0);
+    auto measure = [&] {
+        Run(0.1);
+        PodiumOnScreen shown;
+        for (size_t i = 0; i < 6; ++i)
+            shown.rows.push_back(Must(Row(i).GetObject().Get<engine::RectTransform>()).ScreenRect());
+        for (const auto& place : podium.GetParts().finishPlaces)
+            shown.places.push_back(Must(place.Get()).ScreenRect());
+        for (auto* time : {podium.GetParts().yourTimePanel.Get(), podium.GetParts().bestTimePanel.Get()})
+            shown.times.push_back(Must(time).ScreenRect());
+        shown.next =
+            Must(Find("LevelEndCanvas/RunResultView/NextButton").Get<engine::RectTransform>()).ScreenRect();
+        return shown;
+    };
+    PodiumOnScreen wide = measure();
+
+    struct Case {
+        int width, height;
+    };
+    for (Case c : {Case{720, 1280}, Case{1080, 2400}, Case{1536, 2048}, Case{1920, 1080}, Case{2520, 1080}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        engine.GetRenderer().SetTargetSize(c.width, c.height);
+        PodiumOnScreen shown = measure();
+        engine::Rect screen{{0.f, 0.f}, {static_cast<float>(c.width), static_cast<float>(c.height)}};
+        auto whole = [&](const engine::Rect& r) { return screen.Contains(r.min) && screen.Contains(r.max); };
+        // Shrunk a little: neighbours may share an edge.
+        auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+            return !a.Expanded(-2.f).Overlaps(b);
+        };
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_TRUE(whole(shown.rows[i])) << "row " << i;
+            EXPECT_TRUE(apart(shown.rows[i], shown.next)) << "row " << i;
+            for (size_t j = i + 1; j < 6; ++j) EXPECT_TRUE(apart(shown.rows[i], shown.rows[j])) << i << j;
+            for (const engine::Rect& place : shown.places)
+                EXPECT_TRUE(apart(shown.rows[i], place)) << "row " << i;
+        }
+        for (const engine::Rect& place : shown.places) {
+            EXPECT_TRUE(whole(place));
+            for (const engine::Rect& time : shown.times) EXPECT_TRUE(apart(place, time));
+        }
+        for (const engine::Rect& time : shown.times) EXPECT_TRUE(whole(time));
+        EXPECT_TRUE(whole(shown.next));
+        if (c.height > c.width) {
+            // Within the thumb's reach, and larger than on a wide screen relative to the screen's width.
+            EXPECT_GT(shown.next.min.y, 0.8f * static_cast<float>(c.height));
+            for (size_t i = 0; i < 6; ++i)
+                EXPECT_GT(shown.rows[i].Size().x, 0.45f * static_cast<float>(c.width));
+        }
+    }
+    engine.GetRenderer().SetTargetSize(1280, 720);
+    engine.GetRenderer().SetTargetSize(1920, 1080);
+    PodiumOnScreen back = measure();
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(back.rows[i], wide.rows[i]) << "row " << i;
+    for (size_t i = 0; i < back.places.size(); ++i)
+        EXPECT_EQ(back.places[i], wide.places[i]) << "place " << i;
+    EXPECT_EQ(back.times, wide.times);
+    EXPECT_EQ(back.next, wide.next);
+    Tap("LevelEndCanvas/RunResultView/NextButton");
+    EXPECT_EQ(counting.shown, 1);
+}
+
 TEST_F(RunResultViewTest, AnUnreadableBestTimeShowsZero) {
     podium.UpdateState();
     EXPECT_EQ(Must(podium.GetParts().bestTime.Get()).Text(), "00:00:00");
