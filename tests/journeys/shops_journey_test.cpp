@@ -196,6 +196,21 @@ TEST_F(ShopsJourneyTest, EachKindOfSeasonPassRewardIsClaimedOnceFromBothTracks) 
         << "the coat, the tag and the wizard hat";
 }
 
+TEST_F(ShopsJourneyTest, OnATallScreenThePassCardsOfBothTiersAndItsLaterLevelsTakeTheirTaps) {
+    Purse(600, 30, 6);
+    fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "pass_upright.play";
+    ASSERT_EQ(Play(script, "--size 720x1280"), 0) << err;
+    nlohmann::json saved = Saved();
+    EXPECT_EQ(saved["Currency"]["container"]["Soft"], 700) << "the 100 coins of level 2";
+    const auto& cells = saved["BattlePassProgress"]["ReceivedCells"];
+    ASSERT_EQ(cells.size(), 3u) << cells.dump();
+    EXPECT_EQ(cells[0], "c6f87718-6d76-407e-881e-d162ae2eb154");
+    EXPECT_EQ(cells[1], "ec66a787-95e7-41d1-b731-af10506bf2ef") << "the tag over it";
+    const auto& items = saved["UnlockedEquipmentItems"]["UnlockedItems"];
+    ASSERT_GT(items.size(), 1u) << items.dump();
+    EXPECT_EQ(items[0], "97b0a504-3738-4dbf-8c22-d59aaf6b280c") << "the tag, then the set of level 6";
+}
+
 TEST_F(ShopsJourneyTest, TheSeasonPassTrackScrollsToItsLaterLevels) {
     Purse(600, 30, 6);
     fs::path script = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "shops" / "pass_scroll.play";

@@ -685,6 +685,10 @@ GetRewardView& BuildGetRewardPopup(UiElement& popups, const engine::SkeletonData
     auto& group = root.GetObject().Add<engine::CanvasGroup>();
     Kit::Dimmer(root, "GetRewardVeil");
     UiElement& panel = Kit::Panel(AboveBanner(root), "GetRewardPanel", {900.f, 740.f});
+    // Across most of a tall screen's width, as the pass behind it is drawn larger there.
+    OrientationLayout::Placement tall = OrientationLayout::Placement::Of(panel.Rect());
+    tall.scale = 1.8f;
+    root.GetObject().Add<OrientationLayout>().Add(panel.GetObject(), tall);
     UiElement& rays = panel.Image("Rays", Art::Rays).Size(700, 700).Position(0, 30);
     rays.Get<UiImage>().SetColor(Palette::Gold.WithAlpha(0.55f));
     NoRaycast(rays);
@@ -717,20 +721,37 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     UiElement& back = BackButton(screen);
     Purse purse = MakePurse(screen, "PassPurse");
 
+    // The frames slide in inside stretched holders, so what they hold may take another place on a tall
+    // screen. Tall screens, in canvas units: the header centred under the back button and the purse,
+    // drawn larger; the track below it, its two tiers with their tags above and below, laid out for
+    // `TallTrack` units of height and drawn as much larger as the room allows, so its cards fill the
+    // screen's width and height rather than a strip of it.
+    constexpr float TallHeaderTop = 190.f, TallHeaderScale = 1.7f, TallTrackTop = 520.f;
+    constexpr float TallPanel = 720.f, TallTag = 76.f, TallTagWidth = 180.f, TallTagGap = 14.f,
+                    TallSide = 16.f;
+    constexpr float TallTrack = TallPanel + 2.f * (TallTag + TallTagGap);
+    constexpr float TallZoom = 2.3f;  // At most: larger, the second level would not show whole.
+    auto& orientation = screen.GetObject().Add<OrientationLayout>();
+
     // The pass level and the stars toward the next, top left beside the back button: centred, it would
     // run into the purse.
-    UiElement& top = screen.Empty("TopFrame").Anchor(Anchor::TopLeft).Size(900, 170).Position(200, -24);
+    UiElement& top = screen.Empty("TopFrame").Stretch();
+    UiElement& header = top.Empty("PassHeader").Anchor(Anchor::TopLeft).Size(900, 170).Position(200, -24);
+    OrientationLayout::Placement tallHeader =
+        OrientationLayout::Placement::At({0.5f, 1.f}, {900.f, 170.f}, {0.f, -TallHeaderTop});
+    tallHeader.scale = TallHeaderScale;
+    orientation.Add(header.GetObject(), tallHeader);
     UiElement& badge =
-        top.Empty("PassLevelBadge").Anchor(Anchor::Left).Size(160, 160).Sprite(Art::IconStar, false);
+        header.Empty("PassLevelBadge").Anchor(Anchor::Left).Size(160, 160).Sprite(Art::IconStar, false);
     badge.Get<UiImage>().preserveAspect = true;
     UiElement& levelText = Kit::Text(badge, "0", Styles::Body, "PassLevelText").Stretch(Edges::All(44.f));
     levelText.Rect().SetOffsets({44.f, 34.f}, {-44.f, -50.f});
-    Kit::Text(top, "SEASON PASS", Styles::Heading, "PassTitle")
+    Kit::Text(header, "SEASON PASS", Styles::Heading, "PassTitle")
         .Anchor(Anchor::TopLeft)
         .Size(600, 80)
         .Position(180, -6)
         .Align(engine::HorizontalAlign::Left);
-    UiElement& barFrame = top.Empty("StarsBarFrame")
+    UiElement& barFrame = header.Empty("StarsBarFrame")
                               .Anchor(Anchor::BottomLeft)
                               .Size(600, 64)
                               .Position(180, 14)
@@ -749,42 +770,47 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     auto& slider = barFrame.GetObject().Add<SliderMover>();
     slider.SetParts(&fill.Rect(), &window.Rect());
 
-    // The track.
+    // The track, and the tags beside its tiers. Each frame's holder takes the room below the header on a
+    // tall screen, and what it holds is zoomed into it.
     UiElement& lower = AboveBanner(screen);
-    // The tags stand level with the two rows of cards (the track's centre, 185 units above and below).
-    UiElement& left = lower.Empty("LeftFrame").Anchor(Anchor::Left).Size(150, 490).Position(Margin, -110);
-    UiElement& premiumTag = left.Empty("PremiumTag").Anchor(Anchor::Top).Size(150, 120).Sprite(Art::Pill);
+    auto zoomed = [&](std::string_view name) -> UiElement& {
+        UiElement& area = lower.Empty(name).Stretch();
+        UiElement& room = area.Empty("Room").Stretch();
+        orientation.Add(room.GetObject(),
+                        OrientationLayout::Placement::Inset(0.f, Margin, 0.f, TallTrackTop));
+        UiElement& zoom = room.Empty("Zoom").Stretch();
+        orientation.Add(zoom.GetObject(), OrientationLayout::Placement::Zoom(TallTrack, TallZoom));
+        return zoom;
+    };
+    UiElement& leftZoom = zoomed("LeftFrame");
+    UiElement& mainZoom = zoomed("MainFrame");
+    // The tags stand level with the two rows of cards (the track's centre, 185 units above and below);
+    // on a tall screen over the premium tier and under the regular one.
+    UiElement& tags = leftZoom.Empty("Tags").Anchor(Anchor::Left).Size(150, 490).Position(Margin, -110);
+    orientation.Add(tags.GetObject(), {.anchorMin = {0.f, 0.5f},
+                                       .anchorMax = {0.f, 0.5f},
+                                       .pivot = {0.f, 0.5f},
+                                       .anchoredPosition = {TallSide + 30.f, 0.f},
+                                       .sizeDelta = {TallTagWidth, TallTrack}});
+    UiElement& premiumTag = tags.Empty("PremiumTag").Anchor(Anchor::Top).Size(150, 120).Sprite(Art::Pill);
     premiumTag.Color(Palette::Gold);
     Kit::Text(premiumTag, "BONUS", Styles::Caption, "PremiumTagText").Stretch(Edges::All(8.f));
-    UiElement& freeTag = left.Empty("FreeTag").Anchor(Anchor::Bottom).Size(150, 120).Sprite(Art::Pill);
+    UiElement& freeTag = tags.Empty("FreeTag").Anchor(Anchor::Bottom).Size(150, 120).Sprite(Art::Pill);
     freeTag.Color(Palette::Green);
     Kit::Text(freeTag, "FREE", Styles::Caption, "FreeTagText").Stretch(Edges::All(8.f));
+    orientation.Add(premiumTag.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 1.f}, {TallTagWidth, TallTag}));
+    orientation.Add(freeTag.GetObject(),
+                    OrientationLayout::Placement::At({0.5f, 0.f}, {TallTagWidth, TallTag}));
 
-    UiElement& main = Kit::Panel(lower, "TrackFrame", {1200.f, 780.f});
+    UiElement& main = Kit::Panel(mainZoom, "TrackFrame", {1200.f, 780.f});
     Inset(main, 210.f, 0.f, Margin, 220.f);
+    orientation.Add(
+        main.GetObject(),
+        {.anchorMin = {0.f, 0.5f}, .anchorMax = {1.f, 0.5f}, .sizeDelta = {-2.f * TallSide, TallPanel}});
     UiElement& content = main.ScrollView("Track", false);
     engine::Object& scrollObject = *content.GetObject().Parent();
     scrollObject.Get<engine::RectTransform>()->SetOffsets({20.f, 20.f}, {-20.f, -20.f});
-    // On a tall screen the track is drawn larger, as the offers are, and the tags move apart to stay
-    // level with its two rows (370 units apart at the wide size).
-    constexpr float TallTrack = 1.6f;
-    constexpr float TallInset = (1.f - 1.f / TallTrack) / 2.f;
-    auto& orientation = screen.GetObject().Add<OrientationLayout>();
-    // The panel keeps its anchored position (the screen slides it in from there) and takes the
-    // track's height alone, centred, rather than the whole screen's.
-    orientation.Add(main.GetObject(), {.anchorMin = {0.f, 0.5f},
-                                       .anchorMax = {1.f, 0.5f},
-                                       .anchoredPosition = main.Rect().AnchoredPosition(),
-                                       .sizeDelta = {main.Rect().SizeDelta().x, 1200.f}});
-    orientation.Add(scrollObject, {.anchorMin = {TallInset, TallInset},
-                                   .anchorMax = {1.f - TallInset, 1.f - TallInset},
-                                   .sizeDelta = {-40.f / TallTrack, -40.f / TallTrack},
-                                   .scale = TallTrack});
-    orientation.Add(left.GetObject(), {.anchorMin = {0.f, 0.5f},
-                                       .anchorMax = {0.f, 0.5f},
-                                       .pivot = {0.f, 0.5f},
-                                       .anchoredPosition = left.Rect().AnchoredPosition(),
-                                       .sizeDelta = {150.f, 370.f * TallTrack + 120.f}});
     content.GetObject().Get<engine::LayoutGroup>()->controlChildHeight = true;
     content.GetObject().Get<engine::LayoutGroup>()->controlChildWidth = true;
     UiElement& markers = content.Empty("Markers");
@@ -810,8 +836,8 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     view.SetParts(
         {.scrollRect = &scrollObject,
          .topFrame = &top.Rect(),
-         .mainFrame = &main.Rect(),
-         .leftFrame = &left.Rect(),
+         .mainFrame = mainZoom.GetObject().Parent()->Parent()->Get<engine::RectTransform>(),
+         .leftFrame = leftZoom.GetObject().Parent()->Parent()->Get<engine::RectTransform>(),
          .currencyRect = purse.rect,
          .scrollContent = &content.GetObject(),
          .backButton = &back.GetObject(),
