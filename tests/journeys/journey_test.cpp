@@ -87,6 +87,17 @@ void ReturningPastTheMenuGuide(engine::Preferences& preferences) {
     std::ofstream(data / "remote_config.json") << text;
 }
 
+/// A fresh data folder `data` for a player back after the guided level, a first race and the menu's guide.
+void ReturningPlayer(const fs::path& data) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    engine::Preferences preferences(data / engine::Preferences::FileName);
+    preferences.SetInt("GuideLevelComplete", 1);
+    preferences.SetInt("PlayerFinishedFirstLevel", 1);
+    ReturningPastTheMenuGuide(preferences);
+    ASSERT_TRUE(preferences.Save());
+}
+
 TEST_F(JourneyTest, EveryJourneyScriptPasses) {
     ASSERT_TRUE(fs::exists(Tool())) << "build lumiro-playtest first";
     int count = 0;
@@ -144,14 +155,7 @@ TEST_F(JourneyTest, TheFirstStartSavesAndGoesToTheGuidedLevelALaterOneToTheMenu)
 
 TEST_F(JourneyTest, AReturningPlayerGoesByTapsFromTheMenuThroughTheSearchIntoTheRace) {
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
-    {
-        fs::create_directories(dir / "data");
-        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
-        preferences.SetInt("GuideLevelComplete", 1);
-        preferences.SetInt("PlayerFinishedFirstLevel", 1);
-        ReturningPastTheMenuGuide(preferences);
-        ASSERT_TRUE(preferences.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer(dir / "data"));
     ASSERT_EQ(Play(journeys / "returning" / "menu_to_race.play"), 0) << err;
     EXPECT_NE(out.find(R"("scene":"Level")"), std::string::npos) << out;
     ASSERT_EQ(Play(journeys / "returning" / "race_settings.play"), 0) << err;
@@ -164,15 +168,7 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtE
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
     for (int fps : {30, 60, 144}) {
         SCOPED_TRACE(fps);
-        fs::remove_all(dir / "data");
-        fs::create_directories(dir / "data");
-        {
-            engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
-            preferences.SetInt("GuideLevelComplete", 1);
-            preferences.SetInt("PlayerFinishedFirstLevel", 1);
-            ReturningPastTheMenuGuide(preferences);
-            ASSERT_TRUE(preferences.Save());
-        }
+        ASSERT_NO_FATAL_FAILURE(ReturningPlayer(dir / "data"));
         ASSERT_EQ(Play(journeys / "returning" / "race.play", "--fps " + std::to_string(fps)), 0) << err;
         nlohmann::json state;
         for (const auto& line : States(out))
@@ -209,14 +205,7 @@ TEST_F(JourneyTest, ARaceAgainstFiveRivalsEndsWithTheRightPlaceBestTimeAndPayAtE
 }
 
 TEST_F(JourneyTest, OnATallScreenThePodiumsNextButtonLeadsOnToTheRewardsAndTheMenu) {
-    fs::create_directories(dir / "data");
-    {
-        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
-        preferences.SetInt("GuideLevelComplete", 1);
-        preferences.SetInt("PlayerFinishedFirstLevel", 1);
-        ReturningPastTheMenuGuide(preferences);
-        ASSERT_TRUE(preferences.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer(dir / "data"));
     fs::path script =
         fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys" / "returning" / "podium_upright.play";
     ASSERT_EQ(Play(script, "--size 720x1280"), 0) << err;
@@ -228,14 +217,7 @@ TEST_F(JourneyTest, OnATallScreenThePodiumsNextButtonLeadsOnToTheRewardsAndTheMe
 
 TEST_F(JourneyTest, FingersOnTheArrowAndTheJumpZoneSteerTheCatInTheGame) {
     fs::path journeys = fs::path(LUMIRO_SOURCE_DIR) / "tests" / "journeys";
-    fs::create_directories(dir / "data");
-    {
-        engine::Preferences preferences(dir / "data" / engine::Preferences::FileName);
-        preferences.SetInt("GuideLevelComplete", 1);
-        preferences.SetInt("PlayerFinishedFirstLevel", 1);
-        ReturningPastTheMenuGuide(preferences);
-        ASSERT_TRUE(preferences.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(ReturningPlayer(dir / "data"));
     ASSERT_EQ(Play(journeys / "returning" / "touch.play"), 0) << err;
     auto states = States(out);
     ASSERT_EQ(states.size(), 4u) << out;
