@@ -687,7 +687,9 @@ private:
         auto [it, added] = mipmapped.try_emplace(id, false);
         if (it->second == on) return;
         it->second = on;
-        GLint filter = s.linear ? (on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+        // One mipmap level a pixel (the nearer), filtered bilinearly: the art keeps its scale while it
+        // moves, so blending two levels would only soften it, at twice the texel reads.
+        GLint filter = s.linear ? (on ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR)
                                 : (on ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }
