@@ -660,8 +660,9 @@ private:
             const Vertex& v1 = list.vertices[list.indices[k + 1]];
             const Vertex& v2 = list.vertices[list.indices[k + 2]];
             Vec2 e1 = screen(v1.position - v0.position), e2 = screen(v2.position - v0.position);
+            // A sliver under half a pixel decides nothing, and its steps would be mostly rounding.
             float det = e1.x * e2.y - e1.y * e2.x;
-            if (det == 0.f) continue;
+            if (std::abs(det) < 1.f) continue;
             Vec2 t1 = (v1.uv - v0.uv) * Vec2(texelsWide, texelsHigh);
             Vec2 t2 = (v2.uv - v0.uv) * Vec2(texelsWide, texelsHigh);
             // The texel steps of one pixel along x and along y.

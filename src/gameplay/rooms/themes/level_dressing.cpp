@@ -265,10 +265,10 @@ void AddDust(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& them
     renderer.SetClipRect(b.ToRect());
 }
 
-/// The mass round the rooms: the rooms' bounds and the margin, less the rooms and their gaps (`open`),
-/// its picture laid in world space. Shapes rather than a mask: the rock draws only its own pixels, as
-/// opaque as the walls, and needs no stencil. Cut in columns about `column` wide, so that what is out
-/// of view is culled.
+/// The mass round the rooms: the rooms' bounds and the margin, less the rooms, their gaps and what their
+/// walls hide (`open`), its picture laid in world space. Shapes rather than a mask: the rock draws only
+/// its own pixels, as opaque as the walls, and needs no stencil. Cut in columns about `column` wide, so
+/// that what is out of view is culled.
 void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::Rect& bounds,
              std::span<const std::vector<Vec2>> open, float column) {
     engine::Object& rock = parent.CreateChild("Rock");
@@ -345,6 +345,7 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
             look.orderInLayer = view->GetSettings().orderInLayer;
             view->SetSettings(std::move(look));
             if (auto* constructor = room->GetRoomConstructor()) view->Refresh(*constructor);
+            open.insert(open.end(), view->HiddenAreas().begin(), view->HiddenAreas().end());
         }
         PaintSky(*room, theme);
         open.push_back(room->Area().Points());

@@ -69,6 +69,7 @@ void RoomWallView::Clear() {
         }
     }
     art.clear();
+    hidden.clear();
 }
 
 void RoomWallView::Refresh(RoomConstructor& constructor) {
@@ -114,6 +115,16 @@ void RoomWallView::Refresh(RoomConstructor& constructor) {
                 WorldTexturedQuad(fill, *wall, corners, s.textureSize, engine::Color::White);
             } else {
                 fill.SetPolygon(corners, floor ? s.floorColor : s.wallColor);
+            }
+            float inset = s.outerOutlineWidth * 0.5f + 0.02f;
+            float hiddenLow = fillLow + inset, hiddenHigh = fillHigh - inset;
+            float hiddenIn = std::min(innerX, outerX) + inset, hiddenOut = std::max(innerX, outerX) - inset;
+            if ((picture || (floor ? s.floorColor : s.wallColor).a >= 1.f) && hiddenLow < hiddenHigh &&
+                hiddenIn < hiddenOut) {
+                std::vector<Vec2>& area = hidden.emplace_back();
+                for (Vec2 p : {Vec2(hiddenIn, hiddenLow), Vec2(hiddenOut, hiddenLow),
+                               Vec2(hiddenOut, hiddenHigh), Vec2(hiddenIn, hiddenHigh)})
+                    area.push_back(wall->TransformPoint(p));
             }
 
             // Inside the face: the floor's trim strip, or a soft shade on walls and ceiling.

@@ -54,11 +54,17 @@ public:
     void SetSettings(Settings value) { settings = std::move(value); }
     /// The art objects of the last refresh, one a solid box (for tests and themes).
     [[nodiscard]] size_t ArtCount() const { return art.size(); }
+    /// What the fills of the last refresh hide whole, in world space: each box's quad less the half of
+    /// a back outline all round, so that what lies beyond the outlines' soft edges stays in sight. The
+    /// walls' pictures are taken as opaque (the themes' are); a flat fill only when its colour is. The
+    /// rock leaves these out, its pixels drawn under the walls for nothing.
+    [[nodiscard]] const std::vector<std::vector<engine::Vec2>>& HiddenAreas() const { return hidden; }
 
 private:
     void Clear();
     Settings settings;
     std::vector<engine::Handle<engine::Object>> art;
+    std::vector<std::vector<engine::Vec2>> hidden;
 };
 
 }  // namespace Lumiro::Room
