@@ -229,8 +229,16 @@ TEST_F(ThemedRoomsTest, DressingGivesRoomsSkyLayersAndPropsAndTheRockEverywhereE
     for (size_t i = 0; i < level.ChildCount(); ++i) dressings += level.Child(i).Name() == "Dressing";
     EXPECT_EQ(dressings, 1);
 
-    // The rock fills the margin round both rooms and the space between them, shaped round the rooms: it
-    // needs no mask, and the rooms' sky none either.
+    // The rock fills the margin round both rooms and the space between them, shaped round the rooms and
+    // leaving out what their walls hide: it needs no mask, and the rooms' sky none either.
+    std::vector<engine::Rect> hidden;
+    for (auto* c : {&a, &b})
+        for (const std::vector<Vec2>& area : c->GetObject().Get<Room::RoomWallView>()->HiddenAreas()) {
+            engine::Rect r{Vec2(1e9f), Vec2(-1e9f)};
+            for (Vec2 p : area) r = {glm::min(r.min, p), glm::max(r.max, p)};
+            hidden.push_back(r);
+        }
+    ASSERT_GE(hidden.size(), 8u) << "every side of both rooms";
     engine::Object* rock = dressing.Find("Rock");
     ASSERT_NE(rock, nullptr);
     auto columns = rock->GetAllInChildren<engine::MeshRenderer>();
@@ -252,11 +260,33 @@ TEST_F(ThemedRoomsTest, DressingGivesRoomsSkyLayersAndPropsAndTheRockEverywhereE
                 << "in room A";
             EXPECT_FALSE(centre.x > 17.f && centre.x < 27.f && centre.y > 0.f && centre.y < 8.f)
                 << "in room B";
+            for (const engine::Rect& r : hidden)
+                EXPECT_FALSE(glm::all(glm::greaterThan(centre, r.min)) &&
+                             glm::all(glm::lessThan(centre, r.max)))
+                    << "under a wall";
         }
     }
     EXPECT_NEAR(bounds.min.x, -40.f, 1e-3f);
     EXPECT_NEAR(bounds.max.x, 67.f, 1e-3f);
-    EXPECT_NEAR(rockArea, 107.0 * 88.0 - 16.0 * 6.0 - 10.0 * 8.0, 0.5);
+    // What the walls hide, overlapping at the corners: summed over the cells between their edges.
+    std::vector<float> xs, ys;
+    for (const engine::Rect& r : hidden) {
+        xs.insert(xs.end(), {r.min.x, r.max.x});
+        ys.insert(ys.end(), {r.min.y, r.max.y});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    double hiddenArea = 0.0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+        for (size_t j = 0; j + 1 < ys.size(); ++j) {
+            Vec2 mid(0.5f * (xs[i] + xs[i + 1]), 0.5f * (ys[j] + ys[j + 1]));
+            if (std::any_of(hidden.begin(), hidden.end(), [&](const engine::Rect& r) {
+                    return glm::all(glm::greaterThan(mid, r.min)) && glm::all(glm::lessThan(mid, r.max));
+                }))
+                hiddenArea += double(xs[i + 1] - xs[i]) * double(ys[j + 1] - ys[j]);
+        }
+    EXPECT_GT(hiddenArea, 10.0);
+    EXPECT_NEAR(rockArea, 107.0 * 88.0 - 16.0 * 6.0 - 10.0 * 8.0 - hiddenArea, 0.5);
     auto* backdrop = a.GetObject().Find("Backdrop");
     ASSERT_NE(backdrop, nullptr);
     auto* sky = backdrop->Get<engine::MeshRenderer>();
