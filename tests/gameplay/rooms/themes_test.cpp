@@ -260,9 +260,10 @@ TEST_F(ThemedRoomsTest, DressingGivesRoomsSkyLayersAndPropsAndTheRockEverywhereE
                 << "in room A";
             EXPECT_FALSE(centre.x > 17.f && centre.x < 27.f && centre.y > 0.f && centre.y < 8.f)
                 << "in room B";
+            // Slivers along a wall's edge aside (their centres lie on it).
             for (const engine::Rect& r : hidden)
-                EXPECT_FALSE(glm::all(glm::greaterThan(centre, r.min)) &&
-                             glm::all(glm::lessThan(centre, r.max)))
+                EXPECT_FALSE(glm::all(glm::greaterThan(centre, r.min + Vec2(0.01f))) &&
+                             glm::all(glm::lessThan(centre, r.max - Vec2(0.01f))))
                     << "under a wall";
         }
     }
