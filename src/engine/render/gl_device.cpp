@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* vertexSource = R"(#version 300 es
+constexpr const char* vertexHeader = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -25,7 +25,7 @@ uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
-void main() {
+void PassOn() {
     v_uv = a_uv;
     v_color = a_color;
     v_local = a_local;
@@ -33,37 +33,30 @@ void main() {
 }
 )";
 
+constexpr const char* vertexBody = R"(
+void main() { PassOn(); }
+)";
+
 /// The distance-field text's vertices pick their style's values (by the slot number in a_local.x) and
 /// hand them on unchanged: looked up once a vertex rather than once a pixel.
-constexpr const char* sdfTextVertexSource = R"(#version 300 es
-layout(location = 0) in vec2 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-layout(location = 3) in vec2 a_local;
-uniform mat4 u_viewProjection;
+constexpr const char* sdfTextVertexBody = R"(
 uniform vec4 _OutlineColor[8];
 uniform float _OutlineWidth[8];
 uniform float _Softness[8];
 uniform vec4 _ShadowColor[8];
 uniform vec2 _ShadowOffset[8];
 uniform float _ShadowSoftness[8];
-out vec2 v_uv;
-out vec4 v_color;
-out vec2 v_local;
 flat out vec4 v_outlineColor;
 flat out vec4 v_shadowColor;
 flat out vec3 v_widths;  // outline width, softness, shadow softness
 flat out vec2 v_shadowOffset;
 void main() {
     int k = clamp(int(a_local.x + 0.5), 0, 7);
-    v_uv = a_uv;
-    v_color = a_color;
-    v_local = a_local;
     v_outlineColor = _OutlineColor[k];
     v_shadowColor = _ShadowColor[k];
     v_widths = vec3(_OutlineWidth[k], _Softness[k], _ShadowSoftness[k]);
     v_shadowOffset = _ShadowOffset[k];
-    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+    PassOn();
 }
 )";
 
@@ -89,7 +82,7 @@ struct BuiltInShader {
     const char* name;
     const char* body;
     std::vector<DefaultValue> defaults;  // colours premultiplied
-    const char* vertex = vertexSource;
+    const char* vertex = vertexBody;     ///< After the vertex header.
 };
 
 const std::vector<BuiltInShader>& BuiltInShaders() {
@@ -206,7 +199,7 @@ void main() {
 }
 )",
          {{"_OutlineColor", {0, 0, 0, 1}}},
-         sdfTextVertexSource},
+         sdfTextVertexBody},
     };
     return shaders;
 }
@@ -715,7 +708,7 @@ private:
         p.name = s.name;
         p.defaults = s.defaults;
         p.keepsOpaque = p.name == "Sprite" || p.name == "StencilWriter" || p.name == "Color";
-        GLuint vs = Compile(GL_VERTEX_SHADER, s.vertex, s.name);
+        GLuint vs = Compile(GL_VERTEX_SHADER, std::string(vertexHeader) + s.vertex, s.name);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentHeader) + s.body, s.name);
         if (!vs || !fs) return p;
         p.id = glCreateProgram();
