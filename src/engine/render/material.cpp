@@ -5,7 +5,12 @@
 namespace engine {
 
 std::uint32_t PackPremultiplied(const Color& c) {
-    auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(Clamp01(v) * 255.f)); };
+    // Rounds half away from zero as lround does, without its call: a float below 256 plus a half is
+    // exact in double, so the truncation is the rounding. Not above 0 (NaN too) gives 0.
+    auto channel = [](float v) {
+        float scaled = Clamp01(v) * 255.f;
+        return scaled > 0.f ? static_cast<std::uint32_t>(static_cast<double>(scaled) + 0.5) : 0u;
+    };
     float a = Clamp01(c.a);
     return channel(c.r * a) | (channel(c.g * a) << 8) | (channel(c.b * a) << 16) | (channel(a) << 24);
 }
