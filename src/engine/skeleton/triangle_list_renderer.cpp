@@ -61,17 +61,30 @@ void TriangleListRenderer::Build(Geometry& out) {
     out.vertices.resize(list.vertices.size());
     out.indices = list.indices;
     firstSprite = nullptr;
+    madeBy.assign(list.vertices.size(), 0);
+    std::uint32_t sectionNumber = 0;
+    // Vertices mostly share one colour: its packing is kept for the next.
+    Color lastColor{-1.f, -1.f, -1.f, -1.f};
+    std::uint32_t lastPacked = 0;
     for (const auto& section : list.sections) {
+        ++sectionNumber;
         const SpriteRef& sprite = SpriteFor(section.picture);
         if (!firstSprite) firstSprite = sprite;
         out.parts.push_back({section.firstIndex, section.indexCount, sprite ? sprite->texture : nullptr,
                              MaterialFor(section.blend)});
-        // Map the section's vertices into its picture's rectangle of the atlas.
+        // Map the section's vertices into its picture's rectangle of the atlas. A vertex that several
+        // triangles share is made once a section; one that two sections share ends as the later makes it.
         for (std::uint32_t i = section.firstIndex; i < section.firstIndex + section.indexCount; ++i) {
             std::uint32_t index = list.indices[i];
+            if (madeBy[index] == sectionNumber) continue;
+            madeBy[index] = sectionNumber;
             const DrawVertex& v = list.vertices[index];
             Color c{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
-            out.vertices[index] = {v.position, sprite ? sprite->Uv(v.uv) : v.uv, PackPremultiplied(c),
+            if (!(c == lastColor)) {
+                lastColor = c;
+                lastPacked = PackPremultiplied(c);
+            }
+            out.vertices[index] = {v.position, sprite ? sprite->Uv(v.uv) : v.uv, lastPacked,
                                    (v.position - lo) / size};
         }
     }

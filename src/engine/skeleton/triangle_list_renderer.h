@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
@@ -33,6 +34,8 @@ private:
     std::map<std::string, SpriteRef, std::less<>> sprites;
     MaterialRef additive, multiply;
     SpriteRef firstSprite;
+    /// Build's scratch: for each vertex, the number of the last section that made it (from 1).
+    std::vector<std::uint32_t> madeBy;
 };
 
 }  // namespace engine
