@@ -100,13 +100,26 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect) {
         return engine::Rect{{rect.min.x + q.rect.min.x + shift.x, rect.max.y - q.rect.max.y - shift.y},
                             {rect.min.x + q.rect.max.x + shift.x, rect.max.y - q.rect.min.y - shift.y}};
     };
-    std::string stencil = StencilKey(mesh.DefaultMaterial());
     float fpp = layout.fieldPerPixel;
     const GlyphQuad& first = layout.quads.front();
-    TextureRef firstPage = ui->GlyphTexture(first.page);
+    // Nothing reaches the glyph pages while the quads are added: each page's texture is asked for once.
+    int lastPage = first.page;
+    TextureRef firstPage = ui->GlyphTexture(first.page), lastTexture = firstPage;
+    auto pageTexture = [&](int page) -> const TextureRef& {
+        if (page != lastPage) {
+            lastPage = page;
+            lastTexture = ui->GlyphTexture(page);
+        }
+        return lastTexture;
+    };
     float pageSize = firstPage ? static_cast<float>(firstPage->Width()) : 1024.f;
     float texelsPerUnit =
         first.rect.Size().x > 0.f ? first.uv.Size().x * pageSize / first.rect.Size().x : 1.f;
+    const MaterialRef& base = mesh.DefaultMaterial();
+    ChosenMaterial wanted;
+    wanted.artGeneration = ui->ArtGeneration();  // read after GlyphTexture, which follows the art
+    wanted.based = base != nullptr;
+    if (base) wanted.stencil = base->stencil;
 
     bool outline = effects.outlineWidth > 0.f && effects.outlineColor.a > 0.f;
     bool shadow = effects.shadowColor.a > 0.f;
@@ -115,30 +128,44 @@ void Label::Populate(UiMesh& mesh, const engine::Rect& rect) {
         Vec2 offset = effects.shadowOffset * texelsPerUnit;
         float soft = effects.shadowSoftness * fpp;
         Color oc = outline ? effects.outlineColor : Color::Clear;
-        std::string key = fmt::format("text-back-{}-{}-{:.4f}-{}-{:.2f}-{:.2f}-{:.4f}", stencil, Key(oc),
-                                      width, Key(effects.shadowColor), offset.x, offset.y, soft);
-        MaterialRef back = ui->CachedMaterial(key, [&] {
-            MaterialRef m = TextMaterial(mesh.DefaultMaterial());
-            m->SetColor("_OutlineColor", oc);
-            m->SetFloat("_OutlineWidth", outline ? width : 0.f);
-            m->SetColor("_ShadowColor", effects.shadowColor);
-            m->SetVector("_ShadowOffset", {offset.x, offset.y, 0.f, 0.f});
-            m->SetFloat("_ShadowSoftness", soft);
-            return m;
-        });
+        ChosenMaterial wantedBack = wanted;
+        wantedBack.outline = oc;
+        wantedBack.shadow = effects.shadowColor;
+        wantedBack.width = width;
+        wantedBack.softness = soft;
+        wantedBack.offset = offset;
+        if (!(chosenBack == wantedBack)) {
+            std::string key = fmt::format("text-back-{}-{}-{:.4f}-{}-{:.2f}-{:.2f}-{:.4f}", StencilKey(base),
+                                          Key(oc), width, Key(effects.shadowColor), offset.x, offset.y, soft);
+            wantedBack.material = ui->CachedMaterial(key, [&] {
+                MaterialRef m = TextMaterial(base);
+                m->SetColor("_OutlineColor", oc);
+                m->SetFloat("_OutlineWidth", outline ? width : 0.f);
+                m->SetColor("_ShadowColor", effects.shadowColor);
+                m->SetVector("_ShadowOffset", {offset.x, offset.y, 0.f, 0.f});
+                m->SetFloat("_ShadowSoftness", soft);
+                return m;
+            });
+            chosenBack = std::move(wantedBack);
+        }
+        const MaterialRef& back = chosenBack.material;
         // The outlined shape in the outline's colour (or, for a bare shadow, a face the fill covers),
         // under every glyph's face: drawn glyph by glyph, one glyph's outline would cover its neighbour.
         Color shape = outline ? effects.outlineColor : Color{0.f, 0.f, 0.f, 1.f};
         for (const GlyphQuad& q : layout.quads) {
-            mesh.Use(ui->GlyphTexture(q.page), back);
+            mesh.Use(pageTexture(q.page), back);
             mesh.AddRect(place(q, {0.f, 0.f}), q.uv.min, q.uv.max,
                          shape.WithAlpha(shape.a * tint.a * q.color.a));
         }
     }
-    MaterialRef face =
-        ui->CachedMaterial("text-face-" + stencil, [&] { return TextMaterial(mesh.DefaultMaterial()); });
+    if (!(chosenFace == wanted)) {
+        wanted.material =
+            ui->CachedMaterial("text-face-" + StencilKey(base), [&] { return TextMaterial(base); });
+        chosenFace = std::move(wanted);
+    }
+    const MaterialRef& face = chosenFace.material;
     for (const GlyphQuad& q : layout.quads) {
-        mesh.Use(ui->GlyphTexture(q.page), face);
+        mesh.Use(pageTexture(q.page), face);
         Color c{q.color.r * tint.r, q.color.g * tint.g, q.color.b * tint.b, q.color.a * tint.a};
         mesh.AddRect(place(q, {0.f, 0.f}), q.uv.min, q.uv.max, c);
     }

@@ -68,6 +68,24 @@ private:
     Vec2 laidOutBox{-1.f};
     bool dirty = true;
     UiSystem* ui = nullptr;
+
+    /// The text materials drawn with last and what they were chosen for, so that an unchanged label
+    /// draws again without forming their keys for the shared cache.
+    struct ChosenMaterial {
+        std::uint64_t artGeneration = 0;  ///< 0: none chosen yet.
+        bool based = false;               ///< Whether the canvas's material was given.
+        StencilState stencil;
+        Color outline, shadow;
+        float width = 0.f, softness = 0.f;
+        Vec2 offset{0.f};
+        MaterialRef material;
+        friend bool operator==(const ChosenMaterial& a, const ChosenMaterial& b) {
+            return a.artGeneration == b.artGeneration && a.based == b.based && a.stencil == b.stencil &&
+                   a.outline == b.outline && a.shadow == b.shadow && a.width == b.width &&
+                   a.softness == b.softness && a.offset == b.offset;
+        }
+    };
+    ChosenMaterial chosenBack, chosenFace;
 };
 
 }  // namespace engine
