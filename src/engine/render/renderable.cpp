@@ -156,14 +156,12 @@ void Renderable::ClipWorld() {
     clipped.vertices.clear();
     clipped.indices.clear();
     clipped.parts.clear();
-    std::vector<std::uint32_t> quadIndices;
-    std::span<const std::uint32_t> all = local.indices;
     if (local.quads && local.parts.empty()) {
-        quadIndices.reserve(world.size() / 4 * 6);
-        for (std::uint32_t q = 0; q + 3 < world.size(); q += 4)
-            quadIndices.insert(quadIndices.end(), {q, q + 1, q + 2, q, q + 2, q + 3});
-        all = quadIndices;
+        TriangleClipper::ClipQuads(world, *clipRect, clipped.vertices, clipped.indices);
+        clipped.parts.emplace_back(0u, static_cast<std::uint32_t>(clipped.indices.size()));
+        return;
     }
+    std::span<const std::uint32_t> all = local.indices;
     auto cut = [&](std::span<const std::uint32_t> part) {
         auto first = static_cast<std::uint32_t>(clipped.indices.size());
         TriangleClipper::Clip(world, part, *clipRect, clipped.vertices, clipped.indices);

@@ -39,35 +39,74 @@ void ClipAgainst(const Polygon& in, Polygon& out, int axis, float edge, float si
     }
 }
 
+/// Appends the triangle a, b, c whole.
+void Keep(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& outVertices,
+          std::vector<std::uint32_t>& outIndices) {
+    auto base = static_cast<std::uint32_t>(outVertices.size());
+    outVertices.push_back(a);
+    outVertices.push_back(b);
+    outVertices.push_back(c);
+    outIndices.push_back(base);
+    outIndices.push_back(base + 1);
+    outIndices.push_back(base + 2);
+}
+
+void ClipTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& rect,
+                  std::vector<Vertex>& outVertices, std::vector<std::uint32_t>& outIndices) {
+    Vec2 lo = glm::min(glm::min(a.position, b.position), c.position);
+    Vec2 hi = glm::max(glm::max(a.position, b.position), c.position);
+    if (hi.x <= rect.min.x || lo.x >= rect.max.x || hi.y <= rect.min.y || lo.y >= rect.max.y) return;
+    if (lo.x >= rect.min.x && hi.x <= rect.max.x && lo.y >= rect.min.y && hi.y <= rect.max.y) {
+        Keep(a, b, c, outVertices, outIndices);
+        return;
+    }
+    Polygon p, q;
+    p.count = 3;
+    p.v[0] = a;
+    p.v[1] = b;
+    p.v[2] = c;
+    ClipAgainst(p, q, 0, rect.min.x, 1.f);
+    ClipAgainst(q, p, 0, rect.max.x, -1.f);
+    ClipAgainst(p, q, 1, rect.min.y, 1.f);
+    ClipAgainst(q, p, 1, rect.max.y, -1.f);
+    if (p.count < 3) return;
+    auto base = static_cast<std::uint32_t>(outVertices.size());
+    for (int i = 0; i < p.count; ++i) outVertices.push_back(p.v[static_cast<size_t>(i)]);
+    for (int i = 1; i + 1 < p.count; ++i) {
+        outIndices.push_back(base);
+        outIndices.push_back(base + static_cast<std::uint32_t>(i));
+        outIndices.push_back(base + static_cast<std::uint32_t>(i + 1));
+    }
+}
+
 }  // namespace
 
 void TriangleClipper::Clip(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                            const Rect& rect, std::vector<Vertex>& outVertices,
                            std::vector<std::uint32_t>& outIndices) {
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const Vertex* corner[3] = {&vertices[indices[t]], &vertices[indices[t + 1]],
-                                   &vertices[indices[t + 2]]};
-        Vec2 lo = glm::min(glm::min(corner[0]->position, corner[1]->position), corner[2]->position);
-        Vec2 hi = glm::max(glm::max(corner[0]->position, corner[1]->position), corner[2]->position);
+    for (size_t t = 0; t + 2 < indices.size(); t += 3)
+        ClipTriangle(vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]], rect,
+                     outVertices, outIndices);
+}
+
+void TriangleClipper::ClipQuads(std::span<const Vertex> vertices, const Rect& rect,
+                                std::vector<Vertex>& outVertices, std::vector<std::uint32_t>& outIndices) {
+    outVertices.reserve(outVertices.size() + vertices.size() / 4 * 6);
+    outIndices.reserve(outIndices.size() + vertices.size() / 4 * 6);
+    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        const Vertex* v = &vertices[q];
+        // Each triangle lies within the quad's bounds: one test settles both when they are clear of
+        // the rectangle's edges.
+        Vec2 lo = glm::min(glm::min(v[0].position, v[1].position), glm::min(v[2].position, v[3].position));
+        Vec2 hi = glm::max(glm::max(v[0].position, v[1].position), glm::max(v[2].position, v[3].position));
         if (hi.x <= rect.min.x || lo.x >= rect.max.x || hi.y <= rect.min.y || lo.y >= rect.max.y) continue;
-        auto base = static_cast<std::uint32_t>(outVertices.size());
         if (lo.x >= rect.min.x && hi.x <= rect.max.x && lo.y >= rect.min.y && hi.y <= rect.max.y) {
-            for (const Vertex* c : corner) outVertices.push_back(*c);
-            outIndices.insert(outIndices.end(), {base, base + 1, base + 2});
+            Keep(v[0], v[1], v[2], outVertices, outIndices);
+            Keep(v[0], v[2], v[3], outVertices, outIndices);
             continue;
         }
-        Polygon a, b;
-        a.count = 3;
-        for (int i = 0; i < 3; ++i) a.v[static_cast<size_t>(i)] = *corner[i];
-        ClipAgainst(a, b, 0, rect.min.x, 1.f);
-        ClipAgainst(b, a, 0, rect.max.x, -1.f);
-        ClipAgainst(a, b, 1, rect.min.y, 1.f);
-        ClipAgainst(b, a, 1, rect.max.y, -1.f);
-        if (a.count < 3) continue;
-        for (int i = 0; i < a.count; ++i) outVertices.push_back(a.v[static_cast<size_t>(i)]);
-        for (int i = 1; i + 1 < a.count; ++i)
-            outIndices.insert(outIndices.end(), {base, base + static_cast<std::uint32_t>(i),
-                                                 base + static_cast<std::uint32_t>(i + 1)});
+        ClipTriangle(v[0], v[1], v[2], rect, outVertices, outIndices);
+        ClipTriangle(v[0], v[2], v[3], rect, outVertices, outIndices);
     }
 }
 

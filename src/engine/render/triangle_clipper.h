@@ -19,6 +19,9 @@ public:
     static void Clip(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      const Rect& rect, std::vector<Vertex>& outVertices,
                      std::vector<std::uint32_t>& outIndices);
+    /// The same for quads given as four vertices each, cut as the triangles (0, 1, 2) and (0, 2, 3).
+    static void ClipQuads(std::span<const Vertex> vertices, const Rect& rect,
+                          std::vector<Vertex>& outVertices, std::vector<std::uint32_t>& outIndices);
 };
 
 }  // namespace engine

@@ -44,5 +44,36 @@ TEST(TriangleClipper, KeepsWhatIsInsideAndInterpolatesTheNewCorners) {
     }
 }
 
+TEST(TriangleClipper, QuadsAreCutAsTheirTwoTriangles) {
+    // A strip of unit quads from x = 0 to 6, coloured by column, against windows that keep some
+    // whole, cut others and miss the rest, edges on quad borders included.
+    std::vector<Vertex> strip;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t q = 0; q < 6; ++q) {
+        auto x = static_cast<float>(q);
+        std::uint32_t c = 0xff000000u | (q * 40u);
+        strip.push_back({{x, 0.f}, {0.f, 0.f}, c, {0.f, 0.f}});
+        strip.push_back({{x + 1.f, 0.f}, {1.f, 0.f}, c + 20u, {1.f, 0.f}});
+        strip.push_back({{x + 1.f, 1.f}, {1.f, 1.f}, c + 20u, {1.f, 1.f}});
+        strip.push_back({{x, 1.f}, {0.f, 1.f}, c, {0.f, 1.f}});
+        indices.insert(indices.end(), {4 * q, 4 * q + 1, 4 * q + 2, 4 * q, 4 * q + 2, 4 * q + 3});
+    }
+    for (const Rect& rect : {Rect{{1.5f, -1.f}, {4.25f, 2.f}}, Rect{{2.f, 0.f}, {4.f, 1.f}},
+                             Rect{{-1.f, 0.25f}, {7.f, 0.75f}}, Rect{{7.f, 0.f}, {8.f, 1.f}}}) {
+        std::vector<Vertex> quadVertices, triangleVertices;
+        std::vector<std::uint32_t> quadIndices, triangleIndices;
+        TriangleClipper::ClipQuads(strip, rect, quadVertices, quadIndices);
+        TriangleClipper::Clip(strip, indices, rect, triangleVertices, triangleIndices);
+        EXPECT_EQ(quadIndices, triangleIndices);
+        ASSERT_EQ(quadVertices.size(), triangleVertices.size());
+        for (size_t k = 0; k < quadVertices.size(); ++k) {
+            EXPECT_EQ(quadVertices[k].position, triangleVertices[k].position);
+            EXPECT_EQ(quadVertices[k].uv, triangleVertices[k].uv);
+            EXPECT_EQ(quadVertices[k].color, triangleVertices[k].color);
+            EXPECT_EQ(quadVertices[k].local, triangleVertices[k].local);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
