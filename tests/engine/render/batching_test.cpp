@@ -225,6 +225,24 @@ TEST_F(HeadlessScene, ARendererClippedOutsideTheViewIsNeitherBuiltNorDrawn) {
     EXPECT_EQ(square.builds, 1);
 }
 
+TEST_F(HeadlessScene, AClipRectangleCutsOnlyWhatCrossesItsEdges) {
+    AddCamera({0.f, 0.f}, 10.f);
+    auto& square = scene.CreateObject("square").Add<CountingSquare>();  // x and y in [-0.5, 0.5]
+    struct Case {
+        Rect clip;
+        size_t indices;
+    };
+    for (const Case& c : {Case{{{-2.f, -2.f}, {2.f, 2.f}}, 6},       // around it: drawn whole
+                          Case{{{-0.5f, -2.f}, {2.f, 2.f}}, 6},      // an edge on its edge: still whole
+                          Case{{{0.f, -2.f}, {2.f, 2.f}}, 9},        // its right half: both triangles cut
+                          Case{{{0.5f, -2.f}, {2.f, 2.f}}, 0},       // only touching it: nothing
+                          Case{{{-2.f, -2.f}, {2.f, -0.6f}}, 0}}) {  // below it: nothing
+        square.SetClipRect(c.clip);
+        Frame();
+        EXPECT_EQ(renderer.Stats().indices, c.indices) << c.clip.min.x << " " << c.clip.max.y;
+    }
+}
+
 TEST_F(HeadlessScene, RotatedCameraSeesItsRotatedView) {
     renderer.SetTargetSize(200, 100);
     Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // 20 x 10 units

@@ -128,16 +128,20 @@ TEST_F(UiPixels, LabelsDrawTextWithItsOutline) {
     auto& label = canvas.Label("HHHH").Anchor(Anchor::Center).Size(300, 100).FontSize(80);
     label.Get<Label>().SetOutline(Color::Hex(0xff0000ff), 6.f);
     label.Get<Label>().effects.shadowColor = Color::Clear;
+    auto count = [](const Image& shot, std::uint32_t rgba) {
+        int n = 0;
+        for (int x = 40; x < 280; ++x) n += gputest::Near(shot.At(x, 90), rgba, 30) ? 1 : 0;
+        return n;
+    };
     Image shot = scene.Frame();
-    int white = 0, red = 0;
-    for (int x = 40; x < 280; ++x) {
-        std::uint32_t c = shot.At(x, 90);
-        if (gputest::Near(c, 0xffffffffu, 30)) ++white;
-        if (gputest::Near(c, 0xff0000ffu, 30)) ++red;
-    }
-    EXPECT_GT(white, 20);
-    EXPECT_GT(red, 20);
+    EXPECT_GT(count(shot, 0xffffffffu), 20);
+    EXPECT_GT(count(shot, 0xff0000ffu), 20);
     gputest::GpuTestScene::Save(shot, "ui_label");
+    // The outline follows a change of colour at the next frame.
+    label.Get<Label>().SetOutline(Color::Hex(0x00ff00ff), 6.f);
+    shot = scene.Frame();
+    EXPECT_GT(count(shot, 0x00ff00ffu), 20);
+    EXPECT_EQ(count(shot, 0xff0000ffu), 0);
 }
 
 }  // namespace
