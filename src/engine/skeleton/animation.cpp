@@ -16,12 +16,27 @@ float KeyCurve::Map(float s) const {
         case KeyCurveKind::Bezier:
             break;
     }
-    // x(t) grows monotonically with control points in [0, 1]: find t by bisection, then read y(t).
+    // x(t) grows monotonically with control points in [0, 1]: find t with Newton's steps from t = s,
+    // which land in two or three where the curve's slope is fair, and by bisection where it is not.
     auto bez = [](float p1, float p2, float t) {
         float u = 1.f - t;
         return 3.f * u * u * t * p1 + 3.f * u * t * t * p2 + t * t * t;
     };
-    float lo = 0.f, hi = 1.f, t = s;
+    auto slope = [](float p1, float p2, float t) {
+        float u = 1.f - t;
+        return 3.f * u * u * p1 + 6.f * u * t * (p2 - p1) + 3.f * t * t * (1.f - p2);
+    };
+    constexpr float Close = 1e-6f;  // of the time fraction: far under a frame of any key's segment
+    float t = s;
+    for (int i = 0; i < 6; ++i) {
+        float miss = bez(c1.x, c2.x, t) - s;
+        if (std::abs(miss) < Close) return bez(c1.y, c2.y, t);
+        float d = slope(c1.x, c2.x, t);
+        if (d < 1e-3f) break;
+        t -= miss / d;
+        if (t < 0.f || t > 1.f) break;
+    }
+    float lo = 0.f, hi = 1.f;
     for (int i = 0; i < 24; ++i) {
         t = 0.5f * (lo + hi);
         if (bez(c1.x, c2.x, t) < s)

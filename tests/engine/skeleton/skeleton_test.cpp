@@ -171,6 +171,22 @@ TEST(SkeletonAnimationSampling, CurvesColoursAndDrawOrder) {
     }
     KeyCurve ease{KeyCurveKind::Bezier, {0.42f, 0.f}, {1.f, 1.f}};
     EXPECT_LT(ease.Map(0.5f), 0.4f);  // an ease-in lags behind the straight line
+    // Against a fine bisection in doubles, curves whose time runs flat at an end or in the middle too.
+    for (KeyCurve curve : {ease, KeyCurve{KeyCurveKind::Bezier, {0.f, 0.f}, {0.f, 1.f}},
+                           KeyCurve{KeyCurveKind::Bezier, {1.f, 0.f}, {0.f, 1.f}},
+                           KeyCurve{KeyCurveKind::Bezier, {0.25f, 0.1f}, {0.25f, 1.f}},
+                           KeyCurve{KeyCurveKind::Bezier, {0.9f, 0.3f}, {1.f, 0.2f}}}) {
+        auto bez = [](double p1, double p2, double t) {
+            return 3 * (1 - t) * (1 - t) * t * p1 + 3 * (1 - t) * t * t * p2 + t * t * t;
+        };
+        for (int k = 0; k <= 64; ++k) {
+            double s = k / 64.0, lo = 0, hi = 1;
+            for (int i = 0; i < 60; ++i)
+                (bez(curve.c1.x, curve.c2.x, (lo + hi) / 2) < s ? lo : hi) = (lo + hi) / 2;
+            EXPECT_NEAR(curve.Map(static_cast<float>(s)), bez(curve.c1.y, curve.c2.y, lo), 1e-5)
+                << "at " << s << " of (" << curve.c1.x << ", " << curve.c2.x << ")";
+        }
+    }
 
     curves->ResetKeyed(skeleton);
     curves->Apply(skeleton, 0.5f, 1.f, MixMode::Setup, true);
