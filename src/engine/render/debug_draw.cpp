@@ -50,6 +50,7 @@ void DebugDraw::AddLine(Vec2 a, Vec2 b, Color color, float seconds) {
 }
 
 void DebugDraw::AddCircle(Vec2 center, float radius, Color color, float seconds) {
+    if (!enabled) return;  // hazards draw their paths at every step: skip the segments' sines too
     constexpr int segments = 32;
     for (int i = 0; i < segments; ++i) {
         float a0 = 2.f * Pi * static_cast<float>(i) / segments,

@@ -98,7 +98,9 @@ void PathFollowersMover::UpdateFollowerPosition(FollowerData& follower) {
 }
 
 void PathFollowersMover::Draw() const {
-    if (followers.empty()) return;
+    // Run at every step by every mover of the level: the path's points are not worked out for nothing.
+    const engine::DebugDraw* debug = engine::DebugDraw::Current();
+    if (followers.empty() || !debug || !debug->Enabled()) return;
     engine::DebugDraw::Box(engine::Rect::FromCenter(ZoneCenter(), settings.zoneSize),
                            engine::Color{1.f, 0.f, 1.f, 1.f});
     for (const FollowerData& follower : followers) {
