@@ -96,6 +96,8 @@ void PhysicsWorld::Impl::RemoveRigidbody(Rigidbody& rb, bool deliver) {
     Unwatch(*record);
     quietUnwatch = false;
     MovingBodiesChanged();
+    std::erase(moves, record);
+    std::erase(restoring, record);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == record; });
     // A rigidbody going away for good leaves its colliders static (or to a rigidbody further up).
     if (!deliver) return;

@@ -160,6 +160,8 @@ public:
     void SyncTransforms();
     void SyncBody(BodyRecord& body);
     void SyncCollider(ColliderRecord& record);
+    /// The body has a MovePosition or MoveRotation target for the next step.
+    void QueueMove(BodyRecord& body);
     void ApplyMoves(float seconds);
     /// World bounds of a collider's shapes, without the contact skin; empty when it has none.
     std::optional<Rect> FixtureBounds(const ColliderRecord& record) const;
@@ -253,7 +255,9 @@ public:
     bool quietUnwatch = false;  ///< Records go with their dying objects: leave the objects alone.
     std::vector<BodyRecord*> moving;
     bool movingStale = true;
-    std::uint64_t movingHierarchy = 0;  ///< The world's HierarchyVersion the cache was made at.
+    std::uint64_t movingHierarchy = 0;   ///< The world's HierarchyVersion the cache was made at.
+    std::vector<BodyRecord*> moves;      ///< Bodies with a move target, in the order they were given one.
+    std::vector<BodyRecord*> restoring;  ///< Bodies whose velocity the last step's moves replaced.
     std::map<PairKey, PairState> collisionPairs;
     std::vector<physics_detail::ContactEvent> events;
     std::unordered_map<const b2Contact*, physics_detail::PreSolveData> preSolve;

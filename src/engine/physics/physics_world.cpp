@@ -194,12 +194,12 @@ void PhysicsWorld::Impl::Step(float seconds) {
     stepping = true;
     world->Step(seconds, settings.velocityIterations, settings.positionIterations);
     stepping = false;
-    for (auto& body : bodies) {
-        if (!body->restoreVelocity) continue;
+    for (BodyRecord* body : restoring) {
         body->body->SetLinearVelocity(b2Vec2(body->savedVelocity.x, body->savedVelocity.y));
         body->body->SetAngularVelocity(body->savedAngularVelocity);
         body->restoreVelocity = false;
     }
+    restoring.clear();
     WriteBack();
     GatherContacts();
 }
@@ -269,14 +269,21 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
     record.version = object.TransformVersion();
 }
 
+void PhysicsWorld::Impl::QueueMove(BodyRecord& body) {
+    if (std::find(moves.begin(), moves.end(), &body) == moves.end()) moves.push_back(&body);
+}
+
 void PhysicsWorld::Impl::ApplyMoves(float seconds) {
-    for (auto& ptr : bodies) {
+    // Only the bodies given a target since the last step: the static bodies of a level's colliders are
+    // most of the simulation's.
+    for (BodyRecord* ptr : moves) {
         BodyRecord& record = *ptr;
         if (!record.moveTarget && !record.moveAngleTarget) continue;
         b2Body* body = record.body;
         if (body->GetType() != b2_staticBody && body->IsEnabled()) {
             record.savedVelocity = Vec2(body->GetLinearVelocity().x, body->GetLinearVelocity().y);
             record.savedAngularVelocity = body->GetAngularVelocity();
+            if (!record.restoreVelocity) restoring.push_back(&record);
             record.restoreVelocity = true;
             if (record.moveTarget) {
                 b2Vec2 to(record.moveTarget->x, record.moveTarget->y);
@@ -291,6 +298,7 @@ void PhysicsWorld::Impl::ApplyMoves(float seconds) {
         record.moveTarget.reset();
         record.moveAngleTarget.reset();
     }
+    moves.clear();
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {

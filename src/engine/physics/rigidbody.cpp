@@ -114,16 +114,18 @@ void Rigidbody::SetRotation(float degrees) {
 }
 
 void Rigidbody::MovePosition(Vec2 position) {
-    if (record && settings.type != BodyType::Static)
+    if (record && settings.type != BodyType::Static) {
         record->moveTarget = position;
-    else
+        world->Internal().QueueMove(*record);
+    } else
         SetPosition(position);
 }
 
 void Rigidbody::MoveRotation(float degrees) {
-    if (record && settings.type != BodyType::Static)
+    if (record && settings.type != BodyType::Static) {
         record->moveAngleTarget = degrees * Deg2Rad;
-    else
+        world->Internal().QueueMove(*record);
+    } else
         SetRotation(degrees);
 }
 
