@@ -57,11 +57,9 @@ struct ColliderRecord {
     /// one destroyed, or whose class turns out to leave the hook to the base, is skipped when told.
     bool hearsStays = false;
     std::uint64_t hearsVersion = ~std::uint64_t{0};
-    /// No Rigidbody was on the collider's object or above it when the world's HierarchyVersion and
-    /// ComponentsAdded were these (~0: not known): until either grows, its owner is its object's
-    /// static body.
-    std::uint64_t staticHierarchy = ~std::uint64_t{0};
-    std::uint64_t staticComponents = ~std::uint64_t{0};
+    /// No Rigidbody was on the collider's object or above it when the world's HierarchyVersion plus
+    /// ComponentsAdded was this (~0: not known): until either grows, its owner is its object's static body.
+    std::uint64_t staticStamp = ~std::uint64_t{0};
 };
 
 struct BodyRecord {

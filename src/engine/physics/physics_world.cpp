@@ -315,17 +315,15 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
     record.version = version;
     // A collider that stays on its object's static body (a bobbing coin) needs no search of the
     // hierarchy for a Rigidbody while neither the hierarchy nor any object's components grew.
+    // Both versions only grow, so their sum changes whenever either does.
     const World& scene = engine.GetWorld();
+    const std::uint64_t stamp = scene.HierarchyVersion() + scene.ComponentsAdded();
     BodyRecord* owner = record.body;
-    bool known = record.staticHierarchy == scene.HierarchyVersion() &&
-                 record.staticComponents == scene.ComponentsAdded() && owner && !owner->rigidbody &&
-                 owner->object == &object;
+    bool known = record.staticStamp == stamp && owner && !owner->rigidbody && owner->object == &object;
     if (!known) {
         bool waiting = false;
         owner = ResolveBody(*collider, waiting);
-        bool onStatic = owner && !owner->rigidbody;
-        record.staticHierarchy = onStatic ? scene.HierarchyVersion() : ~std::uint64_t{0};
-        record.staticComponents = onStatic ? scene.ComponentsAdded() : ~std::uint64_t{0};
+        record.staticStamp = owner && !owner->rigidbody ? stamp : ~std::uint64_t{0};
     }
     if (owner != record.body) {
         AttachTo(record, owner);
