@@ -84,21 +84,14 @@ ArtLibrary::ArtLibrary(std::shared_ptr<GpuDevice> d, ArtSettings s)
     whiteSprite->opaque = true;
     white = whiteSprite;
 
-    // Across the line: fading in over its outer tenth on either side. 8 rows, each the mean of four of
-    // a 32-row fade (transparent at the outer row, opaque from the third in), as its mipmap would be:
-    // lines 4 pixels wide and more (the rooms' outlines are about 6) draw from it without mipmaps.
-    constexpr int Rows = 8;
-    auto fade = [](int y) {
-        float edge = std::min(static_cast<float>(y) + 0.5f, 4.f * Rows - 0.5f - static_cast<float>(y));
-        return std::clamp((edge - 0.5f) / 2.5f, 0.f, 1.f);
-    };
-    Image strip(4, Rows);
-    for (int y = 0; y < Rows; ++y) {
-        float mean = (fade(4 * y) + fade(4 * y + 1) + fade(4 * y + 2) + fade(4 * y + 3)) / 4.f;
-        auto a = static_cast<std::uint32_t>(std::lround(mean * 255.f));
+    // 32 rows: transparent at the outer row, opaque from the third row in.
+    Image strip(4, 32);
+    for (int y = 0; y < 32; ++y) {
+        float edge = std::min(static_cast<float>(y) + 0.5f, 31.5f - static_cast<float>(y));
+        auto a = static_cast<std::uint32_t>(std::lround(std::clamp((edge - 0.5f) / 2.5f, 0.f, 1.f) * 255.f));
         for (int x = 0; x < 4; ++x) strip.Set(x, y, 0xffffff00u | a);
     }
-    softLine = std::make_shared<Texture>(device, "soft line", 4, Rows, TextureSettings{true, true, true});
+    softLine = std::make_shared<Texture>(device, "soft line", 4, 32, TextureSettings{true, true, true});
     softLine->Update(strip);
 }
 
