@@ -65,6 +65,12 @@ inline float InverseLerp(float a, float b, float v) {
 inline float Clamp01(float v) {
     return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
 }
+/// `v` rounded half away from zero, as lround would, without its call; 0 when not above 0 (NaN too).
+/// A float below 2^24 plus a half is exact in double, so the truncation is the rounding.
+inline std::uint32_t RoundPositive(float v) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for these values, as above
+    return v > 0.f ? static_cast<std::uint32_t>(static_cast<double>(v) + 0.5) : 0u;
+}
 /// Normalises only when the length exceeds 1e-5; shorter vectors become zero.
 inline Vec2 SafeNormalize(Vec2 v) {
     float len = std::sqrt(v.x * v.x + v.y * v.y);

@@ -5,12 +5,7 @@
 namespace engine {
 
 std::uint32_t PackPremultiplied(const Color& c) {
-    // Rounds half away from zero as lround does, without its call: a float below 256 plus a half is
-    // exact in double, so the truncation is the rounding. Not above 0 (NaN too) gives 0.
-    auto channel = [](float v) {
-        float scaled = Clamp01(v) * 255.f;
-        return scaled > 0.f ? static_cast<std::uint32_t>(static_cast<double>(scaled) + 0.5) : 0u;
-    };
+    auto channel = [](float v) { return RoundPositive(Clamp01(v) * 255.f); };
     float a = Clamp01(c.a);
     return channel(c.r * a) | (channel(c.g * a) << 8) | (channel(c.b * a) << 16) | (channel(a) << 24);
 }

@@ -11,9 +11,7 @@ std::uint32_t MixColor(std::uint32_t a, std::uint32_t b, float t) {
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         float ca = static_cast<float>((a >> shift) & 0xffu), cb = static_cast<float>((b >> shift) & 0xffu);
-        // Rounded half away from zero, as lround would (a float below 256 plus a half is exact in double).
-        float mixed = ca + (cb - ca) * t;
-        std::uint32_t c = mixed > 0.f ? static_cast<std::uint32_t>(static_cast<double>(mixed) + 0.5) : 0u;
+        std::uint32_t c = RoundPositive(ca + (cb - ca) * t);
         out |= (c > 255u ? 255u : c) << shift;
     }
     return out;

@@ -298,7 +298,8 @@ ShopView& BuildOffersShop(UiElement& canvas, const ShopScreensLinks& links, engi
             ShopItemView& item = BuildOfferCard(strip, i, offer, links.catSkeleton, *links.catalogues);
             // Down the columns, so the offers keep their order as the strip scrolls.
             auto tall = OrientationLayout::Placement::Of(*item.GetObject().Get<engine::RectTransform>());
-            tall.anchoredPosition = {40.f + OfferPitch * static_cast<float>(i / 2),
+            int column = i / 2;
+            tall.anchoredPosition = {40.f + OfferPitch * static_cast<float>(column),
                                      i % 2 == 0 ? RowPitch / 2.f : -RowPitch / 2.f};
             orientation.Add(item.GetObject(), tall);
             items.push_back(&item);
