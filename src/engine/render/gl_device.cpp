@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* vertexHeader = R"(#version 300 es
+constexpr const char* vertexSource = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -25,38 +25,11 @@ uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_local;
-void PassOn() {
+void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_local = a_local;
     gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
-}
-)";
-
-constexpr const char* vertexBody = R"(
-void main() { PassOn(); }
-)";
-
-/// The distance-field text's vertices pick their style's values (by the slot number in a_local.x) and
-/// hand them on unchanged: looked up once a vertex rather than once a pixel.
-constexpr const char* sdfTextVertexBody = R"(
-uniform vec4 _OutlineColor[8];
-uniform float _OutlineWidth[8];
-uniform float _Softness[8];
-uniform vec4 _ShadowColor[8];
-uniform vec2 _ShadowOffset[8];
-uniform float _ShadowSoftness[8];
-flat out vec4 v_outlineColor;
-flat out vec4 v_shadowColor;
-flat out vec3 v_widths;  // outline width, softness, shadow softness
-flat out vec2 v_shadowOffset;
-void main() {
-    int k = clamp(int(a_local.x + 0.5), 0, 7);
-    v_outlineColor = _OutlineColor[k];
-    v_shadowColor = _ShadowColor[k];
-    v_widths = vec3(_OutlineWidth[k], _Softness[k], _ShadowSoftness[k]);
-    v_shadowOffset = _ShadowOffset[k];
-    PassOn();
 }
 )";
 
@@ -82,7 +55,6 @@ struct BuiltInShader {
     const char* name;
     const char* body;
     std::vector<DefaultValue> defaults;  // colours premultiplied
-    const char* vertex = vertexBody;     ///< After the vertex header.
 };
 
 const std::vector<BuiltInShader>& BuiltInShaders() {
@@ -176,30 +148,32 @@ void main() {
          {}},
         {"SdfText",
          R"(
-flat in vec4 v_outlineColor;
-flat in vec4 v_shadowColor;
-flat in vec3 v_widths;
-flat in vec2 v_shadowOffset;
+uniform vec4 _OutlineColor[8];
+uniform float _OutlineWidth[8];
+uniform float _Softness[8];
+uniform vec4 _ShadowColor[8];
+uniform vec2 _ShadowOffset[8];
+uniform float _ShadowSoftness[8];
 float Field(vec2 uv) {
     vec4 t = texture(_MainTex, uv);
     return u_singleChannel > 0.5 ? t.r : t.a;
 }
 void main() {
+    int k = clamp(int(v_local.x + 0.5), 0, 7);
     float d = Field(v_uv);
-    float w = max(fwidth(d) * 0.7, 1e-4) + v_widths.y;
+    float w = max(fwidth(d) * 0.7, 1e-4) + _Softness[k];
     float face = smoothstep(0.5 - w, 0.5 + w, d);
-    float edge = 0.5 - v_widths.x;
+    float edge = 0.5 - _OutlineWidth[k];
     float outer = smoothstep(edge - w, edge + w, d);
-    float s = Field(v_uv - v_shadowOffset * u_texelSize);
-    float shadow = smoothstep(edge - w - v_widths.z, edge + w + v_widths.z, s);
+    float s = Field(v_uv - _ShadowOffset[k] * u_texelSize);
+    float shadow = smoothstep(edge - w - _ShadowSoftness[k], edge + w + _ShadowSoftness[k], s);
     vec4 c = v_color * face;
-    c += v_outlineColor * v_color.a * outer * (1.0 - c.a);
-    c += v_shadowColor * v_color.a * shadow * (1.0 - c.a);
+    c += _OutlineColor[k] * v_color.a * outer * (1.0 - c.a);
+    c += _ShadowColor[k] * v_color.a * shadow * (1.0 - c.a);
     fragColor = c;
 }
 )",
-         {{"_OutlineColor", {0, 0, 0, 1}}},
-         sdfTextVertexBody},
+         {{"_OutlineColor", {0, 0, 0, 1}}}},
     };
     return shaders;
 }
@@ -708,7 +682,7 @@ private:
         p.name = s.name;
         p.defaults = s.defaults;
         p.keepsOpaque = p.name == "Sprite" || p.name == "StencilWriter" || p.name == "Color";
-        GLuint vs = Compile(GL_VERTEX_SHADER, std::string(vertexHeader) + s.vertex, s.name);
+        GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, s.name);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, std::string(fragmentHeader) + s.body, s.name);
         if (!vs || !fs) return p;
         p.id = glCreateProgram();
