@@ -189,24 +189,22 @@ void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Cam
         }
     // Under a camera that does not turn, the view's axes are the world's: cut the geometry instead
     // of setting a scissor, so that it batches with the rest.
-    bool axisAligned = false;
+    bool axisAligned = false, cut = false;
     if (clipRect) {
         const Mat4 viewProjection = camera.ViewProjection();
         axisAligned = viewProjection[0][1] == 0.f && viewProjection[1][0] == 0.f;
     }
-    std::optional<Rect> clip = clipRect;
-    if (clip && axisAligned) {
+    if (clipRect && axisAligned) {
         // Geometry wholly clear of the rectangle's edges comes through the cut whole and geometry
         // wholly beyond one edge not at all: neither needs cutting.
-        const Rect& r = *clip;
+        const Rect& r = *clipRect;
         if (bounds.max.x <= r.min.x || bounds.min.x >= r.max.x || bounds.max.y <= r.min.y ||
             bounds.min.y >= r.max.y)
             return;
-        if (bounds.min.x > r.min.x && bounds.max.x < r.max.x && bounds.min.y > r.min.y &&
-            bounds.max.y < r.max.y)
-            clip.reset();
+        cut = !(bounds.min.x > r.min.x && bounds.max.x < r.max.x && bounds.min.y > r.min.y &&
+                bounds.max.y < r.max.y);
     }
-    if (clip && axisAligned) {
+    if (cut) {
         ClipWorld();
         if (clipped.indices.empty()) return;
         std::uint32_t base = builder.AppendVertices(clipped.vertices);
@@ -225,8 +223,8 @@ void Renderable::Emit(BatchBuilder& builder, const Material& fallback, const Cam
         }
         return;
     }
-    if (clip) {
-        Vec2 a = camera.WorldToScreen(clip->min), b = camera.WorldToScreen(clip->max);
+    if (clipRect && !axisAligned) {
+        Vec2 a = camera.WorldToScreen(clipRect->min), b = camera.WorldToScreen(clipRect->max);
         Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
         int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
         int x1 = static_cast<int>(std::ceil(hi.x)), y1 = static_cast<int>(std::ceil(hi.y));
