@@ -774,20 +774,24 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     // The track, and the tags beside its tiers. Each frame's holder takes the room below the header on a
     // tall screen, and what it holds is zoomed into it.
     UiElement& lower = AboveBanner(screen);
-    auto zoomed = [&](std::string_view name) -> UiElement& {
+    struct Zoomed {
+        UiElement& holder;  ///< What slides in.
+        UiElement& zoom;    ///< What the frame's parts go in.
+    };
+    auto zoomed = [&](std::string_view name) -> Zoomed {
         UiElement& area = lower.Empty(name).Stretch();
         UiElement& room = area.Empty("Room").Stretch();
         orientation.Add(room.GetObject(),
                         OrientationLayout::Placement::Inset(0.f, Margin, 0.f, TallTrackTop));
         UiElement& zoom = room.Empty("Zoom").Stretch();
         orientation.Add(zoom.GetObject(), OrientationLayout::Placement::Zoom(TallTrack, TallZoom));
-        return zoom;
+        return {area, zoom};
     };
-    UiElement& leftZoom = zoomed("LeftFrame");
-    UiElement& mainZoom = zoomed("MainFrame");
+    Zoomed left = zoomed("LeftFrame");
+    Zoomed track = zoomed("MainFrame");
     // The tags stand level with the two rows of cards (the track's centre, 185 units above and below);
     // on a tall screen over the premium tier and under the regular one.
-    UiElement& tags = leftZoom.Empty("Tags").Anchor(Anchor::Left).Size(150, 490).Position(Margin, -110);
+    UiElement& tags = left.zoom.Empty("Tags").Anchor(Anchor::Left).Size(150, 490).Position(Margin, -110);
     orientation.Add(tags.GetObject(), {.anchorMin = {0.f, 0.5f},
                                        .anchorMax = {0.f, 0.5f},
                                        .pivot = {0.f, 0.5f},
@@ -804,7 +808,7 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     orientation.Add(freeTag.GetObject(),
                     OrientationLayout::Placement::At({0.5f, 0.f}, {TallTagWidth, TallTag}));
 
-    UiElement& main = Kit::Panel(mainZoom, "TrackFrame", {1200.f, 780.f});
+    UiElement& main = Kit::Panel(track.zoom, "TrackFrame", {1200.f, 780.f});
     Inset(main, 210.f, 0.f, Margin, 220.f);
     orientation.Add(
         main.GetObject(),
@@ -837,8 +841,8 @@ BattlePassView& BuildBattlePass(UiElement& canvas, UiElement& popups, const Shop
     view.SetParts(
         {.scrollRect = &scrollObject,
          .topFrame = &top.Rect(),
-         .mainFrame = mainZoom.GetObject().Parent()->Parent()->Get<engine::RectTransform>(),
-         .leftFrame = leftZoom.GetObject().Parent()->Parent()->Get<engine::RectTransform>(),
+         .mainFrame = &track.holder.Rect(),
+         .leftFrame = &left.holder.Rect(),
          .currencyRect = purse.rect,
          .scrollContent = &content.GetObject(),
          .backButton = &back.GetObject(),
