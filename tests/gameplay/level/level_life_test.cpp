@@ -161,6 +161,34 @@ TEST_F(LevelLifeTest, RivalsAreRankedByIdentitySoOneWithThePlayersNameNeverBlock
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(LevelLifeTest, RivalsMovedByTheirPositionFinishOnceTheirBodyReachesTheLine) {
+    CompleteGuide();
+    LoadLevel();
+    FinishZone& zone = *Level().GetFinishZones()[0];
+    const engine::Rect line = zone.GetObject().Get<engine::Collider>()->Bounds();
+    auto& rivals = engine->GetWorld().ActiveScene().CreateObject("Rivals");
+    auto& first = Rival(rivals, 7, "Kit");
+    auto& nearly = Rival(rivals, 8, "Pip");
+    auto& second = Rival(rivals, 9, "Bo");
+    zone.WatchRivals({engine::Handle<Bots::BotInfo>(first), engine::Handle<Bots::BotInfo>(nearly),
+                      engine::Handle<Bots::BotInfo>(second)});
+    auto at = [](Bots::BotInfo& bot, engine::Vec2 p) { bot.GetObject().SetPosition(engine::Vec3(p, 0.f)); };
+    // The body (0.7 wide, from the position up) just reaches the line from the left, or stops a hair short.
+    at(first, {line.min.x - 0.34f, line.min.y});
+    at(nearly, {line.min.x - 0.36f, line.min.y});
+    at(second, {line.min.x - 5.f, line.min.y});
+    Run(0.1);
+    ASSERT_EQ(zone.Ranking().Count(), 1);
+    EXPECT_EQ(zone.Ranking().Entries()[0].displayName, "Kit");
+    at(second, line.Center());
+    Run(0.1);
+    at(second, line.Center() + engine::Vec2(5.f, 0.f));  // on past it: it stays entered, once
+    Run(0.1);
+    ASSERT_EQ(zone.Ranking().Count(), 2);
+    EXPECT_EQ(zone.Ranking().Entries()[1].displayName, "Bo");
+    EXPECT_FALSE(handler->IsLevelFinished()) << "a rival's arrival does not end the level";
+}
+
 TEST_F(LevelLifeTest, ProgressFollowsThePlayersRoomAndLearnsTheFirstRoomWhateverTheOrder) {
     CompleteGuide();
     LoadLevel();

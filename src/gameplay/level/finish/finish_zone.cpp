@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/host/engine.h"
 #include "engine/inject/container.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "foundation/template/repository/user_repository.h"
@@ -12,6 +13,7 @@
 #include "gameplay/level/finish/participant_checks.h"
 #include "gameplay/level/states/level_stopwatch.h"
 #include "gameplay/rivals/replay/bot_info.h"
+#include "gameplay/rooms/geometry/quadrangle_area_2d.h"
 
 void FinishZone::Inject(engine::Resolver& resolver) {
     Construct(resolver.TryGet<Lumiro::Statistics::LevelStopwatch>(), resolver.TryGet<Corvel::RewardService>(),
@@ -55,6 +57,16 @@ void FinishZone::EnterRival(const Lumiro::Bots::BotInfo& rival) {
     auto time = Now();
     if (!finishedParticipants->TryEnter(rival.Identity(), rival.Nickname(), time)) return;
     ParticipantFinished.Raise(rival.Nickname(), time, &rival.GetObject(), false);
+}
+
+void FinishZone::OnLateUpdate() {
+    if (watchedRivals.empty()) return;
+    const auto* trigger = GetObject().Get<engine::Collider>();
+    if (!trigger) return;
+    const engine::Rect zone = trigger->Bounds();
+    for (const auto& watched : watchedRivals)
+        if (const Lumiro::Bots::BotInfo* rival = watched.Get())
+            if (rival->QuadrangleArea().GetBounds().ToRect().Overlaps(zone)) EnterRival(*rival);
 }
 
 void FinishZone::PlayFinishEffects() {

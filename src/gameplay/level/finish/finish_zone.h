@@ -7,6 +7,7 @@
 #include "engine/core/signal.h"
 #include "engine/inject/injectable.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "foundation/utilities/text_format_utilities.h"
 #include "gameplay/level/finish/finish_ranking.h"
 
@@ -58,6 +59,12 @@ public:
     void EnterPlayer(Lumiro::Character::CharacterObject* player);
     /// A rival crossed (ignored once entered).
     void EnterRival(const Lumiro::Bots::BotInfo& rival);
+    /// The rivals of this race. They move by their position alone, with no body the physics could
+    /// report, so the zone looks at them itself each frame and enters every one whose body area
+    /// reaches its trigger.
+    void WatchRivals(std::vector<engine::Handle<Lumiro::Bots::BotInfo>> rivals) {
+        watchedRivals = std::move(rivals);
+    }
 
     [[nodiscard]] const Lumiro::FinishRanking& Ranking() const { return *finishedParticipants; }
 
@@ -69,6 +76,9 @@ public:
     engine::Signal<const std::string&, Lumiro::Utilities::TimeSpan, engine::Object*, bool>
         ParticipantFinished;
 
+protected:
+    void OnLateUpdate() override;
+
 private:
     [[nodiscard]] Lumiro::Utilities::TimeSpan Now() const;
     void PlayFinishEffects();
@@ -79,4 +89,5 @@ private:
     Corvel::RewardService* rewardService = nullptr;
     Corvel::Repository::UserRepository* userRepository = nullptr;
     std::shared_ptr<Lumiro::FinishRanking> finishedParticipants = std::make_shared<Lumiro::FinishRanking>();
+    std::vector<engine::Handle<Lumiro::Bots::BotInfo>> watchedRivals;
 };

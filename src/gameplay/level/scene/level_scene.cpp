@@ -16,6 +16,7 @@
 #include "gameplay/graffiti/graffiti_button.h"
 #include "gameplay/graffiti/graffiti_factory.h"
 #include "gameplay/graffiti/graffiti_view.h"
+#include "gameplay/level/finish/finish_zone.h"
 #include "gameplay/level/guide/guide_rooms_tracker.h"
 #include "gameplay/level/installers/effects_essentials_installer.h"
 #include "gameplay/level/installers/level_essentials_installer.h"
@@ -67,6 +68,11 @@ LevelSceneParts ComposeLevelScene(engine::Scene& scene, const LevelSceneSettings
     parts.rivals = &rivals.Add<Bots::BotsCreator>(
         settings.rivals, Bots::BotsCreator::Links{.playbackSpeedController = &speed, .botsParent = &rivals});
     rivals.Add<Bots::NicknameStack>();
+    // The rivals of each race go to the finish lines of the level they race in.
+    parts.rivals->OnBotsCreated.Connect(
+        *parts.rivals, [levels = parts.levels](const std::vector<engine::Handle<Bots::BotInfo>>& bots) {
+            for (FinishZone* zone : levels->GetAllInChildren<FinishZone>(true)) zone->WatchRivals(bots);
+        });
 
     engine::Object& effects = scene.CreateObject("Effects");
     parts.parallax = &effects.Add<ParallaxController>();
