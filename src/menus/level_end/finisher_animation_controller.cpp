@@ -22,6 +22,9 @@ void FinisherAnimationController::SetSkin(const engine::SkeletonAnimation& finis
         skeletonGraphic = place;
     }
     place->CopyLook(finisher);
+    // A rival races as a see-through ghost; on the podium it stands as solid as the player's cat.
+    place->GetSkeleton().color.a = 1.f;
+    place->Pose();
 }
 
 void FinisherAnimationController::Play(const std::string& animation, bool loop) {

@@ -36,7 +36,8 @@ public:
 
     /// Takes the place's skeleton, when it has one already.
     void Initialize();
-    /// Copies the finisher's skeleton, skin and slot colours onto the place (made on first use).
+    /// Copies the finisher's skeleton, skin and slot colours onto the place (made on first use), fully
+    /// opaque whatever the finisher's fade.
     void SetSkin(const engine::SkeletonAnimation& finisher);
     void SetFlyAnimation();
     void SetIdleAnimation();

@@ -1,5 +1,7 @@
 #include "menus/level_end/level_end_fixture.h"
 
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_json.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/level/finish/finish_zone.h"
 #include "menus/kit/kit_palette.h"
@@ -44,6 +46,26 @@ TEST_F(RunResultViewTest, RowsFillInArrivalOrderAndThePlayersRowIsTinted) {
     // Three places for six finishers: the rest get a row only.
     for (size_t i = 0; i < 3; ++i) EXPECT_NE(podium.PlaceController(i), nullptr);
     EXPECT_EQ(podium.PlaceController(3), nullptr);
+}
+
+TEST_F(RunResultViewTest, APlaceCopiesTheFinishersSkinAndColoursButNotTheGhostsFade) {
+    auto data = engine::ParseSkeletonData(R"({
+      "bones": [{ "name": "root" }],
+      "slots": [{ "name": "body", "bone": "root", "attachment": "body" }],
+      "skins": [{ "name": "default", "attachments": { "body": { "body": { "picture": "cat/body" } } } },
+                { "name": "Skins/Skins_Fox", "attachments": { "body": { "body": { "picture": "fox/body" } } } }]
+    })",
+                                          "finisher.skeleton.json");
+    auto& rival = GetScene().CreateObject("Rival").Add<engine::SkeletonAnimation>(
+        data, engine::SkeletonAnimation::Settings{.skin = "Skins/Skins_Fox"});
+    rival.GetSkeleton().FindSlot("body")->color = engine::Color::Hex(0x336699ff);
+    rival.GetSkeleton().color.a = 0.55f;  // a rival races as a ghost
+    zone.ParticipantFinished.Raise("Bolt", std::chrono::seconds(60), &rival.GetObject(), false);
+    engine::SkeletonAnimation& place = Must(Must(podium.PlaceController(0)).Skeleton());
+    EXPECT_EQ(place.GetSkeleton().FindSlot("body")->attachment->picture, "fox/body");
+    EXPECT_EQ(place.GetSkeleton().FindSlot("body")->color, engine::Color::Hex(0x336699ff));
+    EXPECT_FLOAT_EQ(place.GetSkeleton().color.a, 1.f);
+    EXPECT_FLOAT_EQ(rival.GetSkeleton().color.a, 0.55f) << "the rival itself stays a ghost";
 }
 
 TEST_F(RunResultViewTest, NextOpensTheRewardPanelOnceEvenBeforeTheLandingsEnd) {
