@@ -135,11 +135,12 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-/// Decodes a PNG straight into RGBA8 rows of `out` (no intermediate surface). With `halve`, `out` is
-/// the picture premultiplied and at half its width and height, made two rows at a time as they are
-/// read, so the whole picture is never held. `rows` and `pair` are scratch that outlives the jump.
-/// Returns false with `failure.message` set when the file is damaged.
-bool DecodePng(std::FILE* file, Image& out, bool halve, std::vector<png_bytep>& rows,
+/// Decodes a PNG straight into RGBA8 rows of `out` (no intermediate surface), premultiplied when
+/// `premultiply` says so, each row as it is read. With `halve`, `out` is the picture premultiplied and
+/// at half its width and height, made two rows at a time as they are read, so the whole picture is
+/// never held. `rows` and `pair` are scratch that outlives the jump. Returns false with
+/// `failure.message` set when the file is damaged.
+bool DecodePng(std::FILE* file, Image& out, bool halve, bool premultiply, std::vector<png_bytep>& rows,
                std::vector<std::uint8_t>& pair, PngFailure& failure) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, OnPngError, OnPngWarning);
     if (!png) {
@@ -202,9 +203,20 @@ bool DecodePng(std::FILE* file, Image& out, bool halve, std::vector<png_bytep>& 
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.pixels.resize(static_cast<size_t>(width) * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = &out.pixels[static_cast<size_t>(y) * width * 4];
-    png_read_image(png, rows.data());
+    out.premultiplied = false;
+    if (interlaced) {
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = &out.pixels[static_cast<size_t>(y) * width * 4];
+        png_read_image(png, rows.data());
+    } else {
+        // A row is premultiplied while it is still in the cache, not in a pass of its own afterwards.
+        for (png_uint_32 y = 0; y < height; ++y) {
+            std::uint8_t* row = &out.pixels[static_cast<size_t>(y) * rowBytes];
+            png_read_row(png, row, nullptr);
+            if (premultiply || halve) PremultiplyBytes(row, rowBytes);
+        }
+        out.premultiplied = premultiply || halve;
+    }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     if (halve) {
@@ -240,15 +252,13 @@ bool LoadPicture(const std::string& path, int reduction, Image& out, std::string
         std::vector<std::uint8_t> pair;
         PngFailure failure;
         bool halve = reduction >= 2;
-        if (!DecodePng(file.get(), out, halve, rows, pair, failure)) {
+        if (!DecodePng(file.get(), out, halve, true, rows, pair, failure)) {
             if (error) *error = failure.message;
             out = {};
             return false;
         }
-        if (halve)
-            reduction /= 2;
-        else
-            out.Premultiply();
+        if (halve) reduction /= 2;
+        out.Premultiply();  // an interlaced file's rows came all together
     } else {
         out = LoadImageFile(path, error);
         if (out.Empty()) return false;
@@ -270,7 +280,7 @@ Image LoadImageFile(const std::string& path, std::string* error) {
         std::vector<png_bytep> rows;
         std::vector<std::uint8_t> pair;
         PngFailure failure;
-        if (DecodePng(file.get(), image, false, rows, pair, failure)) return image;
+        if (DecodePng(file.get(), image, false, false, rows, pair, failure)) return image;
         if (error) *error = failure.message;
         return {};
     }

@@ -1,10 +1,22 @@
 #include "engine/render/picture_coverage.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/render/image.h"
 
 namespace engine {
+namespace {
+
+/// The alpha byte of an RGBA8 texel read as a word, whatever the byte order.
+std::uint8_t AlphaOf(std::uint32_t texel) {
+    std::uint8_t bytes[4];
+    std::memcpy(bytes, &texel, 4);
+    return bytes[3];
+}
+
+}  // namespace
 
 bool IsOpaque(const Image& image) {
     for (size_t i = 3; i < image.pixels.size(); i += 4)
@@ -27,11 +39,21 @@ PictureCoverage MeasureCoverage(const Image& image, Vec2 pixelSize, const Covera
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = &image.pixels[static_cast<size_t>(y) * w * 4];
         std::uint8_t* blocks = &seen[static_cast<size_t>(y / block) * bcols];
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t a = row[x * 4 + 3];
-            if (a != 255) opaque = false;
-            if (a != 0) blocks[x / block] = 1;
+        // A block's texels folded together whole, without a branch a texel (this scan reads every
+        // texel of a level's pictures on the way to its first frame); only their alpha bytes count.
+        std::uint32_t all = ~0u;
+        for (int bx = 0, x0 = 0; bx < bcols; ++bx, x0 += block) {
+            const int x1 = std::min(w, x0 + block);
+            std::uint32_t any = 0;
+            for (int x = x0; x < x1; ++x) {
+                std::uint32_t texel;
+                std::memcpy(&texel, row + static_cast<size_t>(x) * 4, 4);
+                any |= texel;
+                all &= texel;
+            }
+            blocks[bx] |= AlphaOf(any) != 0;
         }
+        if (AlphaOf(all) != 255) opaque = false;
     }
     result.opaque = opaque;
     if (opaque) return result;
