@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
@@ -26,7 +27,13 @@ Renderer::Renderer(Engine& e, RendererSettings s)
     art = std::make_unique<ArtLibrary>(device, settings.art);
     renderingConnection = engine.Rendering.Connect([this] { Render(); });
     sceneLoadedConnection = engine.GetWorld().SceneLoaded.Connect([this](Scene&) {
-        if (settings.releaseArtOnSceneLoad) art->ReleaseUnused();
+        if (!settings.releaseArtOnSceneLoad) return;
+        // A scene asks for most of its pictures as its first frame is drawn, and many are often the
+        // old scene's (the same level again, the next one of its theme): what nothing holds is freed
+        // once that frame has taken its own, so those are not decoded again. A second load before
+        // any frame was drawn frees the first one's leftovers at once.
+        if (releaseAfterDrawing) art->ReleaseUnused();
+        releaseAfterDrawing = true;
     });
 }
 
@@ -496,6 +503,7 @@ void Renderer::Render() {
     }
     device->EndFrame();
     debug.Expire(engine.GetTime().Realtime());
+    if (std::exchange(releaseAfterDrawing, false)) art->ReleaseUnused();
 }
 
 Image Renderer::ReadPixels() {

@@ -31,7 +31,8 @@ struct RendererSettings {
     std::vector<std::string> sortingLayers{"Background", "Default", "Foreground", "Effects", "UI", "Overlay"};
     /// Where no camera draws.
     Color background = Color::Black;
-    /// After each scene load, free the art that nothing holds any more (the old scene's).
+    /// After each scene load, free the art that nothing holds any more (the old scene's), once the
+    /// new scene's first frame is drawn and has taken what it shares with the old one.
     bool releaseArtOnSceneLoad = true;
     /// Side of the square cells (world units) renderers are filed in for culling; a few to a view.
     float cullingCellSize = 8.f;
@@ -159,6 +160,8 @@ private:
     ScopedConnection sceneLoadedConnection;
     std::vector<BatchRecord> recorded;
     bool recordBatches = false;
+    /// A scene was loaded since the last frame drawn: the art nothing holds goes after the next one.
+    bool releaseAfterDrawing = false;
     std::uint64_t nextSerial = 1;
     /// Renders so far; a far renderer that stood still is rebuilt one frame in DeferredFrames.
     std::uint64_t frameCount = 0;

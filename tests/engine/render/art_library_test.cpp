@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
@@ -69,21 +70,44 @@ TEST_F(ArtLibraryTest, LargePicturesGetATextureOfTheirOwn) {
     EXPECT_EQ(art.PageCount(), 0);
 }
 
-TEST(ArtRelease, AfterASceneLoadTheOldScenesArtIsFreed) {
+TEST(ArtRelease, ASceneKeepsThePicturesItSharesWithTheOldOneAndTheRestGoOnceItIsDrawn) {
     SimulatedClock clock;
     Engine engine(clock);
     World& world = engine.GetWorld();
-    world.RegisterScene("stars", [](Scene& scene) {
-        scene.CreateObject("camera").Add<Camera>();
-        scene.CreateObject("star").Add<SpriteRenderer>(std::string_view("test/star"));
-    });
+    auto showing = [&](const char* picture) {
+        return [picture](Scene& scene) {
+            scene.CreateObject("camera").Add<Camera>();
+            scene.CreateObject("picture").Add<SpriteRenderer>(std::string_view(picture));
+        };
+    };
+    world.RegisterScene("stars", showing("test/star"));
+    world.RegisterScene("balls", showing("test/ball"));
     world.RegisterScene("empty", [](Scene&) {});
     world.LoadScene("stars");
     engine.RunFrame(0.016);
     engine.RunFrame(0.016);  // drawn once: loaded
     ArtLibrary& art = engine.GetRenderer().Art();
+    ASSERT_EQ(art.SpriteCount(), 1u);
+    std::weak_ptr<const Sprite> star = art.GetSprite("test/star");
+
+    // The same scene again (a level played again) finds its picture, not read and decoded anew.
+    world.LoadScene("stars");
+    engine.RunFrame(0.016);  // loaded at the frame's end
+    engine.RunFrame(0.016);
     EXPECT_EQ(art.SpriteCount(), 1u);
+    EXPECT_EQ(art.GetSprite("test/star"), star.lock()) << "the same sprite, kept";
+
+    // Another one: the old picture is kept until the new scene has drawn and taken its own.
+    world.LoadScene("balls");
+    engine.RunFrame(0.016);
+    EXPECT_FALSE(star.expired());
+    engine.RunFrame(0.016);
+    EXPECT_TRUE(star.expired());
+    EXPECT_EQ(art.SpriteCount(), 1u);
+    EXPECT_FALSE(art.GetSprite("test/ball")->placeholder);
+
     world.LoadScene("empty");
+    engine.RunFrame(0.016);
     engine.RunFrame(0.016);
     EXPECT_EQ(art.SpriteCount(), 0u);
     EXPECT_EQ(art.PageCount(), 0);
