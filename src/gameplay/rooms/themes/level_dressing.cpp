@@ -269,15 +269,9 @@ void AddDust(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& them
 /// walls hide (`open`), its picture laid in world space. Shapes rather than a mask: the rock draws only
 /// its own pixels, as opaque as the walls, and needs no stencil. Cut in columns about `column` wide, so
 /// that what is out of view is culled.
-void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::Rect& bounds,
-             std::span<const std::vector<Vec2>> open, float column) {
+void AddRock(engine::Object& parent, const RoomTheme& theme, const engine::TextureRef& texture,
+             const engine::Rect& bounds, std::span<const std::vector<Vec2>> open, float column) {
     engine::Object& rock = parent.CreateChild("Rock");
-    engine::TextureRef texture;
-    if (!theme.rockTexture.empty()) {
-        engine::TextureSettings s;
-        s.repeat = true;
-        texture = parent.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s);
-    }
     std::vector<std::vector<Vec2>> pieces = CutOutAreas(bounds, open);
     auto centreOf = [](const std::vector<Vec2>& piece) {
         Vec2 centre(0.f);
@@ -329,6 +323,14 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
     }
     engine::Object& dressing = levelRoot.CreateChild("Dressing");
     std::vector<std::vector<Vec2>> open;
+    // Asked for first, though laid last: the rock's picture is one of the level's largest, and it
+    // decodes while the rooms are dressed.
+    engine::TextureRef rockTexture;
+    if (!theme.rockTexture.empty()) {
+        engine::TextureSettings s;
+        s.repeat = true;
+        rockTexture = levelRoot.GetEngine().GetRenderer().Art().GetTexture(theme.rockTexture, s);
+    }
 
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     std::uint64_t roomSeed = settings.seed;
@@ -364,7 +366,8 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
         if (settings.dust) AddDust(*room, dressing, theme, roomSeed);
     }
     if (min.x <= max.x)
-        AddRock(dressing, theme, {min - Vec2(settings.rockMargin), max + Vec2(settings.rockMargin)}, open,
+        AddRock(dressing, theme, rockTexture,
+                {min - Vec2(settings.rockMargin), max + Vec2(settings.rockMargin)}, open,
                 4.f * settings.halfViewWidth);
     return dressing;
 }
