@@ -350,30 +350,52 @@ void ArtLibrary::Enqueue(PendingLoad load) {
 }
 
 void ArtLibrary::StartDecodes() {
-    for (PendingLoad& load : pending) {
-        if (load.started) continue;
+    auto bytesOf = [](const PendingLoad& load) {
         int wide = load.reduction >= 2 ? (load.width + 1) / 2 : load.width;
         int high = load.reduction >= 2 ? (load.height + 1) / 2 : load.height;
-        size_t bytes = static_cast<size_t>(wide) * static_cast<size_t>(high) * 4;
-        if (decodingBytes > 0 && decodingBytes + bytes > settings.decodeBudget) return;
-        load.started = true;
-        load.bytes = bytes;
+        return static_cast<size_t>(wide) * static_cast<size_t>(high) * 4;
+    };
+    // A picture larger than the budget goes alone, so buffers as large as it are on their way at
+    // some point of the load anyway: until the pictures asked for together are all in, pictures that
+    // fit in as much go side by side (the rock and a backdrop beside the largest backdrop's turn),
+    // and the peak stays what that one picture takes.
+    std::vector<PendingLoad*> queued;
+    for (PendingLoad& load : pending) {
+        if (load.done) continue;
+        largestPending = std::max(largestPending, load.started ? load.bytes : bytesOf(load));
+        if (!load.started) queued.push_back(&load);
+    }
+    const size_t limit = std::max(settings.decodeBudget, largestPending);
+    // The largest first: they are the longest decodes, and the smaller ones fill in beside them
+    // (but never overtake one waiting for room, which would then wait for ever more of them).
+    std::stable_sort(queued.begin(), queued.end(),
+                     [&](const PendingLoad* a, const PendingLoad* b) { return bytesOf(*a) > bytesOf(*b); });
+    for (PendingLoad* load : queued) {
+        size_t bytes = bytesOf(*load);
+        if (decodingBytes + bytes > limit) return;
+        load->started = true;
+        load->bytes = bytes;
         decodingBytes += bytes;
-        load.pixels = Decode(load.name, load.reduction, load.width, load.height, load.pixelSize, load.crop);
+        load->pixels =
+            Decode(load->name, load->reduction, load->width, load->height, load->pixelSize, load->crop);
     }
 }
 
 void ArtLibrary::Collect(bool wait) {
     // Decoded pictures wait here only briefly, and only as many are decoded at once as the budget
     // holds: a level asks for all its pictures in one frame, and their buffers then come and go a
-    // few at a time instead of all being held together.
+    // few at a time instead of all being held together. Each delivery frees budget for the next
+    // decode at once, so the workers are not left idle while a long one finishes.
     for (;;) {
         StartDecodes();
         size_t done = 0;
+        PendingLoad* running = nullptr;
         for (PendingLoad& load : pending) {
-            if (!load.started) break;
-            if (load.done) continue;
-            if (!wait && load.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+            if (!load.started || load.done) continue;
+            if (load.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                if (!running) running = &load;
+                continue;
+            }
             if (Deliver(load)) uvsChanged = true;
             decodingBytes -= load.bytes;
             ++done;
@@ -382,8 +404,13 @@ void ArtLibrary::Collect(bool wait) {
             load.texture.reset();
             load.sprite.reset();
         }
-        if (done > 0) std::erase_if(pending, [](const PendingLoad& load) { return load.done; });
-        if (pending.empty() || (!wait && done == 0)) return;
+        if (done > 0) {
+            std::erase_if(pending, [](const PendingLoad& load) { return load.done; });
+            continue;
+        }
+        if (pending.empty()) largestPending = 0;
+        if (pending.empty() || !wait || !running) return;
+        running->pixels.wait();
     }
 }
 

@@ -44,8 +44,9 @@ struct ArtSettings {
     /// four), 0 decodes each picture on the spot, when it is first asked for.
     int decodeThreads = -1;
     /// Bytes of decoded pixels that may be on their way at once (their buffers, held until their
-    /// textures take them); one picture always goes, however large. Lower keeps a level load's peak
-    /// memory down, higher decodes more pictures side by side.
+    /// textures take them), or as many as the largest picture waiting takes: that one always goes
+    /// alone, however large. Lower keeps a level load's peak memory down, higher decodes more
+    /// pictures side by side.
     size_t decodeBudget = size_t{4} << 20;
 };
 
@@ -223,7 +224,9 @@ private:
     TextureRef softLine;
     std::vector<PendingLoad> pending;
     size_t decodingBytes = 0;  ///< The buffers of the decodes started and not yet delivered.
-    bool uvsChanged = false;   ///< A delivery moved a sprite's texture coordinates since FinishLoading.
+    /// The largest buffer among the pictures waiting or decoding since none was last.
+    size_t largestPending = 0;
+    bool uvsChanged = false;  ///< A delivery moved a sprite's texture coordinates since FinishLoading.
     std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<WorkerPool> workers;  ///< Last: it ends first, before what its jobs fill.
 };
