@@ -167,6 +167,10 @@ Rig::Rig(const RigSettings& settings) : dataDir(ReturningPlayerData()) {
     engine::World& world = e.GetWorld();
     if (!RunUntil([&] { return world.ActiveScene().Name() == "MainMenu" && !world.IsLoading(); }, 30.0))
         throw std::runtime_error("the game did not reach the main menu within 30 s");
+    // A player leaves a menu that is on screen: its first frame is drawn, its pictures decoded, before
+    // anything is timed (else the first level load would wait for the menu's backdrops).
+    Frame();
+    (void)DrawNow();
 }
 
 Rig::~Rig() {
