@@ -213,9 +213,9 @@ bool DecodePng(std::FILE* file, Image& out, bool halve, bool premultiply, std::v
         for (png_uint_32 y = 0; y < height; ++y) {
             std::uint8_t* row = &out.pixels[static_cast<size_t>(y) * rowBytes];
             png_read_row(png, row, nullptr);
-            if (premultiply || halve) PremultiplyBytes(row, rowBytes);
+            if (premultiply) PremultiplyBytes(row, rowBytes);
         }
-        out.premultiplied = premultiply || halve;
+        out.premultiplied = premultiply;
     }
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
