@@ -340,6 +340,13 @@ bool Renderer::HadInSight(std::uint64_t frame) const {
     return frame == frameCount || !engine.Drawing();
 }
 
+bool Renderer::InSight(const Rect& bounds, int layer) const {
+    if (!engine.Drawing() || sightsFrame == 0) return true;
+    for (const Sight& sight : sights)
+        if (((sight.layers >> (layer & 31)) & 1u) != 0 && sight.near.Overlaps(bounds)) return true;
+    return false;
+}
+
 Camera* Renderer::MainCamera() const {
     auto ordered = Cameras();
     return ordered.empty() ? nullptr : ordered.front();
@@ -355,6 +362,7 @@ void Renderer::BuildCamera(Camera& camera) {
     Rect near{view.min - margin, view.max + margin};
     Rect far{view.min - 3.f * margin, view.max + 3.f * margin};
     std::uint32_t mask = camera.settings.cullingMask;
+    sights.push_back({near, mask});
     items.clear();
     // The renderers left out of the candidates are those a look would cull at once: they stand still,
     // lie more than a view away and it is not their turn. Each renderer counts as considered.
@@ -471,6 +479,8 @@ void Renderer::Render() {
     stats = {};
     recorded.clear();
     ++frameCount;
+    sights.clear();
+    sightsFrame = frameCount;
     device->BeginFrame(targetWidth, targetHeight);
     device->Clear(PixelRect{0, 0, targetWidth, targetHeight}, settings.background);
     for (Camera* camera : Cameras()) {

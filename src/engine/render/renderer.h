@@ -109,6 +109,10 @@ public:
     /// Whether a renderer that a camera last had in sight when `frame` frames had been rendered has it
     /// in sight now (Renderable::InSight): at the last frame drawn, or always while frames are not drawn.
     [[nodiscard]] bool HadInSight(std::uint64_t frame) const;
+    /// Whether a world rectangle on `layer` lay within a view's size of what a camera drawing that layer
+    /// showed at the last frame drawn, as Renderable::InSight judges a picture: for what is not a picture
+    /// (the whole reach of a moving hazard). True while frames are not drawn or none has been yet.
+    [[nodiscard]] bool InSight(const Rect& bounds, int layer) const;
     [[nodiscard]] size_t RenderableCount() const { return renderables.size(); }
 
     // Called by Camera and Renderable as they are enabled and disabled.
@@ -151,6 +155,13 @@ private:
     DebugDraw debug;
     MaterialRef defaultMaterial;
     std::vector<Camera*> cameras;
+    /// What each camera drawn at the last frame showed: its view grown by its size on every side.
+    struct Sight {
+        Rect near;
+        std::uint32_t layers;
+    };
+    std::vector<Sight> sights;
+    std::uint64_t sightsFrame = 0;  ///< The frameCount `sights` were taken at.
     std::vector<Renderable*> renderables;
     std::vector<Item> items;
     BatchBuilder builder;

@@ -143,10 +143,16 @@ TEST_F(HeadlessScene, ACameraHasInSightWhatLiesWithinAViewOfItsPicture) {
         Frame();
         EXPECT_FALSE(shown.InSight());
     }
+    // A rectangle that is no picture (where a hazard can go) is judged as a picture there would be.
+    EXPECT_TRUE(renderer.InSight(Rect::FromCenter({26.f, 0.f}, Vec2(1.f)), 0));
+    EXPECT_FALSE(renderer.InSight(Rect::FromCenter({28.f, 0.f}, Vec2(1.f)), 0));
+    EXPECT_TRUE(renderer.InSight({{20.f, 0.f}, {90.f, 1.f}}, 0)) << "a far end does not hide the near one";
+    EXPECT_FALSE(renderer.InSight(Rect::FromCenter({0.f, 0.f}, Vec2(1.f)), 5)) << "a layer no camera draws";
     // Frames not drawn: all is taken as seen.
     engine.SetDrawing(false);
     EXPECT_TRUE(shown.InSight());
     EXPECT_TRUE(hidden.InSight());
+    EXPECT_TRUE(renderer.InSight(Rect::FromCenter({60.f, 0.f}, Vec2(1.f)), 5));
 }
 
 TEST_F(HeadlessScene, ALongStripSeenFromAMovingCameraShowsWhatAFullCheckWouldShow) {

@@ -184,13 +184,15 @@ TEST_F(LaunchersTest, ACloudRisesItsHeightAndKillsOnTheWay) {
     auto clouds = Active(ObjectTemplates::PoisonCloud);
     ASSERT_EQ(clouds.size(), 1u);
     engine::Object& cloud = *clouds.front();
+    auto& poison = *cloud.Get<Obstacles::PoisonCloud>();
     const float y0 = cloud.Position().y;
     // Force 2: five units in 2.5 s.
     Run(1.25);
-    EXPECT_NEAR(cloud.Position().y - y0, 2.5f, 0.1f);
-    EXPECT_NEAR(cloud.LocalScale().x, 2.f, 0.1f);
+    EXPECT_NEAR(poison.Place().y - y0, 2.5f, 0.1f);
+    EXPECT_NEAR(poison.ScaleAt(poison.Place().y - y0), 2.f, 0.1f);
     ASSERT_TRUE(RunUntil([&] { return mortar.InFlight() == 0; }, 2.0));
     EXPECT_FALSE(cloud.ActiveSelf());
+    EXPECT_NEAR(cloud.Position().y - y0, 5.f, 0.1f) << "the object ends where the cloud did";
     int* deaths = CountDeaths();
     PlaceCat({35.f, 2.5f});
     mortar.Activate();

@@ -35,18 +35,62 @@ TEST_F(MoversTest, AMoverCrossesItsLineAtItsSpeedAndPausesAndTurnsItsRotatorAtTh
     Run(1.0);
     EXPECT_NEAR(movable.Position().x, 8.f, 0.05f);
 
+    // Far from the cat and the camera, the saw may not move its object: where it has got to counts.
     auto& saw = Part<HorizontalMover>("saw");
     auto& spin = *saw.GetSettings().rotator;
+    auto sawX = [&] { return saw.GetObject().TransformPoint(Vec2(saw.Place())).x; };
     ASSERT_TRUE(RunUntil([&] { return saw.State() == HorizontalMover::MoverState::Moving; }, 3.0));
     const bool spinAtStart = spin.InvertRotation();
     ASSERT_TRUE(RunUntil([&] { return saw.State() == HorizontalMover::MoverState::Waiting; }, 3.0));
-    const float atEnd = saw.MovableObject()->Position().x;
+    const float atEnd = sawX();
     EXPECT_TRUE(std::abs(atEnd - 18.f) < 1e-3f || std::abs(atEnd - 14.f) < 1e-3f) << atEnd;
     EXPECT_NE(spin.InvertRotation(), spinAtStart);
     Run(0.9);
-    EXPECT_NEAR(saw.MovableObject()->Position().x, atEnd, 1e-4f);
+    EXPECT_NEAR(sawX(), atEnd, 1e-4f);
     Run(0.3);
-    EXPECT_GT(std::abs(saw.MovableObject()->Position().x - atEnd), 0.1f);
+    EXPECT_GT(std::abs(sawX() - atEnd), 0.1f);
+}
+
+TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
+    // The same level played with frames undrawn (everything in play) and drawn, the cat still at the
+    // start: the saw far off moves exactly as it does in play, leaving its object and its turning
+    // blade where they were while out of play, and stands exactly where it would be once the cat comes.
+    // A frame a step, so that both runs turn the blade back at the same frame.
+    fps = 50;
+    struct Run {
+        std::vector<engine::Vec3> places;
+        std::vector<float> spins;
+        int unmoved = 0, unturned = 0;  ///< Frames the object was not where it had got to.
+    };
+    auto play = [&](bool drawn) {
+        engine->SetDrawing(drawn);
+        LoadLevel();
+        auto& saw = Part<HorizontalMover>("saw");
+        engine::Object& movable = *saw.MovableObject();
+        auto& blade = *saw.GetSettings().rotator;
+        Run run;
+        auto note = [&](engine::Vec3 place, float spin) {
+            run.places.push_back(place);
+            run.spins.push_back(spin);
+        };
+        for (int i = 0; i < 5 * 50; ++i) {
+            Frame();
+            note(saw.Place(), blade.Angle());
+            if (movable.LocalPosition() != saw.Place()) ++run.unmoved;
+            if (blade.Target().LocalRotation() != blade.Angle()) ++run.unturned;
+        }
+        PlaceCat(movable.Position2() + Vec2(-3.f, 0.f));
+        Frame();
+        note(movable.LocalPosition(), blade.Target().LocalRotation());
+        return run;
+    };
+    const Run inPlay = play(false);
+    const Run drawn = play(true);
+    EXPECT_EQ(inPlay.unmoved + inPlay.unturned, 0) << "undrawn, all is in play";
+    EXPECT_GT(drawn.unmoved, 100);
+    EXPECT_GT(drawn.unturned, 100);
+    EXPECT_TRUE(drawn.places == inPlay.places);
+    EXPECT_TRUE(drawn.spins == inPlay.spins);
 }
 
 TEST_F(MoversTest, APlatformCarriesTheCatThatStandsOnItWithoutTurningIt) {

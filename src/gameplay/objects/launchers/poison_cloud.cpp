@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/renderable.h"
 #include "engine/scene/object.h"
 
 namespace Lumiro::Objects::Obstacles {
@@ -15,6 +16,20 @@ void PoisonCloud::OnActivate(std::optional<engine::Vec2>) {
     isActive = true;
     startPosition = GetObject().Position();
     GetObject().SetLocalScale(startScale);
+    place = startPosition;
+    placed = true;
+    // The column from the launch to the top, as wide as the cloud at its largest (its collider lies
+    // under its pictures).
+    engine::Object& self = GetObject();
+    const engine::Vec2 at = self.Position2();
+    engine::Vec2 half(0.5f);
+    for (engine::Renderable* r : self.GetAllInChildren<engine::Renderable>(true)) {
+        const engine::Rect b = r->WorldBounds();
+        if (b.Size() == engine::Vec2(0.f)) continue;
+        half = glm::max(half, glm::max(at - b.min, b.max - at));
+    }
+    half *= std::max(1.f, settings.maxSize);
+    reach = {at - half, at + engine::Vec2(0.f, std::max(0.f, settings.maxHeight)) + half};
 }
 
 float PoisonCloud::ScaleAt(float rise) const {
@@ -27,16 +42,25 @@ float PoisonCloud::ScaleAt(float rise) const {
 void PoisonCloud::OnUpdate() {
     if (!isActive) return;
     engine::Object& self = GetObject();
-    engine::Vec3 p = self.Position();
+    const bool inPlay = sight.InPlay(*this, reach);
+    engine::Vec3 p = inPlay && placed ? self.Position() : place;
     p.y += launchForce * GetTime().deltaTime;
-    self.SetPosition(p);
+    place = p;
     const float rise = p.y - startPosition.y;
-    self.SetLocalScale(startScale * ScaleAt(rise));
+    if (inPlay) {
+        self.SetPosition(p);
+        self.SetLocalScale(startScale * ScaleAt(rise));
+        placed = true;
+    } else {
+        placed = false;
+    }
     if (rise >= settings.maxHeight) OnDeactivate();
 }
 
 void PoisonCloud::OnDeactivate() {
     isActive = false;
+    if (!placed) GetObject().SetPosition(place);
+    placed = true;
     GetObject().SetLocalScale(startScale);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/objects/movers/horizontal_mover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/debug_draw.h"
+#include "engine/render/renderable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "gameplay/character/character_object.h"
@@ -34,10 +36,32 @@ void HorizontalMover::OnStart() {
     endPoint = path->EndPoint();
     const engine::Vec2 from = settings.inverseStartDirection ? endPoint : startPoint;
     movable->SetLocalPosition(engine::Vec3(from, 0.f));
+    place = movable->LocalPosition();
+    placed = true;
     state = MoverState::Moving;
     movingToEnd = !settings.inverseStartDirection;
     UpdateDetectionBoxSize();
+    FindReach(*movable);
     idle = false;
+}
+
+void HorizontalMover::FindReach(const engine::Object& movable) {
+    // The line's two ends in the world, grown by how far the moved object's pictures, collider and
+    // detection strip stand out from its origin there.
+    const engine::Object& self = GetObject();
+    const engine::Vec2 a = self.TransformPoint(startPoint), b = self.TransformPoint(endPoint);
+    const engine::Vec2 at = movable.Position2();
+    engine::Vec2 below(0.5f), above(0.5f);
+    for (engine::Renderable* r : movable.GetAllInChildren<engine::Renderable>(true)) {
+        const engine::Rect bounds = r->WorldBounds();
+        if (bounds.Size() == engine::Vec2(0.f)) continue;
+        below = glm::max(below, at - bounds.min);
+        above = glm::max(above, bounds.max - at);
+    }
+    const engine::Vec2 strip = glm::abs(settings.detectionBoxOffset) + settings.detectionBoxSize * 0.5f;
+    below = glm::max(below, strip);
+    above = glm::max(above, strip);
+    reach = {glm::min(a, b) - below, glm::max(a, b) + above};
 }
 
 void HorizontalMover::UpdateDetectionBoxSize() {
@@ -74,18 +98,28 @@ void HorizontalMover::OnPhysicsStep() {
     if (idle) return;
     engine::Object* movable = settings.movableObject.Get();
     if (!movable) return;
+    const bool inPlay = sight.InPlay(*this, reach);
+    if (inPlay && !placed) {
+        movable->SetLocalPosition(place);
+        placed = true;
+    }
     if (state == MoverState::Waiting) {
         waitTimer -= GetTime().deltaTime;
         if (waitTimer <= 0.f) state = MoverState::Moving;
         return;
     }
-    const engine::Vec3 current = movable->LocalPosition();
+    const engine::Vec3 current = inPlay ? movable->LocalPosition() : place;
     engine::Vec2 next = StepTowards(engine::Vec2(current));
-    if (next.y < current.y && settings.enablePlayerCollisionCheck && IsPlayerTouching()) {
+    // Out of play the cat is far from the strip.
+    if (inPlay && next.y < current.y && settings.enablePlayerCollisionCheck && IsPlayerTouching()) {
         InvertDirection();
         next = StepTowards(engine::Vec2(current));
     }
-    movable->SetLocalPosition(engine::Vec3(next, current.z));
+    place = engine::Vec3(next, current.z);
+    if (inPlay)
+        movable->SetLocalPosition(place);
+    else
+        placed = false;
     const engine::Vec2 target = movingToEnd ? endPoint : startPoint;
     if (glm::distance(next, target) <= 0.001f) {
         ChangeRotationDirection();
@@ -95,7 +129,7 @@ void HorizontalMover::OnPhysicsStep() {
             waitTimer = settings.delayBetweenMoves;
         }
     }
-    if (settings.enablePlayerCollisionCheck) DrawDetectionBox();
+    if (inPlay && settings.enablePlayerCollisionCheck) DrawDetectionBox();
 }
 
 bool HorizontalMover::IsPlayerTouching() const {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/inject/injectable.h"
 #include "engine/physics/physics_types.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "gameplay/objects/common/hazard_sight.h"
 
 namespace Lumiro::Utilites {
 class CustomLine;
@@ -21,7 +23,9 @@ class Rotator;
 /// the physics step, optionally pausing at each end and turning an attached Rotator the other way at
 /// each turn. With `enablePlayerCollisionCheck` it backs off when a step would bring it down onto the
 /// cat (a thin strip under the object, as wide as it, meets the player). It does not reset on a respawn.
-class HorizontalMover final : public engine::Component {
+/// Out of play (HazardSight: its line and what it moves far from the cameras and the cat) it runs on
+/// without moving the object, and puts it where it has got to once it is back in play.
+class HorizontalMover final : public engine::Component, public engine::Injectable {
 public:
     enum class MoverState : int { Moving = 0, Waiting = 1 };
 
@@ -52,6 +56,12 @@ public:
     [[nodiscard]] bool MovingToEnd() const { return movingToEnd; }
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
     [[nodiscard]] engine::Object* MovableObject() const { return settings.movableObject.Get(); }
+    /// Where it has got to along its line, in its object's space, moved or not.
+    [[nodiscard]] engine::Vec3 Place() const { return place; }
+    /// Everything the moved object covers on its way, in world units (as found at start).
+    [[nodiscard]] const engine::Rect& Reach() const { return reach; }
+
+    void Inject(engine::Resolver& resolver) override { sight.Inject(resolver); }
 
 protected:
     void OnStart() override;
@@ -60,6 +70,7 @@ protected:
 private:
     [[nodiscard]] engine::Vec2 StepTowards(engine::Vec2 from) const;
     void DrawDetectionBox() const;
+    void FindReach(const engine::Object& movable);
 
     Settings settings;
     Lumiro::Utilites::CustomLine* path = nullptr;
@@ -69,6 +80,10 @@ private:
     MoverState state = MoverState::Moving;
     float waitTimer = 0.f;
     bool idle = true;
+    HazardSight sight;
+    engine::Rect reach;
+    engine::Vec3 place{0.f};  ///< The moved object's local position, as last moved or as it would be.
+    bool placed = true;       ///< The object stands at `place`.
 };
 
 }  // namespace Lumiro::Objects::Obstacles
