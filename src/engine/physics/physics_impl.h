@@ -165,6 +165,8 @@ public:
     std::optional<Rect> FixtureBounds(const ColliderRecord& record) const;
     void WriteBack();
     void Teleport(BodyRecord& body, Vec2 position, float degrees);
+    /// See Rigidbody::PlaceAsStepped.
+    void PlaceAsStepped(BodyRecord& body, Vec2 position, float radians);
     /// The enabled bodies that are not static, parents first (cached until bodies or parents change).
     const std::vector<BodyRecord*>& MovingBodiesByDepth();
     void MovingBodiesChanged() { movingStale = true; }

@@ -135,6 +135,24 @@ size_t PhysicsWorld::BodyCount() const {
     return impl->bodies.size();
 }
 
+Vec2 PhysicsWorld::KinematicStep(Vec2 position, Vec2 velocity, float seconds) {
+    // b2Island::Solve's integration of positions, sum for sum.
+    b2Vec2 c(position.x, position.y);
+    b2Vec2 v(velocity.x, velocity.y);
+    b2Vec2 translation = seconds * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+        float ratio = b2_maxTranslation / translation.Length();
+        v *= ratio;
+    }
+    c += seconds * v;
+    return {c.x, c.y};
+}
+
+float PhysicsWorld::ContinuousAngle(float current, float degrees) {
+    float target = degrees * Deg2Rad;
+    return current + std::remainder(target - current, 2.f * Pi);
+}
+
 // --- the world ---------------------------------------------------------------------------------------
 
 PhysicsWorld::Impl::Impl(Engine& e, PhysicsSettings s) : engine(e), settings(s) {
@@ -211,14 +229,28 @@ void PhysicsWorld::Impl::Teleport(BodyRecord& record, Vec2 position, float degre
     if (isStatic)
         for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
     // Keep the body's angle continuous (a hinge reads angles across whole turns).
-    float target = degrees * Deg2Rad;
-    float current = body->GetAngle();
-    target = current + std::remainder(target - current, 2.f * Pi);
+    float target = PhysicsWorld::ContinuousAngle(body->GetAngle(), degrees);
     body->SetTransform(b2Vec2(position.x, position.y), target);
     record.position = record.previousPosition = position;
     record.angle = record.previousAngle = target;
     MarkPairsDirty(record);
     if (isStatic)
+        for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
+    else
+        body->SetAwake(true);
+}
+
+void PhysicsWorld::Impl::PlaceAsStepped(BodyRecord& record, Vec2 position, float radians) {
+    b2Body* body = record.body;
+    body->SetTransform(b2Vec2(position.x, position.y), radians);
+    // As WriteBack leaves a body that moved: its object there, nothing to interpolate from.
+    Object& object = *record.object;
+    object.SetPosition(position);
+    record.position = record.previousPosition = position;
+    record.angle = record.previousAngle = radians;
+    record.version = object.TransformVersion();
+    MarkPairsDirty(record);
+    if (body->GetType() == b2_staticBody)
         for (ColliderRecord* c : record.colliders) WakeAround(FixtureBounds(*c));
     else
         body->SetAwake(true);

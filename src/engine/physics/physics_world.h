@@ -86,6 +86,14 @@ public:
     /// Bodies in the simulation (rigidbodies and the static bodies of colliders without one).
     [[nodiscard]] size_t BodyCount() const;
 
+    // --- the simulation's own sums, for what keeps account of a body it holds still -----------------
+    /// Where a step of `seconds` takes a kinematic body at `position` moving at `velocity` (units per
+    /// second), touching nothing that turns it: at most a fixed distance a step, as the simulation moves it.
+    [[nodiscard]] static Vec2 KinematicStep(Vec2 position, Vec2 velocity, float seconds);
+    /// The body angle (radians) a teleport to `degrees` gives a body whose angle is `current`: the same
+    /// direction, within half a turn of `current`.
+    [[nodiscard]] static float ContinuousAngle(float current, float degrees);
+
     class Impl;
     [[nodiscard]] Impl& Internal() const { return *impl; }
 

@@ -113,6 +113,19 @@ void Rigidbody::SetRotation(float degrees) {
     record->version = object.TransformVersion();
 }
 
+float Rigidbody::BodyAngle() const {
+    return record ? record->body->GetAngle() : GetObject().Rotation() * Deg2Rad;
+}
+
+void Rigidbody::PlaceAsStepped(Vec2 position, float radians) {
+    Object& object = GetObject();
+    if (!record || !world) {
+        object.SetPosition(position);
+        return;
+    }
+    world->Internal().PlaceAsStepped(*record, position, radians);
+}
+
 void Rigidbody::MovePosition(Vec2 position) {
     if (record && settings.type != BodyType::Static) {
         record->moveTarget = position;

@@ -77,6 +77,12 @@ public:
     /// Teleports the body and its object.
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
+    /// The body's own angle in radians, as the simulation keeps it (continuous across whole turns).
+    [[nodiscard]] float BodyAngle() const;
+    /// Puts the body at a pose the simulation would have given it: exactly at `position` and `radians`
+    /// (its own angle), its object moved there as a step moves it (its rotation is left to the caller),
+    /// with nothing to draw in between. For what kept its own account of a body it left still.
+    void PlaceAsStepped(Vec2 position, float radians);
     /// Moves the body to `position` during the next step, at the velocity that takes it there: what it
     /// meets on the way is pushed (for kinematic bodies) and what stands on it is carried. The body's own
     /// velocity is restored after that step.

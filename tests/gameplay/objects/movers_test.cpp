@@ -53,14 +53,16 @@ TEST_F(MoversTest, AMoverCrossesItsLineAtItsSpeedAndPausesAndTurnsItsRotatorAtTh
 
 TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
     // The same level played with frames undrawn (everything in play) and drawn, the cat still at the
-    // start: the saw far off moves exactly as it does in play, leaving its object and its turning
-    // blade where they were while out of play, and stands exactly where it would be once the cat comes.
+    // start: the saw and the chain far off move exactly as they do in play, leaving their objects (and
+    // the chain its bodies) and the saw's turning blade where they were while out of play, and stand
+    // exactly where they would be once the cat comes.
     // A frame a step, so that both runs turn the blade back at the same frame.
     fps = 50;
     struct Run {
         std::vector<engine::Vec3> places;
         std::vector<float> spins;
-        int unmoved = 0, unturned = 0;  ///< Frames the object was not where it had got to.
+        std::vector<Vec2> links;                  ///< The chain's bodies: positions, and angles in x.
+        int unmoved = 0, unturned = 0, held = 0;  ///< Frames the object was not where it had got to.
     };
     auto play = [&](bool drawn) {
         engine->SetDrawing(drawn);
@@ -68,10 +70,17 @@ TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
         auto& saw = Part<HorizontalMover>("saw");
         engine::Object& movable = *saw.MovableObject();
         auto& blade = *saw.GetSettings().rotator;
+        auto& chain = Part<Path::PathFollowersMover>("saw chain");
         Run run;
         auto note = [&](engine::Vec3 place, float spin) {
             run.places.push_back(place);
             run.spins.push_back(spin);
+            for (const auto& f : chain.Followers()) {
+                run.links.push_back(chain.PlaceOf(f));
+                run.links.emplace_back(f.held ? f.held->radians : f.rb->BodyAngle(),
+                                       f.held ? f.held->localDegrees : f.followerObject->LocalRotation());
+            }
+            if (chain.Followers().front().held) ++run.held;
         };
         for (int i = 0; i < 5 * 50; ++i) {
             Frame();
@@ -79,18 +88,25 @@ TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
             if (movable.LocalPosition() != saw.Place()) ++run.unmoved;
             if (blade.Target().LocalRotation() != blade.Angle()) ++run.unturned;
         }
-        PlaceCat(movable.Position2() + Vec2(-3.f, 0.f));
+        // The cat comes to each: the objects stand where the accounts say (the chain's bodies are let go).
+        PlaceCat(saw.GetObject().TransformPoint(Vec2(saw.Place())) + Vec2(-3.f, 0.f));
         Frame();
         note(movable.LocalPosition(), blade.Target().LocalRotation());
+        PlaceCat(chain.PlaceOf(chain.Followers().front()) + Vec2(-3.f, 3.f));
+        Frame();
+        EXPECT_FALSE(chain.Followers().front().held);
+        note(saw.Place(), blade.Angle());
         return run;
     };
     const Run inPlay = play(false);
     const Run drawn = play(true);
-    EXPECT_EQ(inPlay.unmoved + inPlay.unturned, 0) << "undrawn, all is in play";
+    EXPECT_EQ(inPlay.unmoved + inPlay.unturned + inPlay.held, 0) << "undrawn, all is in play";
     EXPECT_GT(drawn.unmoved, 100);
     EXPECT_GT(drawn.unturned, 100);
+    EXPECT_GT(drawn.held, 100);
     EXPECT_TRUE(drawn.places == inPlay.places);
     EXPECT_TRUE(drawn.spins == inPlay.spins);
+    EXPECT_TRUE(drawn.links == inPlay.links);
 }
 
 TEST_F(MoversTest, APlatformCarriesTheCatThatStandsOnItWithoutTurningIt) {
@@ -170,7 +186,7 @@ TEST_F(MoversTest, PathFollowersAreEvenlySpacedAndOnlyThoseInTheZoneCanTouch) {
     Run(1.0);
     EXPECT_NEAR(followers[0].distanceTravelled - before, 3.f, 0.05f);
     for (const auto& f : followers) {
-        const bool inside = chain.IsWithinZone(f.followerObject->Position2(), chain.ZoneCenter());
+        const bool inside = chain.IsWithinZone(chain.PlaceOf(f), chain.ZoneCenter());
         EXPECT_EQ(f.collider->Enabled(), inside);
     }
 }

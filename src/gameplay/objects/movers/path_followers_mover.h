@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/core/bezier_path.h"
 #include "engine/core/math.h"
+#include "engine/inject/injectable.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "gameplay/objects/common/hazard_sight.h"
 
 namespace engine {
 class Collider;
@@ -17,12 +21,20 @@ namespace Lumiro::Objects::Path {
 
 class CurvedPath;
 
+/// Where the simulation would have a follower's body that the mover holds still, out of play.
+struct FollowerPose {
+    engine::Vec2 position{0.f};
+    float radians = 0.f;       ///< The body's own angle.
+    float localDegrees = 0.f;  ///< The object's local rotation, as last given.
+};
+
 /// One follower of a path mover.
 struct FollowerData {
     engine::Handle<engine::Object> followerObject;
     float distanceTravelled = 0.f;  ///< Units along the path.
     engine::Handle<engine::Rigidbody> rb;
     engine::Handle<engine::Collider> collider;
+    std::optional<FollowerPose> held;  ///< Set while out of play.
 };
 
 /// Makes the followers of a path mover from a world template.
@@ -41,8 +53,11 @@ private:
 
 /// A chain of evenly spaced followers (saws, blocks) running along a curved path in the physics step,
 /// each one `sideOffset` from the path along its normal and turned towards where it goes. Only followers
-/// inside the zone (a box around the mover) have their colliders on.
-class PathFollowersMover final : public engine::Component {
+/// inside the zone (a box around the mover) have their colliders on. Out of play (HazardSight: the
+/// path and its followers far from the cameras and the cat) the bodies are held still while the mover
+/// works out, step for step as the simulation would, where each would be, and puts them there once it
+/// is back in play.
+class PathFollowersMover final : public engine::Component, public engine::Injectable {
 public:
     struct Settings {
         std::string followerTemplate;  ///< A world template with a kinematic rigidbody and a collider.
@@ -62,6 +77,10 @@ public:
     [[nodiscard]] engine::Vec2 ZoneCenter() const;
     [[nodiscard]] const std::vector<FollowerData>& Followers() const { return followers; }
     [[nodiscard]] const Settings& GetSettings() const { return settings; }
+    /// Where a follower's body is, or would be while it is held still.
+    [[nodiscard]] engine::Vec2 PlaceOf(const FollowerData& follower) const;
+
+    void Inject(engine::Resolver& resolver) override { sight.Inject(resolver); }
 
 protected:
     void OnStart() override;
@@ -69,11 +88,19 @@ protected:
 
 private:
     [[nodiscard]] engine::Vec2 TargetOf(const FollowerData& follower) const;
+    /// The rotation (degrees) a follower turned `current` takes in a step at `velocity`: a share of
+    /// the way towards where it goes.
+    [[nodiscard]] float Turned(float current, engine::Vec2 velocity) const;
+    /// A step of a held follower, as UpdateFollowerPosition and the simulation's step would move it.
+    void StepHeld(FollowerData& follower, FollowerPose& pose) const;
+    void FindReach();
     void Draw() const;
 
     Settings settings;
     CurvedPath* path = nullptr;
     std::vector<FollowerData> followers;
+    HazardSight sight;
+    engine::Rect reach;  ///< The path with the followers' pictures around it, in world units.
 };
 
 }  // namespace Lumiro::Objects::Path
