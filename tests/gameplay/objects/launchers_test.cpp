@@ -199,6 +199,41 @@ TEST_F(LaunchersTest, ACloudRisesItsHeightAndKillsOnTheWay) {
     ASSERT_TRUE(RunUntil([&] { return *deaths > 0; }, 2.0));
 }
 
+TEST_F(LaunchersTest, ACloudOutOfPlayRisesAsOneInPlayDoes) {
+    // With frames undrawn (everything in play) and drawn (the cloud far from the camera and the cat),
+    // the cloud rises the same to the bit, its object left below while out of play, and ends where it would.
+    fps = 50;
+    auto play = [&](bool drawn, int& unmoved) {
+        engine->SetDrawing(drawn);
+        LoadLevel();
+        Quiet("turret");
+        Quiet("dual turret");
+        Quiet("bomb mortar");
+        auto& mortar = Part<VerticalLauncher>("cloud mortar");
+        mortar.SetIsSelfActivation(false);
+        mortar.Activate();
+        std::vector<engine::Vec3> places;
+        engine::Object* cloud = nullptr;
+        for (int i = 0; i < 4 * 50 && (!cloud || mortar.InFlight() > 0); ++i) {
+            Frame();
+            if (!cloud && mortar.InFlight() > 0) cloud = Active(ObjectTemplates::PoisonCloud).front();
+            if (!cloud) continue;
+            const auto& poison = *cloud->Get<Obstacles::PoisonCloud>();
+            places.push_back(poison.Place());
+            if (poison.IsActive() && cloud->Position() != poison.Place()) ++unmoved;
+        }
+        if (cloud) places.push_back(cloud->Position());
+        return places;
+    };
+    int inPlayUnmoved = 0, drawnUnmoved = 0;
+    const std::vector<engine::Vec3> inPlay = play(false, inPlayUnmoved);
+    const std::vector<engine::Vec3> drawn = play(true, drawnUnmoved);
+    EXPECT_EQ(inPlayUnmoved, 0);
+    EXPECT_GT(drawnUnmoved, 50);
+    EXPECT_GT(inPlay.size(), 100u);
+    EXPECT_TRUE(drawn == inPlay);
+}
+
 /// A room of launchers on one clock (an activator in global sync), so their pattern repeats every few
 /// seconds and the first minute sees every overlap of flights there will ever be.
 class LauncherRoomTest : public LaunchersTest {
