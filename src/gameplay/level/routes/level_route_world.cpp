@@ -11,6 +11,7 @@
 #include "gameplay/character/movement/character_movement.h"
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/level/states/level_states_handler.h"
+#include "gameplay/objects/movers/horizontal_mover.h"
 
 namespace Lumiro::LevelManagement {
 
@@ -69,6 +70,12 @@ engine::Object* LevelRouteWorld::Find(std::string_view name) const {
 std::optional<engine::Vec2> LevelRouteWorld::ObjectPosition(std::string_view name) const {
     engine::Object* o = Find(name);
     if (!o) return std::nullopt;
+    // A mover out of play leaves its object behind: where it has got to is where it is.
+    if (const auto* mover = o->Get<Objects::Obstacles::HorizontalMover>()) {
+        const engine::Object* movable = mover->MovableObject();
+        const engine::Object* parent = movable ? movable->Parent() : nullptr;
+        if (parent) return parent->TransformPoint(engine::Vec2(mover->Place()));
+    }
     if (!o->Get<engine::Rigidbody>())
         if (auto* body = o->GetInChildren<engine::Rigidbody>()) return body->GetObject().Position2();
     return o->Position2();
