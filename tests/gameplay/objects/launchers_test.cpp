@@ -36,6 +36,15 @@ public:
     void Quiet(const char* name) {
         Part<Obstacles::ActivatableObstacles::ActivatableObstacle>(name).SetIsSelfActivation(false);
     }
+    /// The cloud mortar, every launcher quiet (itself too, until activated).
+    VerticalLauncher& CloudMortarAlone() {
+        Quiet("turret");
+        Quiet("dual turret");
+        Quiet("bomb mortar");
+        auto& mortar = Part<VerticalLauncher>("cloud mortar");
+        mortar.SetIsSelfActivation(false);
+        return mortar;
+    }
 };
 
 TEST_F(LaunchersTest, PoolsAreOnePerTemplateNameAndReuseWhatComesBack) {
@@ -173,11 +182,7 @@ TEST(PoisonCloudScaleTest, SwellsToItsMaximumHalfWayUpAndShrinksBackByTheTop) {
 
 TEST_F(LaunchersTest, ACloudRisesItsHeightAndKillsOnTheWay) {
     LoadLevel();
-    Quiet("turret");
-    Quiet("dual turret");
-    Quiet("bomb mortar");
-    auto& mortar = Part<VerticalLauncher>("cloud mortar");
-    mortar.SetIsSelfActivation(false);
+    auto& mortar = CloudMortarAlone();
     Run(0.1);
     mortar.Activate();
     ASSERT_TRUE(RunUntil([&] { return mortar.InFlight() > 0; }, 1.0));
@@ -206,11 +211,7 @@ TEST_F(LaunchersTest, ACloudOutOfPlayRisesAsOneInPlayDoes) {
     auto play = [&](bool drawn, int& unmoved) {
         engine->SetDrawing(drawn);
         LoadLevel();
-        Quiet("turret");
-        Quiet("dual turret");
-        Quiet("bomb mortar");
-        auto& mortar = Part<VerticalLauncher>("cloud mortar");
-        mortar.SetIsSelfActivation(false);
+        auto& mortar = CloudMortarAlone();
         mortar.Activate();
         std::vector<engine::Vec3> places;
         engine::Object* cloud = nullptr;
