@@ -33,8 +33,12 @@ void main() {
 }
 )";
 
+// Fragments are worked out in full (32-bit) floats, which every ES 3.0 GPU offers: at 16 bits a
+// texture coordinate of a 1024- or 2048-texel page is off by up to half a texel, and the software GL
+// emulates 16-bit arithmetic, converting at each step (the distance-field text's shader took 2.8 times
+// as long a pixel there).
 constexpr const char* fragmentHeader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D _MainTex;
 uniform float u_time;
 uniform vec2 u_targetSize;
