@@ -96,6 +96,65 @@ TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
     EXPECT_TRUE(missing.empty()) << missing;
 }
 
+// The game leaves the rooms' sky to the camera, which clears to it: every theme's rooms must look
+// exactly as with the sky drawn, their gaps and the passages beyond them included.
+TEST(ThemeLookTest, ACameraClearingToTheSkyShowsTheRoomsAsTheDrawnSkyDid) {
+    engine::gputest::GpuTestScene gpu(1280, 720);
+    if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
+    LevelManagement::MapTypeRegistry registry;
+    LevelManagement::RegisterStandardMapTypes(registry);
+    LevelManagement::RegisterLevelMapTypes(registry);
+    Objects::RegisterObjectMapTypes(registry);
+    const auto map = LevelManagement::TiledMapLoader(registry).Load(
+        (std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels/fixtures/theme_rooms.tmx").string());
+    const auto themes = LoadRoomThemes(std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data");
+    engine::World& world = gpu.engine.GetWorld();
+    engine::Camera& camera = gpu.AddCamera(24.f, {19.f, 11.f});
+    for (const RoomTheme& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        engine::Container container(nullptr, "the theme rooms");
+        container.SetWorld(&world);
+        engine::Object& systems = gpu.GetScene().CreateObject("Systems");
+        auto& pools = systems.Add<Objects::ObjectPoolProvider>();
+        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
+        engine::Object* level = nullptr;
+        {
+            engine::World::BuildScope scope(world);
+            level = &gpu.GetScene().CreateObject("Level");
+            LevelManagement::LevelMapBuildSettings look;
+            look.wallLook = theme.WallLook();
+            LevelManagement::LevelMapBuilder(registry, look).Build(map, *level);
+            container.Inject(*level);
+        }
+        auto dress = [&](bool drawSky) {
+            engine::World::BuildScope scope(world);
+            LevelDressingSettings dressing;
+            dressing.drawSky = drawSky;
+            DressLevel(*level, theme, dressing);
+        };
+        // No time passes between the two pictures: the coins and props keep their poses.
+        dress(true);
+        camera.settings.clearColor = engine::Color::Hex(0xff00ffff);
+        gpu.Frame(0.0);
+        engine::Image drawn = gpu.Frame(0.0);
+        dress(false);
+        camera.settings.clearColor = theme.palette.sky;
+        gpu.Frame(0.0);
+        engine::Image cleared = gpu.Frame(0.0);
+        size_t differing = 0;
+        for (size_t i = 0; i < drawn.pixels.size(); i += 4)
+            differing += !std::equal(&drawn.pixels[i], &drawn.pixels[i] + 4, &cleared.pixels[i]);
+        EXPECT_EQ(differing, 0u);
+        if (differing > 0) {
+            engine::gputest::GpuTestScene::Save(drawn, "sky_drawn_" + theme.name);
+            engine::gputest::GpuTestScene::Save(cleared, "sky_cleared_" + theme.name);
+        }
+        level->Destroy();
+        systems.Destroy();
+        gpu.Frame();
+    }
+}
+
 // Every room of every level of the shipped catalogue, in its own theme, one screenshot a room (walls
 // built, everything dressed): the pictures a level's rooms show, to look at before they ship.
 TEST(ThemeLookTest, EveryRoomOfEveryShippedLevelIsDressed) {

@@ -1,6 +1,8 @@
 #include "gameplay/rooms/themes/level_dresser.h"
 
 #include "engine/inject/container.h"
+#include "engine/render/camera.h"
+#include "gameplay/rooms/camera/main_camera.h"
 #include "gameplay/rooms/themes/room_theme_library.h"
 
 namespace Lumiro {
@@ -15,7 +17,16 @@ void LevelDresser::OnStart() {
 
 void LevelDresser::Dress() {
     if (!library) return;
-    DressLevel(GetObject(), library->Find(settings.theme), settings.dressing);
+    const RoomTheme& theme = library->Find(settings.theme);
+    LevelDressingSettings dressing = settings.dressing;
+    // The sky is one colour behind everything else in the rooms: the camera that shows the level
+    // clears to it instead of the rooms drawing it.
+    MainCamera* follow = MainCamera::TryGetInstance(GetWorld());
+    if (engine::Camera* camera = follow ? follow->GetCamera() : nullptr) {
+        camera->settings.clearColor = theme.palette.sky;
+        dressing.drawSky = false;
+    }
+    DressLevel(GetObject(), theme, dressing);
     dressed = true;
 }
 

@@ -14,7 +14,8 @@ class RoomThemeLibrary;
 
 /// Dresses the level it sits on (its object is the level's root) in the theme of its settings, once,
 /// at its first frame: by then the level switch has built the walls. Takes the themes from the
-/// injected RoomThemeLibrary; without one the level keeps its plain look.
+/// injected RoomThemeLibrary; without one the level keeps its plain look. The scene's MainCamera, when
+/// there is one, clears to the theme's sky, and the rooms draw none.
 class LevelDresser final : public engine::Component, public engine::Injectable {
 public:
     struct Settings {

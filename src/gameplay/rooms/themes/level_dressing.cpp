@@ -40,12 +40,14 @@ constexpr int PropOrder = -8;
 constexpr int DustOrder = -7;
 constexpr int RockOrder = -5;
 
-/// The room's sky: its mask mesh, drawn in the sky colour.
-void PaintSky(Room::RoomInfo& room, const RoomTheme& theme) {
+/// The room's sky: its mask mesh, drawn in the sky colour, or not drawn at all where the camera clears
+/// to that colour.
+void PaintSky(Room::RoomInfo& room, const RoomTheme& theme, bool drawn) {
     auto* mask = room.GetObject().GetInChildren<Room::RoomMaskGenerator>(true);
     if (!mask) return;
     auto* fill = mask->GetObject().Get<engine::MeshRenderer>();
     if (!fill) return;
+    fill->SetEnabled(drawn);
     fill->SetColor(theme.palette.sky);
     fill->SetMaterial(nullptr);
     fill->SetSortingLayer("Background");
@@ -71,10 +73,10 @@ float ReachToNextRoom(const engine::Object& wall, Vec2 backCentre, float in,
     return best < MaxReach ? best + 0.05f : 0.05f;
 }
 
-/// Fills every gap of the room's walls with sky, on past the wall's back to the room the passage leads
-/// to, so that the opening reads as one corridor; records the gaps' spans for the props, and their
-/// corners in `open` (the rock leaves them clear).
-void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme,
+/// Fills every gap of the room's walls with sky (drawn, or the camera's clear colour), on past the
+/// wall's back to the room the passage leads to, so that the opening reads as one corridor; records the
+/// gaps' spans for the props, and their corners in `open` (the rock leaves them clear).
+void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& theme, bool drawSky,
               const std::vector<Objects::QuadrangleArea2D>& others, PropRoom& props,
               std::vector<std::vector<Vec2>>& open) {
     auto* constructor = room.GetRoomConstructor();
@@ -99,12 +101,14 @@ void FillGaps(Room::RoomInfo& room, engine::Object& parent, const RoomTheme& the
                 vertices.push_back({wall->TransformPoint(p), Vec2(0.f), engine::Color::White});
                 corners.push_back(vertices.back().position);
             }
-            engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Gap");
-            auto& mesh = o.Add<engine::MeshRenderer>();
-            mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
-            mesh.SetColor(theme.palette.sky);
-            mesh.SetSortingLayer("Background");
-            mesh.SetOrderInLayer(SkyOrder);
+            if (drawSky) {
+                engine::Object& o = parent.CreateChild(room.GetObject().Name() + " Gap");
+                auto& mesh = o.Add<engine::MeshRenderer>();
+                mesh.SetMesh(std::move(vertices), {0, 1, 2, 0, 2, 3});
+                mesh.SetColor(theme.palette.sky);
+                mesh.SetSortingLayer("Background");
+                mesh.SetOrderInLayer(SkyOrder);
+            }
 
             Vec2 a = wall->TransformPoint({c.x, c.y - half.y}), b = wall->TransformPoint({c.x, c.y + half.y});
             Vec2 span = direction == Objects::Direction::Down || direction == Objects::Direction::Up
@@ -349,13 +353,13 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
             if (auto* constructor = room->GetRoomConstructor()) view->Refresh(*constructor);
             open.insert(open.end(), view->HiddenAreas().begin(), view->HiddenAreas().end());
         }
-        PaintSky(*room, theme);
+        PaintSky(*room, theme, settings.drawSky);
         open.push_back(room->Area().Points());
         PropRoom propRoom;
         std::vector<Objects::QuadrangleArea2D> others;
         for (Room::RoomInfo* other : rooms)
             if (other != room) others.push_back(other->Area());
-        FillGaps(*room, dressing, theme, others, propRoom, open);
+        FillGaps(*room, dressing, theme, settings.drawSky, others, propRoom, open);
         if (auto* camera = room->GetRoomCameraData()) {
             BuildRoomBackdrop(*camera, bounds, dressing, theme.parallax, settings.halfViewWidth, true);
             ShiftLayers(*camera, roomSeed);

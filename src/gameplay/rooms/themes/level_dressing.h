@@ -16,6 +16,10 @@ struct LevelDressingSettings {
     float rockMargin = 40.f;      ///< Units of rock drawn round the level's rooms.
     float halfViewWidth = 12.5f;  ///< Half the widest view the camera takes, in units (the backdrops' reach).
     bool dust = true;             ///< Specks floating in every room, in the palette's dust colour.
+    /// Draws the rooms' sky. Off, the camera that shows the level must clear to the palette's sky
+    /// colour instead (LevelDresser sees to it): a clear fills the screen far faster than drawing the
+    /// rooms' sky, which covers most of it.
+    bool drawSky = true;
     PropPlanSettings props;
 };
 
