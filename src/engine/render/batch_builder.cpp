@@ -32,9 +32,23 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// The area of a triangle within `view`, estimated by the share of its bounding box inside the view
+/// (exact for a triangle wholly inside or outside).
+float VisibleArea(Vec2 a, Vec2 b, Vec2 c, const Rect& view) {
+    Vec2 u = b - a, v = c - a;
+    float area = 0.5f * std::abs(u.x * v.y - u.y * v.x);
+    Vec2 lo = glm::min(a, glm::min(b, c)), hi = glm::max(a, glm::max(b, c));
+    Vec2 box = hi - lo;
+    Vec2 inside = glm::max(glm::min(hi, view.max) - glm::max(lo, view.min), Vec2(0.f));
+    if (inside == box) return area;
+    return box.x > 0.f && box.y > 0.f ? area * (inside.x * inside.y) / (box.x * box.y) : 0.f;
+}
+
 }  // namespace
 
-void BatchBuilder::Reset() {
+void BatchBuilder::Reset(const Rect& viewRect, float scale) {
+    view = viewRect;
+    pixelsPerUnit = scale;
     vertices.clear();
     indices.clear();
     runs.clear();
@@ -44,18 +58,23 @@ void BatchBuilder::Reset() {
 }
 
 void BatchBuilder::Extend(const DrawState& state, std::uint32_t firstIndex, std::uint32_t count,
-                          const Rect& bounds, bool opaque) {
+                          const Rect& bounds, float area, bool opaque) {
     opaque = opaque && state.opaque;
     if (!runs.empty()) {
         Run& last = runs.back();
         if (last.firstIndex + last.indexCount == firstIndex && SameState(last.state, state)) {
             last.indexCount += count;
             last.bounds = Union(last.bounds, bounds);
+            last.area += area;
             last.opaque = last.opaque && opaque;
             return;
         }
     }
-    runs.push_back(Run{state, firstIndex, count, bounds, opaque});
+    runs.push_back(Run{state, firstIndex, count, bounds, area, opaque});
+}
+
+bool BatchBuilder::SmallEnoughToJoin(float area) const {
+    return area * pixelsPerUnit * pixelsPerUnit <= MaxJoinedUntexturedPixels;
 }
 
 void BatchBuilder::Add(const DrawState& state, std::span<const Vertex> v, std::span<const std::uint32_t> i) {
@@ -83,7 +102,12 @@ void BatchBuilder::AddIndices(const DrawState& state, std::uint32_t base, std::s
         hi = glm::max(hi, v.position);
         alpha &= v.color;
     }
-    Extend(state, start, static_cast<std::uint32_t>(i.size()), Rect{lo, hi}, alpha == 0xff000000u);
+    float area = 0.f;
+    if (Untextured(state))
+        for (size_t k = 0; k + 2 < i.size(); k += 3)
+            area += VisibleArea(vertices[out[k]].position, vertices[out[k + 1]].position,
+                                vertices[out[k + 2]].position, view);
+    Extend(state, start, static_cast<std::uint32_t>(i.size()), Rect{lo, hi}, area, alpha == 0xff000000u);
 }
 
 void BatchBuilder::AddQuads(const DrawState& state, std::span<const Vertex> v) {
@@ -93,11 +117,16 @@ void BatchBuilder::AddQuads(const DrawState& state, std::span<const Vertex> v) {
     vertices.insert(vertices.end(), v.begin(), v.begin() + static_cast<std::ptrdiff_t>(quads * 4));
     Vec2 lo(INFINITY), hi(-INFINITY);
     std::uint32_t alpha = 0xff000000u;
+    float area = 0.f;
     for (size_t k = 0; k < quads * 4; ++k) {
         lo = glm::min(lo, v[k].position);
         hi = glm::max(hi, v[k].position);
         alpha &= v[k].color;
     }
+    if (Untextured(state))
+        for (size_t k = 0; k < quads * 4; k += 4)
+            area += VisibleArea(v[k].position, v[k + 1].position, v[k + 2].position, view) +
+                    VisibleArea(v[k].position, v[k + 2].position, v[k + 3].position, view);
     auto start = static_cast<std::uint32_t>(indices.size());
     indices.resize(start + quads * 6);
     std::uint32_t* out = indices.data() + start;
@@ -109,7 +138,7 @@ void BatchBuilder::AddQuads(const DrawState& state, std::span<const Vertex> v) {
         out[4] = base + 2;
         out[5] = base + 3;
     }
-    Extend(state, start, static_cast<std::uint32_t>(quads * 6), Rect{lo, hi}, alpha == 0xff000000u);
+    Extend(state, start, static_cast<std::uint32_t>(quads * 6), Rect{lo, hi}, area, alpha == 0xff000000u);
 }
 
 int BatchBuilder::SlotIn(const Group& group, const Run& run) const {
@@ -117,9 +146,11 @@ int BatchBuilder::SlotIn(const Group& group, const Run& run) const {
     if (first.clip != run.state.clip) return -1;
     Texture* t = run.state.texture;
     if (t != group.texture) {
-        // An untextured drawing joins a page through its white patch, and the other way round.
-        bool joins = (Untextured(run.state) && group.texture && group.texture->WhiteUv()) ||
-                     (group.untextured && t && t->WhiteUv());
+        // An untextured drawing joins a page through its white patch, and the other way round, when
+        // it is small: a large one is drawn cheaper in its plain colours, in a call of its own.
+        bool joins = (Untextured(run.state) && group.texture && group.texture->WhiteUv() &&
+                      SmallEnoughToJoin(run.area)) ||
+                     (group.untextured && t && t->WhiteUv() && SmallEnoughToJoin(group.untexturedArea));
         if (!joins) return -1;
     }
     const Material* m = run.state.material;
@@ -161,6 +192,7 @@ void BatchBuilder::Finish() {
             Group group{r, r, run.bounds};
             group.texture = run.state.texture;
             group.untextured = Untextured(run.state);
+            if (group.untextured) group.untexturedArea = run.area;
             if (run.state.material) group.styleSlots = Material::StyleSlots(run.state.material->Shader());
             if (group.styleSlots > 0) {
                 group.styles[0] = run.state.material;
@@ -174,6 +206,7 @@ void BatchBuilder::Finish() {
         if (group.styleSlots > 0 && slot == group.styleCount)
             group.styles[static_cast<size_t>(group.styleCount++)] = run.state.material;
         runStyle[static_cast<size_t>(r)] = slot;
+        if (Untextured(run.state)) group.untexturedArea += run.area;
         if (group.untextured && !Untextured(run.state)) {
             group.texture = run.state.texture;
             group.untextured = false;

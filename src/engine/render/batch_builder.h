@@ -32,11 +32,13 @@ struct DrawState {
 /// them overlaps it (by world bounds), so the picture is the same as drawing every piece in order.
 /// Interleaved pictures of two atlases, or text over panels that do not cover each other, so go out
 /// in a few draw calls. Untextured drawings join a batch of an atlas page, drawn with the page's white
-/// patch. Materials of a shader with style slots that differ only in their values (text
-/// outlines and shadows) share a batch, each vertex numbering its material in its local x.
+/// patch, unless they cover a good part of the screen (MaxJoinedUntexturedPixels). Materials of a
+/// shader with style slots that differ only in their values (text outlines and shadows) share a
+/// batch, each vertex numbering its material in its local x.
 class BatchBuilder {
 public:
-    void Reset();
+    /// Starts afresh for a camera that sees `view` (world units) at `pixelsPerUnit` pixels a unit.
+    void Reset(const Rect& view = {Vec2(-INFINITY), Vec2(INFINITY)}, float pixelsPerUnit = 1.f);
     /// Appends triangles; `indices` count from the first of `vertices`.
     void Add(const DrawState& state, std::span<const Vertex> vertices,
              std::span<const std::uint32_t> indices);
@@ -61,6 +63,11 @@ public:
 
     /// How far back (in batches) Finish looks for one to join; bounds the cost of a frame.
     static constexpr int LookBack = 48;
+    /// Pixels of untextured drawing above which it keeps a batch of its own rather than joining a page:
+    /// through the page's white patch every pixel samples a texture, which costs a software GL several
+    /// times the plain colour (the rooms' inner shadows, a seventh of a race's pixels, took about an
+    /// eighth of its frame so), far more than the draw call saved.
+    static constexpr float MaxJoinedUntexturedPixels = 50000.f;
 
 private:
     /// Consecutive indices added with one state.
@@ -69,10 +76,14 @@ private:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         Rect bounds;
+        float area = 0.f;     ///< Of its triangles in view, in square world units (untextured runs only).
         bool opaque = false;  ///< Opaque texture and opaque vertex colours throughout.
     };
     void Extend(const DrawState& state, std::uint32_t firstIndex, std::uint32_t count, const Rect& bounds,
-                bool opaque);
+                float area, bool opaque);
+    /// Whether untextured drawing of `area` square world units in view may be drawn through a page's
+    /// white patch.
+    [[nodiscard]] bool SmallEnoughToJoin(float area) const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  ///< In the order added.
@@ -87,6 +98,7 @@ private:
         Rect bounds;
         Texture* texture = nullptr;  ///< What the batch samples (adopted from a later run when untextured).
         bool untextured = false;     ///< Every run so far draws untextured (white).
+        float untexturedArea = 0.f;  ///< Square world units in view of its untextured runs.
         int styleSlots = 0;          ///< Of the group's shader; 0 for exact state only.
         int styleCount = 0;
         std::array<const Material*, MaxStyles> styles{};
@@ -98,6 +110,8 @@ private:
     std::vector<int> nextRun;
     std::vector<int> runStyle;
     std::vector<const Material*> styles;
+    Rect view{Vec2(-INFINITY), Vec2(INFINITY)};
+    float pixelsPerUnit = 1.f;
     bool reordering = true;
     bool reordered = false;
 };

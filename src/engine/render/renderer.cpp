@@ -445,7 +445,8 @@ void Renderer::BatchItems(const Camera& camera) {
     // draw it make their geometry again from them.
     if (art->FinishLoading())
         for (const Item& item : items) item.renderable->Prepare();
-    builder.Reset();
+    float worldPerPixel = camera.WorldPerPixel();
+    builder.Reset(camera.WorldView(), worldPerPixel > 0.f ? 1.f / worldPerPixel : 1.f);
     for (const Item& item : items) item.renderable->Emit(builder, *defaultMaterial, camera);
     builder.Finish();
 }

@@ -420,5 +420,38 @@ TEST(RenderBatching, TextStylesShareABatchAndUntexturedShapesJoinAPage) {
     for (std::uint32_t k = 12; k < 16; ++k) EXPECT_EQ(b.Vertices()[k].uv, Vec2(0.25f, 0.75f));
 }
 
+// Through a page's white patch every pixel of an untextured drawing samples the page: one that covers
+// much of the screen keeps a call of its own in its plain colours, and the pictures around it still
+// batch together. Only what lies in view counts.
+TEST(RenderBatching, OnlySmallUntexturedDrawingsJoinAPage) {
+    auto device = CreateNullDevice();
+    auto page = std::make_shared<Texture>(device, "page", 64, 64, TextureSettings{});
+    page->SetWhiteUv(Vec2(0.25f, 0.75f));
+    Material sprite;
+    struct Case {
+        float pixelsPerUnit;
+        Rect view;
+        size_t batches;
+    };
+    const Rect everywhere{Vec2(-100.f), Vec2(100.f)};
+    // The bar is 1 by 1 unit: 10,000 pixels, then 90,000, then 90,000 of which a tenth in view.
+    for (Case c : {Case{100.f, everywhere, 1}, Case{300.f, everywhere, 2},
+                   Case{300.f, Rect{{5.9f, -100.f}, {100.f, 100.f}}, 1}}) {
+        SCOPED_TRACE(c.pixelsPerUnit);
+        BatchBuilder b;
+        b.Reset(c.view, c.pixelsPerUnit);
+        b.AddQuads({&sprite, page.get()}, QuadAt(0.f, 0.f));
+        b.AddQuads({&sprite, nullptr}, QuadAt(5.f, 0.f));
+        b.AddQuads({&sprite, page.get()}, QuadAt(10.f, 0.f));
+        b.Finish();
+        ASSERT_EQ(b.Batches().size(), c.batches);
+        EXPECT_EQ(b.Batches()[0].texture, page.get());
+        if (c.batches == 2) {
+            EXPECT_EQ(b.Batches()[0].indexCount, 12u) << "the pictures on either side share a call";
+            EXPECT_EQ(b.Batches()[1].texture, nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
