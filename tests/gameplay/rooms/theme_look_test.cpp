@@ -27,18 +27,50 @@ namespace {
 
 using engine::Vec2;
 
+/// The map types every level knows.
+struct Registry : LevelManagement::MapTypeRegistry {
+    Registry() {
+        LevelManagement::RegisterStandardMapTypes(*this);
+        LevelManagement::RegisterLevelMapTypes(*this);
+        Objects::RegisterObjectMapTypes(*this);
+    }
+};
+
+/// The four rooms of the fixture map (a hall, a tube, a loft and a slanted room) built undressed in a
+/// theme's walls, with the pools their objects draw on; Destroy takes them away again.
+struct ThemeRooms {
+    engine::Container container{nullptr, "the theme rooms"};
+    engine::Object* level = nullptr;
+    engine::Object* systems = nullptr;
+
+    ThemeRooms(engine::gputest::GpuTestScene& gpu, const Registry& registry, const RoomTheme& theme) {
+        const LevelManagement::LevelMap map = LevelManagement::TiledMapLoader(registry).Load(
+            std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels/fixtures/theme_rooms.tmx");
+        engine::World& world = gpu.engine.GetWorld();
+        container.SetWorld(&world);
+        systems = &gpu.GetScene().CreateObject("Systems");
+        auto& pools = systems->Add<Objects::ObjectPoolProvider>();
+        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
+        engine::World::BuildScope scope(world);
+        level = &gpu.GetScene().CreateObject("Level");
+        LevelManagement::LevelMapBuildSettings look;
+        look.wallLook = theme.WallLook();
+        LevelManagement::LevelMapBuilder(registry, look).Build(map, *level);
+        container.Inject(*level);
+    }
+    void Destroy() {
+        level->Destroy();
+        systems->Destroy();
+    }
+};
+
 // Every theme dressing the same four rooms (a hall, a tube, a loft and a slanted room), photographed
 // room by room: screenshots to look at (saved in $LUMIRO_SCREENSHOT_DIR), a check that every picture
 // was found, and that the rock fills the space between rooms while the rooms show their sky.
 TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
     engine::gputest::GpuTestScene gpu(1280, 720);
     if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
-    LevelManagement::MapTypeRegistry registry;
-    LevelManagement::RegisterStandardMapTypes(registry);
-    LevelManagement::RegisterLevelMapTypes(registry);
-    Objects::RegisterObjectMapTypes(registry);
-    const auto map = LevelManagement::TiledMapLoader(registry).Load(
-        (std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels/fixtures/theme_rooms.tmx").string());
+    const Registry registry;
     const auto themes = LoadRoomThemes(std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data");
     ASSERT_EQ(themes.size(), 6u);
 
@@ -56,20 +88,10 @@ TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
                           {"overview", {19.f, 11.f}, 24.f}};
     for (const RoomTheme& theme : themes) {
         SCOPED_TRACE(theme.name);
-        engine::Container container(nullptr, "the theme rooms");
-        container.SetWorld(&world);
-        engine::Object& systems = gpu.GetScene().CreateObject("Systems");
-        auto& pools = systems.Add<Objects::ObjectPoolProvider>();
-        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
-        engine::Object* level = nullptr;
+        ThemeRooms rooms(gpu, registry, theme);
         {
             engine::World::BuildScope scope(world);
-            level = &gpu.GetScene().CreateObject("Level");
-            LevelManagement::LevelMapBuildSettings look;
-            look.wallLook = theme.WallLook();
-            LevelManagement::LevelMapBuilder(registry, look).Build(map, *level);
-            container.Inject(*level);
-            DressLevel(*level, theme);
+            DressLevel(*rooms.level, theme);
         }
         gpu.Frame();
         for (const Shot& shot : shots) {
@@ -87,8 +109,7 @@ TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
             EXPECT_NE(at({25.f, 11.f}), 0xff00ffffu) << "between the loft and the slope: rock";
             EXPECT_NE(at({8.f, 8.f}), 0xff00ffffu) << "inside the hall";
         }
-        level->Destroy();
-        systems.Destroy();
+        rooms.Destroy();
         gpu.Frame();
     }
     std::string missing;
@@ -101,36 +122,18 @@ TEST(ThemeLookTest, EveryThemeDressesRoomsAndFillsTheSpaceOutside) {
 TEST(ThemeLookTest, ACameraClearingToTheSkyShowsTheRoomsAsTheDrawnSkyDid) {
     engine::gputest::GpuTestScene gpu(1280, 720);
     if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
-    LevelManagement::MapTypeRegistry registry;
-    LevelManagement::RegisterStandardMapTypes(registry);
-    LevelManagement::RegisterLevelMapTypes(registry);
-    Objects::RegisterObjectMapTypes(registry);
-    const auto map = LevelManagement::TiledMapLoader(registry).Load(
-        (std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/levels/fixtures/theme_rooms.tmx").string());
+    const Registry registry;
     const auto themes = LoadRoomThemes(std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets/data");
     engine::World& world = gpu.engine.GetWorld();
     engine::Camera& camera = gpu.AddCamera(24.f, {19.f, 11.f});
     for (const RoomTheme& theme : themes) {
         SCOPED_TRACE(theme.name);
-        engine::Container container(nullptr, "the theme rooms");
-        container.SetWorld(&world);
-        engine::Object& systems = gpu.GetScene().CreateObject("Systems");
-        auto& pools = systems.Add<Objects::ObjectPoolProvider>();
-        container.Bind<Objects::ObjectPoolProvider>().FromInstance(pools);
-        engine::Object* level = nullptr;
-        {
-            engine::World::BuildScope scope(world);
-            level = &gpu.GetScene().CreateObject("Level");
-            LevelManagement::LevelMapBuildSettings look;
-            look.wallLook = theme.WallLook();
-            LevelManagement::LevelMapBuilder(registry, look).Build(map, *level);
-            container.Inject(*level);
-        }
+        ThemeRooms rooms(gpu, registry, theme);
         auto dress = [&](bool drawSky) {
             engine::World::BuildScope scope(world);
             LevelDressingSettings dressing;
             dressing.drawSky = drawSky;
-            DressLevel(*level, theme, dressing);
+            DressLevel(*rooms.level, theme, dressing);
         };
         // No time passes between the two pictures: the coins and props keep their poses.
         dress(true);
@@ -149,8 +152,7 @@ TEST(ThemeLookTest, ACameraClearingToTheSkyShowsTheRoomsAsTheDrawnSkyDid) {
             engine::gputest::GpuTestScene::Save(drawn, "sky_drawn_" + theme.name);
             engine::gputest::GpuTestScene::Save(cleared, "sky_cleared_" + theme.name);
         }
-        level->Destroy();
-        systems.Destroy();
+        rooms.Destroy();
         gpu.Frame();
     }
 }
@@ -161,10 +163,7 @@ TEST(ThemeLookTest, EveryRoomOfEveryShippedLevelIsDressed) {
     engine::gputest::GpuTestScene gpu(1280, 720);
     if (!gpu.Ok()) GTEST_SKIP() << gpu.Why();
     const std::filesystem::path assets = std::filesystem::path(LUMIRO_SOURCE_DIR) / "assets";
-    LevelManagement::MapTypeRegistry registry;
-    LevelManagement::RegisterStandardMapTypes(registry);
-    LevelManagement::RegisterLevelMapTypes(registry);
-    Objects::RegisterObjectMapTypes(registry);
+    const Registry registry;
     auto pack = LevelManagement::LevelsPackLoader(assets / "levels").Load(assets / "data/levels.json");
     const auto themes = LoadRoomThemes(assets / "data");
     std::vector<const LevelManagement::LevelTemplate*> levels = {pack->GuideLevel().LevelInfoPointer().get()};
