@@ -98,6 +98,7 @@ void PhysicsWorld::Impl::RemoveRigidbody(Rigidbody& rb, bool deliver) {
     MovingBodiesChanged();
     std::erase(moves, record);
     std::erase(restoring, record);
+    std::erase(resting, record);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == record; });
     // A rigidbody going away for good leaves its colliders static (or to a rigidbody further up).
     if (!deliver) return;
@@ -110,6 +111,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyRecord& record) {
     if (!record.rigidbody) return;
     const Rigidbody::Settings& s = record.rigidbody->settings;
     b2Body* body = record.body;
+    // Its type, sleeping or simulation may change: awake, as it would have been.
+    Unrest(record);
     if (body->GetType() != ToB2(s.type)) {
         MovingBodiesChanged();
         MarkPairsDirty(record);

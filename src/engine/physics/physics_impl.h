@@ -85,6 +85,12 @@ struct BodyRecord {
     /// The simulation's pose of the body when the trigger pairs were last gathered (moving bodies only).
     std::optional<Vec2> pairsPosition;
     float pairsAngle = 0.f;
+    /// Put to sleep by the world, not by the simulation: a kinematic body that may not sleep, standing
+    /// still with nothing it could meet (see RestStillBodies). Woken before it could matter, it plays
+    /// as if it had stayed awake, and it does not count as sleeping.
+    bool resting = false;
+    /// While resting: the bounds of its broad-phase boxes (nullopt: it has none), which stay put.
+    std::optional<Rect> restBounds;
 };
 
 /// The bodies and colliders the world keeps of one object.
@@ -170,6 +176,13 @@ public:
     /// The enabled bodies that are not static, parents first (cached until bodies or parents change).
     const std::vector<BodyRecord*>& MovingBodiesByDepth();
     void MovingBodiesChanged() { movingStale = true; }
+    /// A kinematic body that may not sleep and stood still through the last step, with no contact, joint
+    /// or dynamic body near, would be solved alone and to no effect at every step: it rests instead.
+    void RestStillBodies();
+    /// Before a step: wakes every resting body that was woken meanwhile, or that could meet a dynamic
+    /// body or a joint in the step, so the simulation sees it as it would have without resting.
+    void WakeRestingBodies();
+    void Unrest(BodyRecord& body);
     void WakeAround(const Rect& bounds);
     void WakeAround(const std::optional<Rect>& bounds) {
         if (bounds) WakeAround(*bounds);
@@ -254,6 +267,9 @@ public:
     std::unordered_map<const Object*, physics_detail::WatchedObject> watched;
     bool quietUnwatch = false;  ///< Records go with their dying objects: leave the objects alone.
     std::vector<BodyRecord*> moving;
+    std::vector<BodyRecord*> dynamic;  ///< Those of `moving` that are dynamic, made with it.
+    std::vector<BodyRecord*> resting;  ///< Bodies put to rest; those woken since are dropped in time.
+    std::vector<Rect> dynamicBoxes;    ///< The dynamic bodies' broad-phase boxes, for WakeRestingBodies.
     bool movingStale = true;
     std::uint64_t movingHierarchy = 0;   ///< The world's HierarchyVersion the cache was made at.
     std::vector<BodyRecord*> moves;      ///< Bodies with a move target, in the order they were given one.

@@ -209,6 +209,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
     ApplyMoves(seconds);
     CreateJoints();
     preSolve.clear();
+    WakeRestingBodies();
     stepping = true;
     world->Step(seconds, settings.velocityIterations, settings.positionIterations);
     stepping = false;
@@ -219,6 +220,7 @@ void PhysicsWorld::Impl::Step(float seconds) {
     }
     restoring.clear();
     WriteBack();
+    RestStillBodies();
     GatherContacts();
 }
 
@@ -264,8 +266,9 @@ void PhysicsWorld::Impl::SyncTransforms() {
     if (moved.empty()) return;
     sleepers.clear();
     // Only the bodies that can move can sleep; a disabled one has no broad-phase box to be met by.
+    // A resting body needs no waking: it is woken before any step in which it could meet something.
     for (BodyRecord* record : MovingBodiesByDepth())
-        if (!record->body->IsAwake()) sleepers.push_back(record->body);
+        if (!record->body->IsAwake() && !record->resting) sleepers.push_back(record->body);
     sleepersKnown = true;
     struct Forget {
         bool& known;
@@ -405,7 +408,11 @@ const std::vector<PhysicsWorld::Impl::BodyRecord*>& PhysicsWorld::Impl::MovingBo
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     moving.clear();
-    for (auto& m : found) moving.push_back(m.second);
+    dynamic.clear();
+    for (auto& m : found) {
+        moving.push_back(m.second);
+        if (m.second->body->GetType() == b2_dynamicBody) dynamic.push_back(m.second);
+    }
     movingStale = false;
     movingHierarchy = hierarchy;
     return moving;
@@ -480,6 +487,82 @@ struct FixtureProxies : b2Fixture {
 };
 
 }  // namespace
+
+void PhysicsWorld::Impl::RestStillBodies() {
+    // Held hazards far from play stand still for most of a race, and each awake body is an island of
+    // its own that the simulation solves, times and synchronises at every step. A kinematic body is
+    // moved only by its velocity or by being placed, and meets only dynamic bodies: one that kept its
+    // pose through a whole step at rest has its broad-phase boxes settled, so while it stays still and
+    // apart, sleeping leaves everything as it was. Bodies allowed to sleep are left to the simulation.
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    for (BodyRecord* record : MovingBodiesByDepth()) {
+        if (record->resting) continue;
+        if (record->previousPosition != record->position || record->previousAngle != record->angle) continue;
+        b2Body* body = record->body;
+        if (body->GetType() != b2_kinematicBody || !body->IsAwake() || body->IsSleepingAllowed()) continue;
+        const b2Vec2 v = body->GetLinearVelocity();
+        if (v.x != 0.f || v.y != 0.f || body->GetAngularVelocity() != 0.f) continue;
+        if (body->GetContactList() || body->GetJointList()) continue;
+        std::optional<Rect> bounds;
+        for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            for (const b2FixtureProxy& proxy : FixtureProxies::Of(*f)) {
+                const b2AABB& box = broadPhase.GetFatAABB(proxy.proxyId);
+                Rect r{{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+                if (bounds) {
+                    r.min = glm::min(bounds->min, r.min);
+                    r.max = glm::max(bounds->max, r.max);
+                }
+                bounds = r;
+            }
+        body->SetAwake(false);
+        record->resting = true;
+        record->restBounds = bounds;
+        resting.push_back(record);
+    }
+}
+
+void PhysicsWorld::Impl::Unrest(BodyRecord& record) {
+    if (!record.resting) return;
+    record.resting = false;
+    record.body->SetAwake(true);
+}
+
+void PhysicsWorld::Impl::WakeRestingBodies() {
+    if (resting.empty()) return;
+    // A contact is made where a dynamic body's broad-phase box meets another's: at the start of the
+    // step for what was placed since the last one, at its end for what moved in it (those are in the
+    // bodies' contact lists by now). A resting body near one wakes, whether they would meet or not.
+    const b2BroadPhase& broadPhase = world->GetContactManager().m_broadPhase;
+    MovingBodiesByDepth();
+    dynamicBoxes.clear();
+    for (const BodyRecord* other : dynamic)
+        for (const b2Fixture* f = other->body->GetFixtureList(); f; f = f->GetNext())
+            for (const b2FixtureProxy& proxy : FixtureProxies::Of(*f)) {
+                const b2AABB& box = broadPhase.GetFatAABB(proxy.proxyId);
+                dynamicBoxes.push_back(
+                    {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}});
+            }
+    auto near = [&](const Rect& bounds) {
+        for (const Rect& box : dynamicBoxes)
+            if (box.min.x <= bounds.max.x && bounds.min.x <= box.max.x && box.min.y <= bounds.max.y &&
+                bounds.min.y <= box.max.y)
+                return true;
+        return false;
+    };
+    std::erase_if(resting, [&](BodyRecord* record) {
+        if (!record->resting) return true;  // woken by hand or put to sleep by hand
+        const b2Body& body = *record->body;
+        if (body.IsAwake()) {
+            record->resting = false;  // woken meanwhile: awake as it would have been
+            return true;
+        }
+        if (!body.GetContactList() && !body.GetJointList() &&
+            !(record->restBounds && near(*record->restBounds)))
+            return false;
+        Unrest(*record);
+        return true;
+    });
+}
 
 void PhysicsWorld::Impl::WakeAround(const Rect& bounds) {
     b2AABB box;

@@ -194,15 +194,20 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
 }
 
 bool Rigidbody::IsSleeping() const {
-    return record && !record->body->IsAwake();
+    // A body the world rests while it stands apart would have stayed awake.
+    return record && !record->body->IsAwake() && !record->resting;
 }
 
 void Rigidbody::Sleep() {
-    if (record) record->body->SetAwake(false);
+    if (!record) return;
+    record->resting = false;
+    record->body->SetAwake(false);
 }
 
 void Rigidbody::WakeUp() {
-    if (record && settings.type != BodyType::Static) record->body->SetAwake(true);
+    if (!record) return;
+    record->resting = false;
+    if (settings.type != BodyType::Static) record->body->SetAwake(true);
 }
 
 std::vector<Collider*> Rigidbody::AttachedColliders() const {

@@ -59,5 +59,40 @@ TEST_F(PhysicsRepeat, AScenePlaysOutTheSameAfterTheSimulationHeldOtherBodies) {
     EXPECT_EQ(play(), first);
 }
 
+TEST_F(PhysicsRepeat, AStillKinematicBodyThatMayNotSleepPlaysAsIfAwake) {
+    // A held wall stands still while a heap settles beside it and a box flies into it much later; made
+    // after them, it comes first in the simulation's own order, where it would start their islands.
+    auto play = [&](bool keepAwake) {
+        std::vector<Object*> made{&Ground("floor", {0.f, -3.f}, {30.f, 1.f})};
+        std::vector<Object*> moving;
+        for (int i = 0; i < 3; ++i)
+            moving.push_back(
+                &DynamicBox("box", {4.f + 0.45f * static_cast<float>(i), -1.f + 0.8f * i}, Vec2(0.6f, 0.5f)));
+        Object& late = DynamicBox("late", {-12.f, -1.f}, Vec2(0.5f), {.gravityScale = 0.f});
+        moving.push_back(&late);
+        Object& wall = Make("wall", {0.f, -1.f});
+        wall.Add<BoxCollider>(Vec2(1.f, 2.f));
+        auto& held = wall.Add<Rigidbody>(RigidbodySettings{.type = BodyType::Kinematic, .allowSleep = false});
+        made.push_back(&wall);
+        std::vector<Pose> poses;
+        for (int i = 0; i < 200; ++i) {
+            if (i == 100) late.Get<Rigidbody>()->SetVelocity({8.f, 0.f});
+            if (i == 185) held.SetVelocity({0.f, 1.f});
+            if (keepAwake) held.WakeUp();
+            Step();
+            EXPECT_FALSE(held.IsSleeping());
+            for (Object* o : moving) poses.push_back({o->Position2(), o->Rotation()});
+            poses.push_back({wall.Position2(), wall.Rotation()});
+        }
+        EXPECT_LT(late.Position2().x, -0.7f);  // stopped by the wall
+        for (Object* o : made) o->Destroy();
+        for (Object* o : moving) o->Destroy();
+        Step();
+        return poses;
+    };
+    const std::vector<Pose> awake = play(true);
+    EXPECT_EQ(play(false), awake);
+}
+
 }  // namespace
 }  // namespace engine::testing_physics
