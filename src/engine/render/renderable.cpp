@@ -56,6 +56,13 @@ bool Renderable::MayLeaveOutTransparent() const {
     return shader == "Sprite" || shader == "MaskWindow" || shader == "StripeFill";
 }
 
+void Renderable::SetClipRect(std::optional<Rect> worldRect) {
+    if (worldRect == clipRect) return;
+    clipRect = worldRect;
+    // Culling may file it by that rectangle.
+    if (renderer && registryIndex >= 0) renderer->Refile(*this);
+}
+
 void Renderable::SetSortingLayer(std::string_view name) {
     sortingLayerName = std::string(name);
     sortingLayer = renderer ? renderer->SortingLayerIndex(sortingLayerName) : -1;

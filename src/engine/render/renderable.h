@@ -75,7 +75,7 @@ public:
 
     /// Draws only inside this world rectangle; nullopt: no clip. The geometry is cut to it (so it still
     /// batches with others), or, under a rotated camera, a scissor clips it.
-    void SetClipRect(std::optional<Rect> worldRect) { clipRect = worldRect; }
+    void SetClipRect(std::optional<Rect> worldRect);
     [[nodiscard]] const std::optional<Rect>& ClipRect() const { return clipRect; }
 
     /// World-space bounds of what is drawn (empty when nothing is).

@@ -230,17 +230,26 @@ void Renderer::Refile(Renderable& r) {
     if (r.registryIndex < 0) return;
     if (int layer = r.GetObject().Layer(); layer != r.filedLayer) MoveToLayer(r, layer);
     if (r.mobile) return;
-    std::optional<Rect> key = r.CullingKey();
     float size = settings.cullingCellSize;
-    bool placed = key && size > 0.f && std::isfinite(key->min.x) && std::isfinite(key->min.y) &&
-                  std::isfinite(key->max.x) && std::isfinite(key->max.y);
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    if (placed) {
+    auto place = [&](const std::optional<Rect>& key) {
+        if (!key || size <= 0.f || !std::isfinite(key->min.x) || !std::isfinite(key->min.y) ||
+            !std::isfinite(key->max.x) || !std::isfinite(key->max.y))
+            return false;
         x0 = CellOf(key->min.x, size);
         y0 = CellOf(key->min.y, size);
         x1 = CellOf(key->max.x, size);
         y1 = CellOf(key->max.y, size);
-        placed = static_cast<std::int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) <= MaxFiledCells;
+        return static_cast<std::int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) <= MaxFiledCells;
+    };
+    std::optional<Rect> key = r.CullingKey();
+    bool placed = place(key);
+    // One whose place is not known but that draws only inside a clip rectangle (a room's dust, never
+    // built while its room is out of sight) is filed by that rectangle: whenever the rectangle meets the
+    // view, its cells are among those near it, and otherwise a look would cull it at once.
+    if (!placed && r.clipRect) {
+        key = r.clipRect;
+        placed = place(key);
     }
     if (!placed) {
         UnfileFromCells(r);
