@@ -172,9 +172,10 @@ void Renderer::SetAlways(Renderable& r, bool always) {
     if (always) {
         r.alwaysIndex = static_cast<std::ptrdiff_t>(alwaysLooked.size());
         alwaysLooked.push_back(&r);
-        return;
+    } else {
+        SwapRemove(alwaysLooked, r, [](Renderable& x) -> std::ptrdiff_t& { return x.alwaysIndex; });
     }
-    SwapRemove(alwaysLooked, r, [](Renderable& x) -> std::ptrdiff_t& { return x.alwaysIndex; });
+    UpdateTurn(r);
 }
 
 void Renderer::FileInCells(Renderable& r) {
@@ -205,18 +206,30 @@ void Renderer::Unfile(Renderable& r) {
     SetAlways(r, false);
 }
 
-std::vector<Renderable*>& Renderer::TurnOf(const Renderable& r) {
+std::vector<Renderer::TurnEntry>& Renderer::TurnOf(const Renderable& r) {
     return grids[static_cast<size_t>(r.filedLayer)].turns[r.serial % DeferredFrames];
 }
 
 void Renderer::JoinTurn(Renderable& r) {
-    std::vector<Renderable*>& turn = TurnOf(r);
+    std::vector<TurnEntry>& turn = TurnOf(r);
     r.turnIndex = static_cast<std::ptrdiff_t>(turn.size());
-    turn.push_back(&r);
+    turn.push_back({r.cullKey, r.serial, &r, r.alwaysIndex >= 0});
 }
 
 void Renderer::LeaveTurn(Renderable& r) {
-    SwapRemove(TurnOf(r), r, [](Renderable& x) -> std::ptrdiff_t& { return x.turnIndex; });
+    std::vector<TurnEntry>& turn = TurnOf(r);
+    auto at = static_cast<size_t>(r.turnIndex);
+    turn[at] = turn.back();
+    turn[at].renderable->turnIndex = static_cast<std::ptrdiff_t>(at);
+    turn.pop_back();
+    r.turnIndex = -1;
+}
+
+void Renderer::UpdateTurn(const Renderable& r) {
+    if (r.turnIndex < 0) return;
+    TurnEntry& entry = TurnOf(r)[static_cast<size_t>(r.turnIndex)];
+    entry.key = r.cullKey;
+    entry.looked = r.alwaysIndex >= 0;
 }
 
 void Renderer::MoveToLayer(Renderable& r, int layer) {
@@ -258,6 +271,7 @@ void Renderer::Refile(Renderable& r) {
     }
     r.cullKey = *key;
     SetAlways(r, false);
+    UpdateTurn(r);
     if (r.cellX0 == x0 && r.cellY0 == y0 && r.cellX1 == x1 && r.cellY1 == y1) return;
     UnfileFromCells(r);
     r.cellX0 = x0;
@@ -323,9 +337,10 @@ void Renderer::GatherCandidates(const Rect& near, const Rect& far, std::uint32_t
                 }
         }
         // Those whose turn it is to be rebuilt though far off.
-        for (Renderable* r : grid.turns[turn]) {
-            if (r->alwaysIndex >= 0) continue;
-            if ((r->serial + frameCount) % FarDeferredFrames == 0 || r->cullKey.Overlaps(far)) take(r);
+        for (const TurnEntry& entry : grid.turns[turn]) {
+            if (entry.looked) continue;
+            if ((entry.serial + frameCount) % FarDeferredFrames == 0 || entry.key.Overlaps(far))
+                take(entry.renderable);
         }
     }
     // In the registry's order, as a walk of every renderer would go (what a build asks of the art

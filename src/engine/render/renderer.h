@@ -139,7 +139,16 @@ private:
     void GatherCandidates(const Rect& near, const Rect& far, std::uint32_t layers);
     void Unfile(Renderable& renderable);
     void MoveToLayer(Renderable& renderable, int layer);
-    std::vector<Renderable*>& TurnOf(const Renderable& renderable);
+    /// A renderer in its turn's list, with what the walk of that list reads of it kept in line.
+    struct TurnEntry {
+        Rect key;  ///< Its cullKey.
+        std::uint64_t serial;
+        Renderable* renderable;
+        bool looked;  ///< In alwaysLooked.
+    };
+    std::vector<TurnEntry>& TurnOf(const Renderable& renderable);
+    /// Copies a renderer's culling key and list into its turn entry.
+    void UpdateTurn(const Renderable& renderable);
     void JoinTurn(Renderable& renderable);
     void LeaveTurn(Renderable& renderable);
     void FileInCells(Renderable& renderable);
@@ -192,7 +201,7 @@ private:
     // units, none of the level's).
     struct LayerGrid {
         std::unordered_map<std::uint64_t, std::vector<Renderable*>> cells;
-        std::array<std::vector<Renderable*>, DeferredFrames> turns;  ///< By serial modulo DeferredFrames.
+        std::array<std::vector<TurnEntry>, DeferredFrames> turns;  ///< By serial modulo DeferredFrames.
     };
     std::array<LayerGrid, 32> grids;
     std::vector<Renderable*> alwaysLooked;
