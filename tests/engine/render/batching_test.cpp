@@ -231,6 +231,36 @@ TEST_F(HeadlessScene, ARendererClippedOutsideTheViewIsNeitherBuiltNorDrawn) {
     EXPECT_EQ(square.builds, 1);
 }
 
+TEST_F(HeadlessScene, AnUnbuiltClippedRendererShowsOnceItsClipMeetsTheView) {
+    renderer.SetTargetSize(1920, 1080);
+    Camera& camera = AddCamera({0.f, 0.f}, 10.f);  // sees x in [-8.9, 8.9]
+    Object& o = scene.CreateObject("dust");
+    o.SetPosition(Vec2(60.f, 0.f));
+    auto& square = o.Add<CountingSquare>();
+    square.SetClipRect(Rect{{58.f, -1.f}, {62.f, 1.f}});
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(renderer.Stats().visible, 0);
+    EXPECT_EQ(square.builds, 0);
+    // The camera comes to it: still and never built, it is found by its clip rectangle.
+    camera.GetObject().SetPosition(Vec2(60.f, 0.f));
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1);
+    EXPECT_EQ(square.builds, 1);
+    // Another, standing in view but clipped away, shows in the frame its clip is moved onto it.
+    Object& other = scene.CreateObject("dust");
+    other.SetPosition(Vec2(0.f, 0.f));
+    auto& hidden = other.Add<CountingSquare>();
+    hidden.SetClipRect(Rect{{200.f, -1.f}, {204.f, 1.f}});
+    camera.GetObject().SetPosition(Vec2(0.f, 0.f));
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(renderer.Stats().visible, 0);
+    EXPECT_EQ(hidden.builds, 0);
+    hidden.SetClipRect(Rect{{-1.f, -1.f}, {1.f, 1.f}});
+    Frame();
+    EXPECT_EQ(renderer.Stats().visible, 1);
+    EXPECT_EQ(hidden.builds, 1);
+}
+
 TEST_F(HeadlessScene, AClipRectangleCutsOnlyWhatCrossesItsEdges) {
     AddCamera({0.f, 0.f}, 10.f);
     auto& square = scene.CreateObject("square").Add<CountingSquare>();  // x and y in [-0.5, 0.5]
