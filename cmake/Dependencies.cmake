@@ -16,6 +16,8 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+# Inflates the art's PNGs in one call, many times faster than zlib on their long runs.
+pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 # Tests only: a real HTTP server on the loopback address.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The window test reads the virtual screen back.

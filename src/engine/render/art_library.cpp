@@ -274,7 +274,9 @@ std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int
     // heap rather than staying with a worker's.
     Image image;
     int wide = reduction >= 2 ? (width + 1) / 2 : width, high = reduction >= 2 ? (height + 1) / 2 : height;
-    image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4);
+    // A picture decoded whole inflates its rows there first: they take a byte a row more.
+    image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4 +
+                         (reduction >= 2 ? 0 : static_cast<size_t>(high)));
     return workers->Run([path = PathOf(name), reduction, pixelSize, crop, closing = closing,
                          image = std::move(image)]() mutable {
         Decoded decoded;

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -119,6 +124,205 @@ bool HasPngSignature(std::FILE* file) {
     bool png = std::fread(signature, 1, 8, file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
     std::rewind(file);
     return png;
+}
+
+std::uint32_t ReadBigEndian(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+#if defined(__SSE2__)
+/// A pixel of `Bpp` (3 or 4) bytes, loaded into the low bytes of a register and stored back.
+template <size_t Bpp>
+__m128i LoadPixel(const std::uint8_t* p) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, p, Bpp);
+    return _mm_cvtsi32_si128(static_cast<int>(v));
+}
+template <size_t Bpp>
+void StorePixel(std::uint8_t* p, __m128i v) {
+    auto word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+    std::memcpy(p, &word, Bpp);
+}
+__m128i Abs16(__m128i v) {
+    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+}
+/// The filters that look left (1, 3 and 4), a pixel at a time with its channels together; returns
+/// the bytes done.
+template <size_t Bpp>
+size_t UnfilterPixels(std::uint8_t* row, const std::uint8_t* above, size_t bytes, unsigned filter) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero, c = zero;  // the decoded pixel to the left, and the one above it
+    size_t i = 0;
+    for (; i + Bpp <= bytes; i += Bpp) {
+        __m128i x = LoadPixel<Bpp>(row + i);
+        __m128i b = LoadPixel<Bpp>(above + i);
+        if (filter == 1) {
+            a = _mm_add_epi8(x, a);
+        } else if (filter == 3) {
+            // (a + b) / 2 rounded down: the rounded-up average less the odd bit.
+            __m128i mean =
+                _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+            a = _mm_add_epi8(x, mean);
+        } else {
+            __m128i a16 = _mm_unpacklo_epi8(a, zero), b16 = _mm_unpacklo_epi8(b, zero);
+            __m128i c16 = _mm_unpacklo_epi8(c, zero);
+            __m128i pa = _mm_sub_epi16(b16, c16), pb = _mm_sub_epi16(a16, c16);
+            __m128i pc = Abs16(_mm_add_epi16(pa, pb));
+            pa = Abs16(pa);
+            pb = Abs16(pb);
+            __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+            // Ties go to the left, then to the one above, as the format says.
+            __m128i isA = _mm_cmpeq_epi16(smallest, pa), isB = _mm_cmpeq_epi16(smallest, pb);
+            __m128i nearest = _mm_or_si128(
+                _mm_and_si128(isA, a16),
+                _mm_andnot_si128(isA, _mm_or_si128(_mm_and_si128(isB, b16), _mm_andnot_si128(isB, c16))));
+            a = _mm_add_epi8(x, _mm_packus_epi16(nearest, zero));
+            c = b;
+        }
+        StorePixel<Bpp>(row + i, a);
+    }
+    return i;
+}
+#endif
+
+/// Undoes a row's PNG filter in place: `row` holds `bytes` filtered bytes, `above` the row before it
+/// as decoded (zeros for the first), `bpp` the bytes of a pixel (3 or 4). A pixel depends on the one
+/// before it, so the filters that look left go a pixel at a time; with SSE2 a pixel's channels go
+/// together. False for an unknown filter.
+bool Unfilter(std::uint8_t* row, const std::uint8_t* above, size_t bytes, size_t bpp, unsigned filter) {
+    if (filter == 0) return true;
+    if (filter > 4) return false;
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (filter == 2) {
+        for (; i + 16 <= bytes; i += 16) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, b));
+        }
+    } else {
+        i = bpp == 4 ? UnfilterPixels<4>(row, above, bytes, filter)
+                     : UnfilterPixels<3>(row, above, bytes, filter);
+    }
+#endif
+    switch (filter) {
+        case 1:
+            for (i = std::max(i, bpp); i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + row[i - bpp]);
+            return true;
+        case 2:
+            for (; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+            return true;
+        case 3:
+            for (; i < bpp; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i] / 2);
+            for (; i < bytes; ++i)
+                row[i] = static_cast<std::uint8_t>(row[i] + (unsigned(row[i - bpp]) + above[i]) / 2);
+            return true;
+        default:
+            for (; i < bpp; ++i) row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
+            for (; i < bytes; ++i) {
+                int a = row[i - bpp], b = above[i], c = above[i - bpp];
+                int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+                int predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+                row[i] = static_cast<std::uint8_t>(row[i] + predicted);
+            }
+            return true;
+    }
+}
+
+/// Decodes the kind of PNG the art build writes (8-bit RGB or RGBA, not interlaced, no colour key)
+/// into RGBA8 rows of `out`, premultiplied when `premultiply` says so. The compressed stream is
+/// inflated in one call, into `out`'s own storage (its filtered rows take a byte a row more than the
+/// picture, or fewer than it for RGB, placed at its end), and each row is unfiltered where it lies and
+/// moved to its place: no other buffer the picture's size. False, with `out` in any state, for any
+/// other kind of file or any fault; libpng then reads it as before.
+bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply) {
+    std::vector<std::uint8_t> file;
+    {
+        File in(std::fopen(path.c_str(), "rb"));
+        if (!in || std::fseek(in.get(), 0, SEEK_END) != 0) return false;
+        long size = std::ftell(in.get());
+        if (size < 8 + 25 || std::fseek(in.get(), 0, SEEK_SET) != 0) return false;
+        file.resize(static_cast<size_t>(size));
+        if (std::fread(file.data(), 1, file.size(), in.get()) != file.size()) return false;
+    }
+    if (png_sig_cmp(file.data(), 0, 8) != 0) return false;
+    std::uint32_t width = 0, height = 0;
+    bool alpha = false;
+    std::vector<std::uint8_t> stream;
+    for (size_t at = 8;;) {
+        if (at + 12 > file.size()) return false;
+        std::uint32_t length = ReadBigEndian(&file[at]);
+        const std::uint8_t* type = &file[at + 4];
+        const std::uint8_t* data = &file[at + 8];
+        if (length > file.size() - at - 12) return false;
+        if (at == 8) {
+            const std::uint8_t* h = data;
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return false;
+            width = ReadBigEndian(h);
+            height = ReadBigEndian(h + 4);
+            // 8 bits a channel, RGB or RGBA, deflate, the standard filters, not interlaced.
+            if (h[8] != 8 || (h[9] != 2 && h[9] != 6) || h[10] != 0 || h[11] != 0 || h[12] != 0) return false;
+            if (width == 0 || height == 0 || width > 1u << 16 || height > 1u << 16) return false;
+            alpha = h[9] == 6;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            stream.insert(stream.end(), data, data + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        } else if (std::memcmp(type, "tRNS", 4) == 0 || !(type[0] & 0x20)) {
+            return false;  // a colour key, or a critical chunk this reader does not know
+        }
+        at += 12 + size_t{length};
+    }
+    const size_t bpp = alpha ? 4 : 3;
+    const size_t rowBytes = size_t{width} * 4, fileRowBytes = size_t{width} * bpp + 1;
+    const size_t pictureBytes = rowBytes * height, filteredBytes = fileRowBytes * height;
+    out.pixels.resize(std::max(pictureBytes, filteredBytes));
+    std::uint8_t* pixels = out.pixels.data();
+    // RGBA's filtered rows start at the front, each a byte behind where its pixels go; RGB's are packed
+    // at the end, so that the rows written ahead of them never reach one not yet read.
+    std::uint8_t* filtered = alpha ? pixels : pixels + (pictureBytes - filteredBytes);
+    struct Decompressor {
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        ~Decompressor() { libdeflate_free_decompressor(d); }
+    };
+    thread_local Decompressor decompressor;
+    size_t inflated = 0;
+    if (!decompressor.d ||
+        libdeflate_zlib_decompress(decompressor.d, stream.data(), stream.size(), filtered, filteredBytes,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filteredBytes)
+        return false;
+    std::vector<std::uint8_t> zeros(rowBytes, 0);
+    std::vector<std::uint8_t> previous(alpha ? 0 : fileRowBytes - 1), current(previous.size());
+    for (size_t y = 0; y < height; ++y) {
+        const std::uint8_t* source = filtered + y * fileRowBytes;
+        std::uint8_t* row = pixels + y * rowBytes;
+        unsigned filter = source[0];
+        if (alpha) {
+            std::memmove(row, source + 1, rowBytes);
+            if (!Unfilter(row, y > 0 ? row - rowBytes : zeros.data(), rowBytes, 4, filter)) return false;
+            // The row above is finished once this one no longer needs it.
+            if (premultiply && y > 0) PremultiplyBytes(row - rowBytes, rowBytes);
+        } else {
+            std::memcpy(current.data(), source + 1, current.size());
+            if (!Unfilter(current.data(), y > 0 ? previous.data() : zeros.data(), current.size(), 3, filter))
+                return false;
+            for (size_t x = 0; x < width; ++x) {
+                row[x * 4] = current[x * 3];
+                row[x * 4 + 1] = current[x * 3 + 1];
+                row[x * 4 + 2] = current[x * 3 + 2];
+                row[x * 4 + 3] = 0xff;
+            }
+            std::swap(previous, current);
+        }
+    }
+    if (alpha && premultiply) PremultiplyBytes(pixels + (height - 1) * rowBytes, rowBytes);
+    out.pixels.resize(pictureBytes);
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.premultiplied = premultiply;
+    return true;
 }
 
 /// What a failing decode leaves: libpng's message, and the place to jump back to.
@@ -247,6 +451,7 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
 }
 
 bool LoadPicture(const std::string& path, int reduction, Image& out, std::string* error) {
+    if (reduction < 2 && DecodeSimplePng(path, out, true)) return true;
     if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
         std::vector<png_bytep> rows;
         std::vector<std::uint8_t> pair;
@@ -275,6 +480,7 @@ Image LoadPicture(const std::string& path, int reduction, std::string* error) {
 }
 
 Image LoadImageFile(const std::string& path, std::string* error) {
+    if (Image image; DecodeSimplePng(path, image, false)) return image;
     if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
         Image image;
         std::vector<png_bytep> rows;

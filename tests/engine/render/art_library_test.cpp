@@ -3,7 +3,9 @@
 #include "engine/render/camera.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -186,6 +188,82 @@ TEST_F(ArtFolder, PngsDecodeToTheirStraightPixelsAndTheirSizeReadsFromTheHeader)
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ReadImageSize((dir / "manifest.txt").string(), w, h));
     EXPECT_FALSE(ReadImageSize((dir / "p/none.png").string(), w, h));
+}
+
+/// Writes `image` (straight alpha) with libpng: RGBA, or RGB dropping alpha (with `key` as its
+/// transparent colour when given), every row with `filters`.
+void WriteWithFilters(const Image& image, const std::string& path, bool alpha, int filters,
+                      std::optional<png_color_16> key = std::nullopt) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (key) png_set_tRNS(png, info, nullptr, 0, &*key);
+    png_set_filter(png, 0, filters);
+    png_write_info(png, info);
+    std::vector<std::uint8_t> row;
+    for (int y = 0; y < image.height; ++y) {
+        row.clear();
+        for (int x = 0; x < image.width; ++x)
+            for (int c = 0; c < (alpha ? 4 : 3); ++c)
+                row.push_back(image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + c]);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+TEST_F(ArtFolder, PngsOfEveryFilterAndBothColourTypesDecodeToTheirPixels) {
+    // Pseudo-random pixels, with clear and half-clear ones, so that every filter predicts something.
+    Image image(13, 9);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            std::uint32_t alpha = (x + y) % 5 == 0 ? 0u : ((x * y) % 3 == 0 ? 0x80u : 0xffu);
+            image.Set(x, y, (seed & 0xffffff00u) | alpha);
+        }
+    const std::pair<const char*, int> filters[] = {{"none", PNG_FILTER_NONE},   {"sub", PNG_FILTER_SUB},
+                                                   {"up", PNG_FILTER_UP},       {"average", PNG_FILTER_AVG},
+                                                   {"paeth", PNG_FILTER_PAETH}, {"any", PNG_ALL_FILTERS}};
+    for (bool alpha : {true, false})
+        for (const auto& [name, filter] : filters) {
+            SCOPED_TRACE(std::string(name) + (alpha ? " rgba" : " rgb"));
+            std::string path =
+                (dir / (std::string("p/") + name + (alpha ? "_rgba.png" : "_rgb.png"))).string();
+            WriteWithFilters(image, path, alpha, filter);
+            Image expected = image;
+            if (!alpha)
+                for (size_t i = 3; i < expected.pixels.size(); i += 4) expected.pixels[i] = 0xff;
+            Image back = LoadImageFile(path);
+            EXPECT_FALSE(back.premultiplied);
+            EXPECT_EQ(back.width, image.width);
+            EXPECT_EQ(back.height, image.height);
+            EXPECT_EQ(back.pixels, expected.pixels);
+            expected.Premultiply();
+            Image loaded = LoadPicture(path, 1);
+            EXPECT_TRUE(loaded.premultiplied);
+            EXPECT_EQ(loaded.pixels, expected.pixels);
+        }
+    // A colour key still makes its colour clear.
+    Image keyed(2, 1);
+    keyed.Set(0, 0, 0x102030ffu);
+    keyed.Set(1, 0, 0x405060ffu);
+    png_color_16 key{};
+    key.red = 0x10;
+    key.green = 0x20;
+    key.blue = 0x30;
+    std::string keyedPath = (dir / "p/keyed.png").string();
+    WriteWithFilters(keyed, keyedPath, false, PNG_FILTER_NONE, key);
+    Image back = LoadImageFile(keyedPath);
+    ASSERT_EQ(back.width, 2);
+    EXPECT_EQ(back.At(0, 0) & 0xffu, 0u);
+    EXPECT_EQ(back.At(1, 0), 0x405060ffu);
 }
 
 TEST_F(ArtFolder, APictureLoadsReducedAsHalvingTheWholeOneWould) {
