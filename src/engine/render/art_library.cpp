@@ -26,6 +26,16 @@ namespace {
 /// mipmaps see clear neighbours at the cut as they did in the whole picture.
 constexpr int CropMargin = 4;
 
+/// The storage a decode of a `width` x `height` file at `reduction` takes: the rows inflate into the
+/// picture's own storage first, filtered (a byte a row more than its RGBA rows, at most), and a picture
+/// halved as it decodes is made from the front of them.
+size_t DecodeBytes(int reduction, int width, int height) {
+    const size_t filtered = static_cast<size_t>(height) * (static_cast<size_t>(width) * 4 + 1);
+    if (reduction < 2) return filtered;
+    const size_t halved = static_cast<size_t>((width + 1) / 2) * static_cast<size_t>((height + 1) / 2) * 4;
+    return std::max(halved, filtered);
+}
+
 std::string DefaultDirectory() {
     std::string base;
     if (char* path = SDL_GetBasePath()) {
@@ -273,10 +283,7 @@ std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int
     // The pixels are reserved here, so their memory comes from (and goes back to) the main thread's
     // heap rather than staying with a worker's.
     Image image;
-    int wide = reduction >= 2 ? (width + 1) / 2 : width, high = reduction >= 2 ? (height + 1) / 2 : height;
-    // A picture decoded whole inflates its rows there first: they take a byte a row more.
-    image.pixels.reserve(static_cast<size_t>(wide) * static_cast<size_t>(high) * 4 +
-                         (reduction >= 2 ? 0 : static_cast<size_t>(high)));
+    image.pixels.reserve(DecodeBytes(reduction, width, height));
     return workers->Run([path = PathOf(name), reduction, pixelSize, crop, closing = closing,
                          image = std::move(image)]() mutable {
         Decoded decoded;
@@ -353,9 +360,7 @@ void ArtLibrary::Enqueue(PendingLoad load) {
 
 void ArtLibrary::StartDecodes() {
     auto bytesOf = [](const PendingLoad& load) {
-        int wide = load.reduction >= 2 ? (load.width + 1) / 2 : load.width;
-        int high = load.reduction >= 2 ? (load.height + 1) / 2 : load.height;
-        return static_cast<size_t>(wide) * static_cast<size_t>(high) * 4;
+        return DecodeBytes(load.reduction, load.width, load.height);
     };
     // A picture larger than the budget goes alone, so buffers as large as it are on their way at
     // some point of the load anyway: until the pictures asked for together are all in, pictures that

@@ -230,13 +230,71 @@ bool Unfilter(std::uint8_t* row, const std::uint8_t* above, size_t bytes, size_t
     }
 }
 
+/// Inflates a PNG's zlib stream into exactly `bytes` bytes at `into`.
+bool InflateWhole(const std::vector<std::uint8_t>& stream, std::uint8_t* into, size_t bytes) {
+    struct Decompressor {
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        ~Decompressor() { libdeflate_free_decompressor(d); }
+    };
+    thread_local Decompressor decompressor;
+    size_t inflated = 0;
+    return decompressor.d &&
+           libdeflate_zlib_decompress(decompressor.d, stream.data(), stream.size(), into, bytes, &inflated) ==
+               LIBDEFLATE_SUCCESS &&
+           inflated == bytes;
+}
+
+/// DecodeSimplePng's way to a picture at half its width and height, premultiplied: the filtered rows
+/// are inflated at the front of `out`'s storage and unfiltered where they lie; each pair of rows, made
+/// RGBA and premultiplied, becomes a row of the halved picture written from the front as well. A halved
+/// row is never longer than the two filtered rows it comes from, so it only ever overwrites rows already
+/// read, and the row above the next one to unfilter stays whole.
+bool InflateHalved(const std::vector<std::uint8_t>& stream, std::uint32_t width, std::uint32_t height,
+                   size_t bpp, Image& out) {
+    const size_t fileRowBytes = size_t{width} * bpp + 1, rowBytes = size_t{width} * 4;
+    const size_t filteredBytes = fileRowBytes * height;
+    const int halfWidth = static_cast<int>((width + 1) / 2), halfHeight = static_cast<int>((height + 1) / 2);
+    const size_t halfRowBytes = static_cast<size_t>(halfWidth) * 4;
+    const size_t halvedBytes = halfRowBytes * static_cast<size_t>(halfHeight);
+    out.pixels.resize(std::max(halvedBytes, filteredBytes));
+    std::uint8_t* pixels = out.pixels.data();
+    if (!InflateWhole(stream, pixels, filteredBytes)) return false;
+    std::vector<std::uint8_t> zeros(rowBytes, 0), pair(rowBytes * 2);
+    for (size_t y = 0; y < height; ++y) {
+        std::uint8_t* row = pixels + y * fileRowBytes + 1;
+        if (!Unfilter(row, y > 0 ? row - fileRowBytes : zeros.data(), fileRowBytes - 1, bpp, row[-1]))
+            return false;
+        std::uint8_t* rgba = &pair[(y % 2) * rowBytes];
+        if (bpp == 4) {
+            std::memcpy(rgba, row, rowBytes);
+            PremultiplyBytes(rgba, rowBytes);
+        } else {
+            for (size_t x = 0; x < width; ++x) {
+                rgba[x * 4] = row[x * 3];
+                rgba[x * 4 + 1] = row[x * 3 + 1];
+                rgba[x * 4 + 2] = row[x * 3 + 2];
+                rgba[x * 4 + 3] = 0xff;
+            }
+        }
+        bool second = y % 2 == 1;
+        if (second || y + 1 == height)
+            HalveRows(&pair[0], second ? &pair[rowBytes] : nullptr, static_cast<int>(width),
+                      pixels + (y / 2) * halfRowBytes);
+    }
+    out.pixels.resize(halvedBytes);
+    out.width = halfWidth;
+    out.height = halfHeight;
+    out.premultiplied = true;
+    return true;
+}
+
 /// Decodes the kind of PNG the art build writes (8-bit RGB or RGBA, not interlaced, no colour key)
 /// into RGBA8 rows of `out`, premultiplied when `premultiply` says so. The compressed stream is
 /// inflated in one call, into `out`'s own storage (its filtered rows take a byte a row more than the
 /// picture, or fewer than it for RGB, placed at its end), and each row is unfiltered where it lies and
 /// moved to its place: no other buffer the picture's size. False, with `out` in any state, for any
 /// other kind of file or any fault; libpng then reads it as before.
-bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply) {
+bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply, bool halve = false) {
     std::vector<std::uint8_t> file;
     {
         File in(std::fopen(path.c_str(), "rb"));
@@ -277,22 +335,13 @@ bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply) {
     const size_t bpp = alpha ? 4 : 3;
     const size_t rowBytes = size_t{width} * 4, fileRowBytes = size_t{width} * bpp + 1;
     const size_t pictureBytes = rowBytes * height, filteredBytes = fileRowBytes * height;
+    if (halve) return InflateHalved(stream, width, height, bpp, out);
     out.pixels.resize(std::max(pictureBytes, filteredBytes));
     std::uint8_t* pixels = out.pixels.data();
     // RGBA's filtered rows start at the front, each a byte behind where its pixels go; RGB's are packed
     // at the end, so that the rows written ahead of them never reach one not yet read.
     std::uint8_t* filtered = alpha ? pixels : pixels + (pictureBytes - filteredBytes);
-    struct Decompressor {
-        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-        ~Decompressor() { libdeflate_free_decompressor(d); }
-    };
-    thread_local Decompressor decompressor;
-    size_t inflated = 0;
-    if (!decompressor.d ||
-        libdeflate_zlib_decompress(decompressor.d, stream.data(), stream.size(), filtered, filteredBytes,
-                                   &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != filteredBytes)
-        return false;
+    if (!InflateWhole(stream, filtered, filteredBytes)) return false;
     std::vector<std::uint8_t> zeros(rowBytes, 0);
     std::vector<std::uint8_t> previous(alpha ? 0 : fileRowBytes - 1), current(previous.size());
     for (size_t y = 0; y < height; ++y) {
@@ -451,7 +500,10 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
 }
 
 bool LoadPicture(const std::string& path, int reduction, Image& out, std::string* error) {
-    if (reduction < 2 && DecodeSimplePng(path, out, true)) return true;
+    if (DecodeSimplePng(path, out, true, reduction >= 2)) {
+        for (int r = reduction / 2; r > 1; r /= 2) out = out.Halved();
+        return true;
+    }
     if (File file{std::fopen(path.c_str(), "rb")}; file && HasPngSignature(file.get())) {
         std::vector<png_bytep> rows;
         std::vector<std::uint8_t> pair;

@@ -249,6 +249,12 @@ TEST_F(ArtFolder, PngsOfEveryFilterAndBothColourTypesDecodeToTheirPixels) {
             Image loaded = LoadPicture(path, 1);
             EXPECT_TRUE(loaded.premultiplied);
             EXPECT_EQ(loaded.pixels, expected.pixels);
+            // Halved as it decodes (odd sizes: the last column and row meet the edge).
+            Image halved = LoadPicture(path, 2);
+            Image expectedHalf = expected.Halved();
+            EXPECT_EQ(halved.width, expectedHalf.width);
+            EXPECT_EQ(halved.height, expectedHalf.height);
+            EXPECT_EQ(halved.pixels, expectedHalf.pixels);
         }
     // A colour key still makes its colour clear.
     Image keyed(2, 1);
