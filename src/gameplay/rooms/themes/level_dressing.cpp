@@ -327,8 +327,14 @@ engine::Object& DressLevel(engine::Object& levelRoot, const RoomTheme& theme,
     }
     engine::Object& dressing = levelRoot.CreateChild("Dressing");
     std::vector<std::vector<Vec2>> open;
-    // Asked for first, though laid last: the rock's picture is one of the level's largest, and it
-    // decodes while the rooms are dressed.
+    // Asked for first, though laid last or drawn at the first frame: the backdrops' and the rock's
+    // pictures are the level's largest, and they decode while the rooms are dressed.
+    std::vector<engine::SpriteRef> backdrops;
+    for (const ParallaxLayer* layer :
+         {&theme.parallax.thirdPlan, &theme.parallax.secondPlan, &theme.parallax.firstPlan})
+        if (!layer->sprite.empty())
+            backdrops.push_back(levelRoot.GetEngine().GetRenderer().Art().GetSprite(
+                layer->sprite, engine::SpriteUse::Rebuilds));
     engine::TextureRef rockTexture;
     if (!theme.rockTexture.empty()) {
         engine::TextureSettings s;
