@@ -58,7 +58,25 @@ void PremultiplyBytes(std::uint8_t* p, size_t bytes) {
 /// as Image::Halved makes it.
 void HalveRows(const std::uint8_t* above, const std::uint8_t* below, int width, std::uint8_t* out) {
     int halfWidth = (width + 1) / 2;
-    for (int x = 0; x < halfWidth; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // Two pixels of the halved row at a time from four of each row, in 16-bit sums.
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+    for (; x * 2 + 4 <= width; x += 2) {
+        __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + static_cast<size_t>(x) * 8));
+        __m128i bottom =
+            below ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + static_cast<size_t>(x) * 8))
+                  : zero;
+        __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
+        __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
+        left = _mm_add_epi16(left, _mm_srli_si128(left, 8));
+        right = _mm_add_epi16(right, _mm_srli_si128(right, 8));
+        __m128i sums = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(left, right), two), 2);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + static_cast<size_t>(x) * 4),
+                         _mm_packus_epi16(sums, zero));
+    }
+#endif
+    for (; x < halfWidth; ++x) {
         unsigned sum[4] = {0, 0, 0, 0};
         for (int dx = 0; dx < 2; ++dx) {
             int sx = x * 2 + dx;
@@ -131,11 +149,11 @@ std::uint32_t ReadBigEndian(const std::uint8_t* p) {
 }
 
 #if defined(__SSE2__)
-/// A pixel of `Bpp` (3 or 4) bytes, loaded into the low bytes of a register and stored back.
-template <size_t Bpp>
+/// A pixel of `Bpp` (3 or 4) bytes, loaded into the low bytes of a register (with the next byte too
+/// for 3: four bytes read whole, not pieced together, which would stall the load) and stored back.
 __m128i LoadPixel(const std::uint8_t* p) {
     std::uint32_t v = 0;
-    std::memcpy(&v, p, Bpp);
+    std::memcpy(&v, p, 4);
     return _mm_cvtsi32_si128(static_cast<int>(v));
 }
 template <size_t Bpp>
@@ -152,10 +170,11 @@ template <size_t Bpp>
 size_t UnfilterPixels(std::uint8_t* row, const std::uint8_t* above, size_t bytes, unsigned filter) {
     const __m128i zero = _mm_setzero_si128();
     __m128i a = zero, c = zero;  // the decoded pixel to the left, and the one above it
+    // Four bytes are read a pixel: a row's last pixel of three is left to the caller.
     size_t i = 0;
-    for (; i + Bpp <= bytes; i += Bpp) {
-        __m128i x = LoadPixel<Bpp>(row + i);
-        __m128i b = LoadPixel<Bpp>(above + i);
+    for (; i + 4 <= bytes; i += Bpp) {
+        __m128i x = LoadPixel(row + i);
+        __m128i b = LoadPixel(above + i);
         if (filter == 1) {
             a = _mm_add_epi8(x, a);
         } else if (filter == 3) {
