@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 #include <png.h>
+#include <sys/stat.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -142,6 +143,14 @@ bool HasPngSignature(std::FILE* file) {
     bool png = std::fread(signature, 1, 8, file) == 8 && png_sig_cmp(signature, 0, 8) == 0;
     std::rewind(file);
     return png;
+}
+
+/// Deflate packs at most 1032 bytes into one, and a PNG's smallest pixels (a bit of grey) grow 32
+/// times on their way to RGBA: a header that claims more RGBA bytes than that from the file's whole
+/// size is damaged, and not worth gigabytes of zeroed storage to find out.
+bool ClaimsMoreThanItCanHold(std::uint64_t width, std::uint64_t height, std::uint64_t fileBytes,
+                             std::uint64_t growth = 32) {
+    return width * height * 4 / (1032 * growth) > fileBytes;
 }
 
 std::uint32_t ReadBigEndian(const std::uint8_t* p) {
@@ -354,6 +363,7 @@ bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply, bool
     const size_t bpp = alpha ? 4 : 3;
     const size_t rowBytes = size_t{width} * 4, fileRowBytes = size_t{width} * bpp + 1;
     const size_t pictureBytes = rowBytes * height, filteredBytes = fileRowBytes * height;
+    if (ClaimsMoreThanItCanHold(width, height, stream.size(), 1)) return false;
     if (halve) return InflateHalved(stream, width, height, bpp, out);
     out.pixels.resize(std::max(pictureBytes, filteredBytes));
     std::uint8_t* pixels = out.pixels.data();
@@ -439,6 +449,9 @@ bool DecodePng(std::FILE* file, Image& out, bool halve, bool premultiply, std::v
 #endif
     png_read_info(png, info);
     png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (struct stat st{}; fstat(fileno(file), &st) == 0 &&
+                          ClaimsMoreThanItCanHold(width, height, static_cast<std::uint64_t>(st.st_size)))
+        png_error(png, "its header claims more pixels than the file can hold");
     int colorType = png_get_color_type(png, info);
     // Whatever the file holds becomes 8-bit RGBA: palettes and small greys expand, 16 bits strip,
     // a transparent colour key becomes alpha, a picture without alpha gets an opaque one.

@@ -186,6 +186,17 @@ TEST_F(ArtFolder, PngsDecodeToTheirStraightPixelsAndTheirSizeReadsFromTheHeader)
     std::string error;
     EXPECT_TRUE(LoadImageFile(cutPath, &error).Empty());
     EXPECT_FALSE(error.empty());
+
+    // A header claiming 50000 by 50000 pixels over a few bytes: refused before 10 GB are zeroed.
+    std::string claims(static_cast<size_t>(std::filesystem::file_size(path)), '\0');
+    std::ifstream(path, std::ios::binary).read(claims.data(), static_cast<std::streamsize>(claims.size()));
+    for (int at : {16, 20}) claims.replace(static_cast<size_t>(at), 4, std::string("\0\0\xc3\x50", 4));
+    std::string claimsPath = (dir / "p/claims.png").string();
+    std::ofstream(claimsPath, std::ios::binary) << claims;
+    error.clear();
+    EXPECT_TRUE(LoadImageFile(claimsPath, &error).Empty());
+    EXPECT_NE(error.find("more pixels than the file can hold"), std::string::npos) << error;
+    EXPECT_TRUE(LoadPicture(claimsPath, 2).Empty());
     EXPECT_FALSE(ReadImageSize((dir / "manifest.txt").string(), w, h));
     EXPECT_FALSE(ReadImageSize((dir / "p/none.png").string(), w, h));
 }
