@@ -53,16 +53,18 @@ TEST_F(MoversTest, AMoverCrossesItsLineAtItsSpeedAndPausesAndTurnsItsRotatorAtTh
 
 TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
     // The same level played with frames undrawn (everything in play) and drawn, the cat still at the
-    // start: the saw and the chain far off move exactly as they do in play, leaving their objects (and
-    // the chain its bodies) and the saw's turning blade where they were while out of play, and stand
-    // exactly where they would be once the cat comes.
+    // start: the saw, the chain and the wheel far off move exactly as they do in play, leaving their
+    // objects (and the chain and the wheel their bodies) and the saw's turning blade where they were
+    // while out of play, and stand exactly where they would be once the cat comes.
     // A frame a step, so that both runs turn the blade back at the same frame.
     fps = 50;
     struct Run {
         std::vector<engine::Vec3> places;
         std::vector<float> spins;
         std::vector<Vec2> links;                  ///< The chain's bodies: positions, and angles in x.
+        std::vector<float> bar;                   ///< The wheel's turn, then its body's angle.
         int unmoved = 0, unturned = 0, held = 0;  ///< Frames the object was not where it had got to.
+        int barHeld = 0;
     };
     auto play = [&](bool drawn) {
         engine->SetDrawing(drawn);
@@ -71,6 +73,8 @@ TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
         engine::Object& movable = *saw.MovableObject();
         auto& blade = *saw.GetSettings().rotator;
         auto& chain = Part<Path::PathFollowersMover>("saw chain");
+        engine::Object& bar = *Named("wheel").Find("Bar");
+        auto& wheel = *bar.Get<Obstacles::Utilities::Rotator>();
         Run run;
         auto note = [&](engine::Vec3 place, float spin) {
             run.places.push_back(place);
@@ -87,6 +91,8 @@ TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
             note(saw.Place(), blade.Angle());
             if (movable.LocalPosition() != saw.Place()) ++run.unmoved;
             if (blade.Target().LocalRotation() != blade.Angle()) ++run.unturned;
+            run.bar.push_back(wheel.Angle());
+            if (bar.LocalRotation() != wheel.Angle()) ++run.barHeld;
         }
         // The cat comes to each: the objects stand where the accounts say (the chain's bodies are let go).
         PlaceCat(saw.GetObject().TransformPoint(Vec2(saw.Place())) + Vec2(-3.f, 0.f));
@@ -96,17 +102,27 @@ TEST_F(MoversTest, HazardsOutOfPlayStandWhereTheyWouldHaveBeenOnceBackInPlay) {
         Frame();
         EXPECT_FALSE(chain.Followers().front().held);
         note(saw.Place(), blade.Angle());
+        // The wheel's bar, back in play, turns on from where it would be; its body follows at the step.
+        PlaceCat(bar.Position2() + Vec2(-3.f, 1.f));
+        Frame();
+        Frame();
+        const auto& body = *bar.Get<engine::Rigidbody>();
+        run.bar.insert(run.bar.end(),
+                       {bar.LocalRotation(), body.BodyAngle(), body.Position().x, body.Position().y});
         return run;
     };
     const Run inPlay = play(false);
     const Run drawn = play(true);
-    EXPECT_EQ(inPlay.unmoved + inPlay.unturned + inPlay.held, 0) << "undrawn, all is in play";
+    EXPECT_EQ(inPlay.unmoved + inPlay.unturned + inPlay.held + inPlay.barHeld, 0)
+        << "undrawn, all is in play";
     EXPECT_GT(drawn.unmoved, 100);
     EXPECT_GT(drawn.unturned, 100);
     EXPECT_GT(drawn.held, 100);
+    EXPECT_GT(drawn.barHeld, 100);
     EXPECT_TRUE(drawn.places == inPlay.places);
     EXPECT_TRUE(drawn.spins == inPlay.spins);
     EXPECT_TRUE(drawn.links == inPlay.links);
+    EXPECT_TRUE(drawn.bar == inPlay.bar);
 }
 
 TEST_F(MoversTest, APlatformCarriesTheCatThatStandsOnItWithoutTurningIt) {

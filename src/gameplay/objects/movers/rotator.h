@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -11,9 +12,11 @@
 namespace Lumiro::Objects::Obstacles::Utilities {
 
 /// Spins an object about its z axis at a constant rate, each frame: its own object, or `targetObject`
-/// when `rotateOtherObject` is set. One that turns only pictures (no Rigidbody on the object or below),
-/// out of play (HazardSight: the circle they sweep far from the cameras and the cat), keeps count of
-/// the turn without turning the object, and turns it there once back in play.
+/// when `rotateOtherObject` is set. Out of play (HazardSight: the circle its pictures sweep far from the
+/// cameras and the cat) it keeps count of the turn without turning the object, and turns it there once
+/// back in play. One that turns a kinematic body of the object itself (a bar that carries the cat) also
+/// keeps the body's angle as each step's teleport would have given it, and puts the body there on
+/// coming back; one that turns any other body turns it at every frame.
 class Rotator final : public engine::Component, public engine::Injectable {
 public:
     struct Settings {
@@ -38,14 +41,31 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override;
 
 private:
+    /// The turned object's body, while out of play: where the simulation would have it.
+    struct HeldBody {
+        engine::Vec2 position{0.f};
+        float radians = 0.f;        ///< The body's own angle, continuous across whole turns.
+        std::uint64_t version = 0;  ///< The object's transform version when it was left still.
+    };
+
+    /// The angle a step's teleport reads from the object at local rotation `degrees`.
+    [[nodiscard]] float WorldDegrees(float degrees) const;
+    /// Puts the object and its body where they would be now, before this frame's turn.
+    void Release();
+
     Settings settings;
     HazardSight sight;
     /// Units from the turned object's origin to the farthest of its pictures; 0: it turns a body at every
     /// frame.
     float radius = 0.f;
+    bool holdsBody = false;        ///< It turns a kinematic body of the target itself.
     std::optional<float> pending;  ///< The turn the object has yet to be given, while out of play.
+    std::optional<HeldBody> held;
+    /// The object's rotation changed since the last step: the next step's teleport follows it.
+    bool unsynced = false;
 };
 
 }  // namespace Lumiro::Objects::Obstacles::Utilities
