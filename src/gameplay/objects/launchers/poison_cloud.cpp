@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/renderable.h"
 #include "engine/scene/object.h"
 
@@ -19,11 +20,13 @@ void PoisonCloud::OnActivate(std::optional<engine::Vec2>) {
     place = startPosition;
     placed = true;
     // The column from the launch to the top, as wide as the cloud at its largest (its collider lies
-    // under its pictures).
+    // under its pictures). Puffs already loose in the world stay where they were let go, wherever the
+    // pool last flew this cloud: they are no part of this flight.
     engine::Object& self = GetObject();
     const engine::Vec2 at = self.Position2();
     engine::Vec2 half(0.5f);
     for (engine::Renderable* r : self.GetAllInChildren<engine::Renderable>(true)) {
+        if (r->GetObject().Get<engine::ParticleSystem>()) continue;
         const engine::Rect b = r->WorldBounds();
         if (b.Size() == engine::Vec2(0.f)) continue;
         half = glm::max(half, glm::max(at - b.min, b.max - at));
