@@ -10,8 +10,6 @@ namespace engine {
 namespace detail {
 namespace {
 
-/// Frame times are sums of floats: a tween this close to its end has reached it.
-constexpr double EndSlack = 1e-6;
 /// At most this many loop ends are run in one move (a tiny loop under a long frame).
 constexpr int MaxLoopsPerMove = 10000;
 
@@ -40,6 +38,18 @@ bool TweenState::LinksAlive() const {
 float TweenState::Eased(float progress) const {
     if (easeFunction) return easeFunction(progress);
     return Evaluate(ease, progress);
+}
+
+bool TweenState::Asleep() {
+    if (!asleep || !begun || position >= Span() - EndSlack) return false;
+    try {
+        return asleep();
+    } catch (...) {
+        Log::Exception(id.empty() ? std::string("SleepWhile")
+                                  : fmt::format("SleepWhile of tween \"{}\"", id));
+        asleep = {};
+        return false;
+    }
 }
 
 void TweenState::Fire(const std::function<void()>& callback, const char* what) {
@@ -137,6 +147,7 @@ void TweenState::Release() {
     onStepComplete = {};
     onComplete = {};
     easeFunction = {};
+    asleep = {};
 }
 
 void TweenState::ReportEnd() {
@@ -240,6 +251,11 @@ Tween& Tween::OnStepComplete(std::function<void()> f) {
 
 Tween& Tween::OnComplete(std::function<void()> f) {
     if (state) state->onComplete = std::move(f);
+    return *this;
+}
+
+Tween& Tween::SleepWhile(std::function<bool()> f) {
+    if (state) state->asleep = std::move(f);
     return *this;
 }
 

@@ -32,6 +32,8 @@ namespace detail {
 class TweenState {
 public:
     enum class Phase { Active, Completed, Killed };
+    /// Frame times are sums of floats: a tween this close to its end has reached it.
+    static constexpr double EndSlack = 1e-6;
 
     TweenState() = default;
     TweenState(const TweenState&) = delete;
@@ -53,6 +55,9 @@ public:
     Ease ease = Ease::Linear;
     EaseFunction easeFunction;  ///< Replaces `ease` when set.
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
+    /// When set: while it returns true (checked each update once the tween has begun and before its
+    /// end is due), the tween's clock runs on but nothing is written or called (Tween::SleepWhile).
+    std::function<bool()> asleep;
 
     // --- run state -------------------------------------------------------------------------------------
     Phase phase = Phase::Active;
@@ -82,6 +87,9 @@ public:
     /// Drops every callback (and what they captured) once it can no longer run.
     virtual void Release();
 
+    /// Whether a begun top-level tween may skip this update (see `asleep`); a failure is logged and
+    /// wakes it for good.
+    [[nodiscard]] bool Asleep();
     /// Runs a callback, logging a failure.
     void Fire(const std::function<void()>& callback, const char* what);
     [[nodiscard]] float Eased(float progress) const;
@@ -201,6 +209,12 @@ public:
     Tween& OnStepComplete(std::function<void()> f);
     /// Once, when it completes (not when it is killed).
     Tween& OnComplete(std::function<void()> f);
+    /// Lets a tween that nobody can watch (its thing far off the screen) skip its work: while `asleep`
+    /// returns true its time still counts, but it writes nothing and calls nothing; at the first update
+    /// where it returns false the tween moves to where it would have been in one go (the loop ends it
+    /// passed meanwhile run then). It is never asked before the tween has begun or once its end is
+    /// due, so starting and completing happen on time. Meant for endless loops without callbacks.
+    Tween& SleepWhile(std::function<bool()> asleep);
 
     Tween& Pause();
     Tween& Play();

@@ -51,7 +51,9 @@ void Tweener::Update() {
     // Tweens added while this runs wait for the next frame.
     size_t count = tweens.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<detail::TweenState> s = tweens[i];
+        // The list only grows until the sweep below, so the state outlives this pass even when a
+        // callback adds tweens and the list moves.
+        detail::TweenState* s = tweens[i].get();
         if (!s->Active() || s->InSequence()) continue;
         if (!s->LinksAlive()) {
             s->Finish(false);
@@ -60,6 +62,7 @@ void Tweener::Update() {
         if (s->paused) continue;
         if (s->createdFrame < time.frameCount)
             s->position += s->unscaled ? time.unscaledDeltaTime : time.deltaTime;
+        if (s->Asleep()) continue;
         s->Goto(s->position);
         if (s->Active() && s->AtEnd()) s->Finish(true);
     }

@@ -30,21 +30,27 @@ void Money::OnCreate() {
 void Money::StartFloating() {
     engine::Object* self = &GetObject();
     // A coin far off the screen keeps its place, sparing its body and its picture a move each frame
-    // (a long level holds hundreds). Its float runs on, and is where the tween puts it again as soon as
-    // the coin comes within a view of the screen: long before the cat can reach it.
+    // (a long level holds hundreds), and its float sleeps: its clock runs on, and the tween puts the
+    // coin where the float has got to as soon as it comes within a view of the screen, long before the
+    // cat can reach it.
     engine::Handle<engine::Renderable> art(self->GetInChildren<engine::Renderable>(true));
+    auto unseen = [art] {
+        const engine::Renderable* seen = art.Get();
+        return seen && !seen->InSight();
+    };
     GetEngine()
         .GetTweens()
         .To([self] { return self->Position().y; },
-            [self, art](float y) {
-                if (const engine::Renderable* seen = art.Get(); seen && !seen->InSight()) return;
+            [self, unseen](float y) {
+                if (unseen()) return;
                 engine::Vec3 p = self->Position();
                 self->SetPosition(engine::Vec3(p.x, y, p.z));
             },
             startPos.y + settings.floatAmplitude, settings.floatSpeed)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetTarget(*self);
+        .SetTarget(*self)
+        .SleepWhile(unseen);
 }
 
 void Money::OnTriggerEnter(engine::Collider& other) {
