@@ -11,6 +11,66 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+/// What a channel writes, found once per state (string compares are too dear for every frame).
+enum Kind : std::uint8_t {
+    Handled,  ///< A handler the owner set.
+    PositionX,
+    PositionY,
+    PositionZ,
+    Rotation,
+    ScaleX,
+    ScaleY,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    ColorOther,  ///< "color." with no known channel: the colour is written back as it was.
+    Active,
+    Picture,
+    Unknown,  ///< Nothing handles it.
+};
+
+bool IsTransform(std::uint8_t kind) {
+    return kind >= PositionX && kind <= ScaleY;
+}
+
+/// Whether an object and everything below it are pictures and nothing else: moving them changes what
+/// is drawn, and nothing that the race feels (a collider, an emitter, a sound).
+bool OnlyPictures(Object& object) {
+    bool only = true;
+    object.ForEachInTree([&only](Object& o) {
+        for (const auto& c : o.Components())
+            if (!dynamic_cast<const Renderable*>(c.get())) only = false;
+    });
+    return only;
+}
+
+Kind FloatKind(const std::string& property) {
+    if (property == "position.x") return PositionX;
+    if (property == "position.y") return PositionY;
+    if (property == "position.z") return PositionZ;
+    if (property == "rotation") return Rotation;
+    if (property == "scale.x") return ScaleX;
+    if (property == "scale.y") return ScaleY;
+    if (property == "alpha") return ColorA;
+    if (!property.starts_with("color.")) return Unknown;
+    switch (property.back()) {
+        case 'r':
+            return ColorR;
+        case 'g':
+            return ColorG;
+        case 'b':
+            return ColorB;
+        case 'a':
+            return ColorA;
+        default:
+            return ColorOther;
+    }
+}
+
+}  // namespace
 
 Animator::Animator(AnimatorControllerRef c, Settings s) : controller(std::move(c)), settings(s) {
     if (!controller) throw std::invalid_argument("Animator needs a controller");
@@ -98,19 +158,28 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetFloatHandler(std::string property, FloatHandler handler) {
     floatHandlers[std::move(property)] = std::move(handler);
+    classified = false;
 }
 
 void Animator::SetBoolHandler(std::string property, BoolHandler handler) {
     boolHandlers[std::move(property)] = std::move(handler);
+    classified = false;
 }
 
 void Animator::SetTextHandler(std::string property, TextHandler handler) {
     textHandlers[std::move(property)] = std::move(handler);
+    classified = false;
 }
 
 void Animator::OnCreate() {
     if (!current) Enter(*controller->DefaultState(), 0.f);
     Sample();
+}
+
+void Animator::OnDisable() {
+    // A disabled animator writes nothing more: what it still owed the picture is written now (not
+    // while its object is being destroyed, when no one will see it again).
+    if (!IsDestroyed() && !GetObject().IsDestroyed()) CatchUp();
 }
 
 void Animator::OnUpdate() {
@@ -125,16 +194,75 @@ void Animator::Update(float seconds) {
     stateTime += seconds * settings.speed * current->speed;
     std::uint64_t entered = entries;
     RaiseEvents(before, stateTime);
-    if (entries == entered) Sample();  // a receiver that switched state has sampled already
+    if (entries != entered) return;  // a receiver that switched state has sampled already
+    if (!OutOfSight()) {
+        Sample();
+        return;
+    }
+    if (!classified) Classify();
+    if (hasRest) Sample(Part::Rest);
+    lookTime = stateTime;
+    looksBehind = true;
 }
 
 void Animator::Enter(const AnimatorState& state, float time) {
+    CatchUp();
     current = &state;
     ++entries;
     stateTime = time;
     endEventsRaised = false;
     targets.clear();
+    classified = false;
+    picturesFound = false;
     StateEntered.Raise(state.name);
+}
+
+void Animator::CatchUp() {
+    if (!looksBehind) return;
+    SampleAt(lookTime, Part::Looks);
+}
+
+bool Animator::OutOfSight() {
+    if (!picturesFound) {
+        picturesFound = true;
+        pictures.clear();
+        for (Renderable* r : GetObject().GetAllInChildren<Renderable>(true)) pictures.emplace_back(r);
+    }
+    if (pictures.empty()) return false;
+    for (const Handle<Renderable>& h : pictures) {
+        const Renderable* r = h.Get();
+        if (!r || r->InSight()) return false;
+    }
+    return true;
+}
+
+void Animator::Classify() {
+    classified = true;
+    kinds.clear();
+    hasRest = false;
+    if (!current || !current->clip) return;
+    const AnimationClip& clip = *current->clip;
+    for (const auto& c : clip.floats)
+        kinds.push_back(floatHandlers.contains(c.property) ? Handled : FloatKind(c.property));
+    for (const auto& c : clip.bools)
+        kinds.push_back(boolHandlers.contains(c.property) ? Handled
+                        : c.property == "active"          ? Active
+                                                          : Unknown);
+    for (const auto& c : clip.texts)
+        kinds.push_back(textHandlers.contains(c.property) ? Handled
+                        : c.property == "sprite"          ? Picture
+                                                          : Unknown);
+    // The built-in looks may wait while out of sight; a transform only where it moves pictures alone.
+    looks.assign(kinds.size(), false);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == Picture || (kinds[i] >= ColorR && kinds[i] <= ColorOther)) {
+            looks[i] = true;
+        } else if (IsTransform(kinds[i])) {
+            Object* o = Target(i, clip.floats[i].path);
+            looks[i] = o && OnlyPictures(*o);
+        }
+    }
+    hasRest = std::find(looks.begin(), looks.end(), false) != looks.end();
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -159,12 +287,21 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 bool Animator::TryTransition() {
-    for (const auto& t : controller->transitions) {
-        if (t.from.empty()) {
-            if (t.to == current->name && !t.canTransitionToSelf) continue;
-        } else if (t.from != current->name) {
-            continue;
+    if (leavingFrom != current) {
+        // The transitions that can leave this state, in list order: found once per state entered.
+        leavingFrom = current;
+        leaving.clear();
+        for (const auto& t : controller->transitions) {
+            if (t.from.empty()) {
+                if (t.to == current->name && !t.canTransitionToSelf) continue;
+            } else if (t.from != current->name) {
+                continue;
+            }
+            leaving.push_back(&t);
         }
+    }
+    for (const AnimatorTransition* way : leaving) {
+        const AnimatorTransition& t = *way;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
         if (!std::all_of(t.conditions.begin(), t.conditions.end(),
                          [this](const auto& c) { return Holds(c); }))
@@ -246,60 +383,90 @@ void Animator::Unhandled(const std::string& property) {
                property);
 }
 
-void Animator::Sample() {
+void Animator::Sample(Part part) {
+    SampleAt(stateTime, part);
+}
+
+void Animator::SampleAt(float time, Part part) {
+    if (static_cast<std::uint8_t>(part) & static_cast<std::uint8_t>(Part::Looks)) looksBehind = false;
     if (!current || !current->clip) return;
+    if (!classified) Classify();
     const AnimationClip& clip = *current->clip;
+    const bool writeLooks = (static_cast<std::uint8_t>(part) & static_cast<std::uint8_t>(Part::Looks)) != 0;
+    const bool writeRest = (static_cast<std::uint8_t>(part) & static_cast<std::uint8_t>(Part::Rest)) != 0;
+    auto wanted = [&](size_t index) { return looks[index] ? writeLooks : writeRest; };
     float t = 0.f;
-    if (clip.length > 0.f)
-        t = clip.loop ? std::fmod(stateTime, clip.length) : std::min(stateTime, clip.length);
+    if (clip.length > 0.f) t = clip.loop ? std::fmod(time, clip.length) : std::min(time, clip.length);
     size_t index = 0;
     for (const auto& c : clip.floats) {
-        Object* o = Target(index++, c.path);
+        const size_t at = index++;
+        if (!wanted(at)) continue;
+        Object* o = Target(at, c.path);
         if (!o) continue;
         float v = c.curve.Evaluate(t);
-        if (auto h = floatHandlers.find(c.property); h != floatHandlers.end()) {
-            h->second(*o, v);
-        } else if (c.property == "position.x" || c.property == "position.y" || c.property == "position.z") {
-            Vec3 p = o->LocalPosition();
-            p[c.property.back() - 'x'] = v;
-            o->SetLocalPosition(p);
-        } else if (c.property == "rotation") {
-            o->SetLocalRotation(v);
-        } else if (c.property == "scale.x" || c.property == "scale.y") {
-            Vec2 s = o->LocalScale();
-            s[c.property.back() - 'x'] = v;
-            o->SetLocalScale(s);
-        } else if (c.property == "alpha" || c.property.starts_with("color.")) {
-            auto* r = o->Get<Renderable>();
-            if (!r) continue;
-            Color color = r->GetColor();
-            char channel = c.property == "alpha" ? 'a' : c.property.back();
-            if (channel == 'r') color.r = v;
-            if (channel == 'g') color.g = v;
-            if (channel == 'b') color.b = v;
-            if (channel == 'a') color.a = v;
-            r->SetColor(color);
-        } else {
-            Unhandled(c.property);
+        switch (kinds[at]) {
+            case Handled:
+                floatHandlers.find(c.property)->second(*o, v);
+                break;
+            case PositionX:
+            case PositionY:
+            case PositionZ: {
+                Vec3 p = o->LocalPosition();
+                p[kinds[at] - PositionX] = v;
+                o->SetLocalPosition(p);
+                break;
+            }
+            case Rotation:
+                o->SetLocalRotation(v);
+                break;
+            case ScaleX:
+            case ScaleY: {
+                Vec2 s = o->LocalScale();
+                s[kinds[at] - ScaleX] = v;
+                o->SetLocalScale(s);
+                break;
+            }
+            case ColorR:
+            case ColorG:
+            case ColorB:
+            case ColorA:
+            case ColorOther: {
+                auto* r = o->Get<Renderable>();
+                if (!r) break;
+                Color color = r->GetColor();
+                if (kinds[at] == ColorR) color.r = v;
+                if (kinds[at] == ColorG) color.g = v;
+                if (kinds[at] == ColorB) color.b = v;
+                if (kinds[at] == ColorA) color.a = v;
+                r->SetColor(color);
+                break;
+            }
+            default:
+                Unhandled(c.property);
+                break;
         }
     }
     for (const auto& c : clip.bools) {
-        Object* o = Target(index++, c.path);
+        const size_t at = index++;
+        if (!wanted(at)) continue;
+        Object* o = Target(at, c.path);
         if (!o || c.keys.empty()) continue;
         bool v = c.Sample(t);
-        if (auto h = boolHandlers.find(c.property); h != boolHandlers.end())
-            h->second(*o, v);
-        else if (c.property == "active")
+        if (kinds[at] == Handled)
+            boolHandlers.find(c.property)->second(*o, v);
+        else if (kinds[at] == Active)
             o->SetActive(v);
         else
             Unhandled(c.property);
     }
     for (const auto& c : clip.texts) {
-        Object* o = Target(index++, c.path);
+        const size_t at = index++;
+        if (!wanted(at)) continue;
+        Object* o = Target(at, c.path);
         if (!o || c.keys.empty()) continue;
-        if (auto h = textHandlers.find(c.property); h != textHandlers.end()) {
-            h->second(*o, c.Sample(t));
-        } else if (c.property == "sprite") {
+        if (kinds[at] == Handled) {
+            textHandlers.find(c.property)->second(*o, c.Sample(t));
+        } else if (kinds[at] == Picture) {
             // Only a change reaches the renderer, which then looks the picture up by name.
             auto* r = o->Get<SpriteRenderer>();
             const std::string& name = c.Sample(t);

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Object;
+class Renderable;
 
 struct AnimatorSettings {
     float speed = 1.f;          ///< Multiplies every state's speed.
@@ -35,6 +36,12 @@ struct AnimatorSettings {
 /// ("sprite", a picture name). Anything else ("collider.enabled", a custom value) goes to a handler set
 /// with SetFloatHandler, SetBoolHandler or SetTextHandler, which also take precedence over the built-in
 /// ones. A property that nothing handles is logged once per clip and skipped.
+///
+/// Out of sight (every picture below its object, Renderable::InSight, is out of sight) an animator still
+/// runs its states, times and events, and still writes flags, what handlers take and the transforms of
+/// objects that carry more than pictures (a collider, say), but leaves the other built-in looks (colours,
+/// pictures, transforms of pictures) as they are: it writes them again at the first update back in sight,
+/// before it leaves a state and when it is disabled, with the values they would have had by then.
 class Animator final : public Component {
 public:
     using Settings = AnimatorSettings;
@@ -91,6 +98,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
 private:
@@ -103,7 +111,14 @@ private:
     bool TryTransition();
     bool Holds(const AnimatorCondition& condition) const;
     void RaiseEvents(float from, float to);
-    void Sample();
+    /// Which channels a sample writes: the built-in looks, the rest (flags, handlers), or both.
+    enum class Part : std::uint8_t { Looks = 1, Rest = 2, All = 3 };
+    void Sample(Part part = Part::All);
+    void SampleAt(float time, Part part);
+    /// Writes the looks an out-of-sight update left unwritten, as they were due then.
+    void CatchUp();
+    [[nodiscard]] bool OutOfSight();
+    void Classify();
     Object* Target(size_t index, const std::string& path);
     void Unhandled(const std::string& property);
 
@@ -119,6 +134,20 @@ private:
     std::map<std::string, BoolHandler, std::less<>> boolHandlers;
     std::map<std::string, TextHandler, std::less<>> textHandlers;
     std::vector<Handle<Object>> targets;  ///< Per channel of the current clip: floats, bools, texts.
+    /// What each channel of the current clip writes, in the order of `targets` (see Classify).
+    std::vector<std::uint8_t> kinds;
+    std::vector<bool> looks;  ///< Per channel: a look that may wait while out of sight.
+    bool classified = false;
+    bool hasRest = false;  ///< Some channel of the current clip is not a built-in look.
+    /// The transitions that can leave `leavingFrom`, in list order.
+    std::vector<const AnimatorTransition*> leaving;
+    const AnimatorState* leavingFrom = nullptr;
+    /// The pictures below the object, found on entering a state; empty when any was missing.
+    std::vector<Handle<Renderable>> pictures;
+    bool picturesFound = false;
+    /// The state time of the last sample whose looks were left unwritten out of sight.
+    float lookTime = 0.f;
+    bool looksBehind = false;
 };
 
 }  // namespace engine
