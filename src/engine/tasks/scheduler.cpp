@@ -67,38 +67,44 @@ void Scheduler::RunQueue(When when) {
     std::vector<Wait>& queue = when == When::Frame         ? frameWaits
                                : when == When::PhysicsStep ? physicsWaits
                                                            : endWaits;
-    std::vector<Wait> current;
-    current.swap(queue);
-    std::vector<Wait> keep;
-    for (auto& w : current) {
-        if (!w.routine || !w.routine->Alive()) continue;
+    // Worked in place, by index: resuming may enqueue (and so move the list), and what it enqueues,
+    // after `count`, waits for the next pass. The waits still waiting close up in their order ahead of
+    // those; the slots of the rest are dropped at the end.
+    const size_t count = queue.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!queue[i].routine || !queue[i].routine->Alive()) continue;
         bool resume = false;
-        if (w.cancel.IsCanceled()) {
-            *w.canceledFlag = true;
+        if (queue[i].cancel.IsCanceled()) {
+            *queue[i].canceledFlag = true;
             resume = true;
-        } else if (w.delay >= 0.0) {
-            resume = (w.realtime ? time.unscaledTime : time.time) >= w.until;
-        } else if (w.condition) {
+        } else if (queue[i].delay >= 0.0) {
+            resume = (queue[i].realtime ? time.unscaledTime : time.time) >= queue[i].until;
+        } else if (queue[i].condition) {
+            // Held aside while it runs, in case it enqueues.
+            std::function<bool()> condition = std::move(queue[i].condition);
             try {
-                resume = w.condition();
+                resume = condition();
             } catch (...) {
-                *w.errorSlot = std::current_exception();
+                *queue[i].errorSlot = std::current_exception();
                 resume = true;
             }
+            queue[i].condition = std::move(condition);
         } else {
             resume = true;
         }
         if (!resume) {
-            keep.push_back(std::move(w));
+            if (kept != i) queue[kept] = std::move(queue[i]);
+            ++kept;
             continue;
         }
         // Hold the routine: resuming may end its owner.
-        auto routine = w.routine;
-        w.handle.resume();
+        std::shared_ptr<Routine> routine = queue[i].routine;
+        std::coroutine_handle<> handle = queue[i].handle;
+        handle.resume();
     }
-    // Waits enqueued while resuming are already in `queue`; the ones still waiting go first.
-    keep.insert(keep.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
-    queue.swap(keep);
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept),
+                queue.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scheduler::RunPhysicsStep() {
