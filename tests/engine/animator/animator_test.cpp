@@ -4,6 +4,10 @@
 
 #include "engine/animator/animator_json.h"
 #include "engine/host/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -153,6 +157,86 @@ TEST_F(AnimatorFixture, RunsOnTheFramesGameTime) {
     }
     EXPECT_NEAR(animator.StateTime(), 0.25f, 1e-3f);
     EXPECT_NEAR(jaw.LocalRotation(), 2.5f, 1e-2f);
+}
+
+// Two swinging arms, one seen and one far off the screen, run the same states and events; the far
+// one, brought within a view of the screen, shows just what the seen one shows, also for what a
+// state it left while far off had animated last. A child that carries a collider moves all along.
+TEST(AnimatorOutOfSight, KeepsItsTimeAndEventsAndShowsThePoseItWouldHaveHadOnceBackInSight) {
+    auto swing = std::make_shared<AnimationClip>("swing", 1.f, true);
+    swing->Linear("Arm", "rotation", {{0.f, 0.f}, {0.5f, 90.f}, {1.f, 0.f}})
+        .Linear("Arm", "alpha", {{0.f, 1.f}, {1.f, 0.2f}})
+        .Linear("Hand", "position.y", {{0.f, 0.f}, {1.f, 2.f}})
+        .Event(0.25f, "Tick");
+    auto rest = std::make_shared<AnimationClip>("rest", 0.5f, true);
+    rest->Linear("Hand", "position.x", {{0.f, 0.f}, {0.5f, 1.f}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Swing", swing).AddState("Rest", rest);
+    controller->AddParameter("rest", AnimatorParameterType::Trigger);
+    controller->AddTransition({"Swing", "Rest", {{"rest", ConditionMode::If}}});
+    controller->Validate();
+
+    SimulatedClock clock;
+    Engine engine{clock};
+    engine.GetRenderer().SetTargetSize(1920, 1080);
+    Scene& scene = engine.GetWorld().ActiveScene();
+    Camera::Settings view;
+    view.orthographicSize = 5.f;  // sees x in [-8.9, 8.9]; in sight up to 26.7
+    scene.CreateObject("camera").Add<Camera>(view);
+    struct Twin {
+        Object* root;
+        Object* arm;
+        Object* hand;
+        Animator* animator;
+        Calls* calls;
+    };
+    auto make = [&](Vec2 at) {
+        Object& root = scene.CreateObject("Swinger");
+        root.SetPosition(at);
+        Object& arm = root.CreateChild("Arm");
+        arm.Add<SpriteRenderer>(engine.GetRenderer().Art().White());
+        Object& hand = root.CreateChild("Hand");
+        hand.Add<SpriteRenderer>(engine.GetRenderer().Art().White());
+        hand.Add<BoxCollider>(Vec2(0.2f, 0.2f));
+        Calls& calls = root.Add<Calls>();
+        return Twin{&root, &arm, &hand, &root.Add<Animator>(controller), &calls};
+    };
+    Twin seen = make({0.f, 0.f});
+    Twin far = make({60.f, 0.f});
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(1.0 / 60.0);
+            engine.RunFrame(1.0 / 60.0);
+        }
+    };
+    auto alpha = [](const Twin& t) { return t.arm->Get<SpriteRenderer>()->GetColor().a; };
+    auto expectSame = [&](const char* when) {
+        EXPECT_EQ(far.arm->LocalRotation(), seen.arm->LocalRotation()) << when;
+        EXPECT_EQ(alpha(far), alpha(seen)) << when;
+        EXPECT_EQ(far.hand->LocalPosition(), seen.hand->LocalPosition()) << when;
+        EXPECT_EQ(far.calls->seen, seen.calls->seen) << when;
+        EXPECT_EQ(far.animator->StateTime(), seen.animator->StateTime()) << when;
+    };
+
+    frames(40);
+    EXPECT_NE(far.arm->LocalRotation(), seen.arm->LocalRotation()) << "far off, the arm waits";
+    EXPECT_EQ(far.hand->LocalPosition(), seen.hand->LocalPosition()) << "what carries a collider moves";
+    EXPECT_EQ(far.calls->seen, seen.calls->seen);
+    // Within a view of the screen (not yet on it): drawn once, then posed.
+    far.root->SetPosition(Vec2(20.f, 0.f));
+    frames(2);
+    expectSame("back in sight");
+
+    // It leaves the swing while far off: the arm keeps the swing's last pose, as the seen one does.
+    far.root->SetPosition(Vec2(60.f, 0.f));
+    frames(5);
+    seen.animator->SetTrigger("rest");
+    far.animator->SetTrigger("rest");
+    frames(23);
+    EXPECT_TRUE(far.animator->IsInState("Rest"));
+    far.root->SetPosition(Vec2(20.f, 0.f));
+    frames(2);
+    expectSame("after a state change far off");
 }
 
 TEST(AnimatorController, BuiltControllersAreValidated) {

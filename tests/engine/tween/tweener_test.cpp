@@ -216,6 +216,43 @@ TEST_F(TweenerTest, UnscaledTweensRunWhileTheTimeScaleIsZero) {
     EXPECT_EQ(scaledCalls, 1);
 }
 
+TEST_F(TweenerTest, ASleepingTweenKeepsItsClockAndWakesWhereItWouldHaveBeen) {
+    // A yoyo loop asleep for a few loops writes nothing, then lands exactly where its awake twin is.
+    float awake = 0.f, sleeper = 0.f;
+    bool asleep = false;
+    int writes = 0;
+    Unit(awake, 0.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    tweens
+        .FromTo(
+            [&](float v) {
+                sleeper = v;
+                ++writes;
+            },
+            0.f, 1.f, 0.4f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SleepWhile([&] { return asleep; });
+    Frame(0.1);
+    asleep = true;
+    const int before = writes;
+    for (int i = 0; i < 7; ++i) Frame(0.13);
+    EXPECT_EQ(writes, before);
+    EXPECT_NE(sleeper, awake);
+    asleep = false;
+    Frame(0.05);
+    EXPECT_EQ(sleeper, awake);
+
+    // A finite one is not asked once its end is due: it completes on time, asleep or not.
+    float value = 0.f;
+    bool done = false;
+    asleep = true;
+    Unit(value, 0.5f).SleepWhile([&] { return asleep; }).OnComplete([&] { done = true; });
+    Frame(0.25);
+    Frame(0.25);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(value, 1.f);
+}
+
 TEST_F(TweenerTest, ZeroLengthTweensCompleteAtTheNextUpdate) {
     float value = 0.f;
     bool called = false;
