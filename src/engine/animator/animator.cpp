@@ -265,10 +265,9 @@ void Animator::Classify() {
     hasRest = std::find(looks.begin(), looks.end(), false) != looks.end();
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-    auto it = values.find(c.parameter);
-    if (it == values.end()) return false;
-    float v = it->second.value;
+bool Animator::Holds(const AnimatorCondition& c, const Value* parameter) {
+    if (!parameter) return false;
+    float v = parameter->value;
     switch (c.mode) {
         case ConditionMode::If:
             return v != 0.f;
@@ -288,27 +287,34 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 
 bool Animator::TryTransition() {
     if (leavingFrom != current) {
-        // The transitions that can leave this state, in list order: found once per state entered.
+        // The transitions that can leave this state, in list order, with the parameters of their
+        // conditions: found once per state entered (the parameters never move).
         leavingFrom = current;
         leaving.clear();
+        leavingValues.clear();
         for (const auto& t : controller->transitions) {
             if (t.from.empty()) {
                 if (t.to == current->name && !t.canTransitionToSelf) continue;
             } else if (t.from != current->name) {
                 continue;
             }
-            leaving.push_back(&t);
+            leaving.push_back({&t, leavingValues.size()});
+            for (const auto& c : t.conditions) {
+                auto it = values.find(c.parameter);
+                leavingValues.push_back(it == values.end() ? nullptr : &it->second);
+            }
         }
     }
-    for (const AnimatorTransition* way : leaving) {
-        const AnimatorTransition& t = *way;
+    for (const Way& way : leaving) {
+        const AnimatorTransition& t = *way.transition;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
-        if (!std::all_of(t.conditions.begin(), t.conditions.end(),
-                         [this](const auto& c) { return Holds(c); }))
-            continue;
-        for (const auto& c : t.conditions) {
-            auto it = values.find(c.parameter);
-            if (it->second.type == AnimatorParameterType::Trigger) it->second.value = 0.f;
+        bool holds = true;
+        for (size_t i = 0; i < t.conditions.size() && holds; ++i)
+            holds = Holds(t.conditions[i], leavingValues[way.firstValue + i]);
+        if (!holds) continue;
+        for (size_t i = 0; i < t.conditions.size(); ++i) {
+            Value* v = leavingValues[way.firstValue + i];
+            if (v->type == AnimatorParameterType::Trigger) v->value = 0.f;
         }
         Enter(*controller->FindState(t.to), 0.f);
         return true;

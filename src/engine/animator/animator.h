@@ -109,7 +109,7 @@ private:
     Value* FindValue(std::string_view name, bool wantsFlag) const;
     void Enter(const AnimatorState& state, float time);
     bool TryTransition();
-    bool Holds(const AnimatorCondition& condition) const;
+    static bool Holds(const AnimatorCondition& condition, const Value* parameter);
     void RaiseEvents(float from, float to);
     /// Which channels a sample writes: the built-in looks, the rest (flags, handlers), or both.
     enum class Part : std::uint8_t { Looks = 1, Rest = 2, All = 3 };
@@ -139,8 +139,14 @@ private:
     std::vector<bool> looks;  ///< Per channel: a look that may wait while out of sight.
     bool classified = false;
     bool hasRest = false;  ///< Some channel of the current clip is not a built-in look.
-    /// The transitions that can leave `leavingFrom`, in list order.
-    std::vector<const AnimatorTransition*> leaving;
+    /// The transitions that can leave `leavingFrom`, in list order, and the parameters their
+    /// conditions read (from `firstValue` in `leavingValues`; null for an unknown one).
+    struct Way {
+        const AnimatorTransition* transition;
+        size_t firstValue;
+    };
+    std::vector<Way> leaving;
+    std::vector<Value*> leavingValues;
     const AnimatorState* leavingFrom = nullptr;
     /// The pictures below the object, found on entering a state; empty when any was missing.
     std::vector<Handle<Renderable>> pictures;

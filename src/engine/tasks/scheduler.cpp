@@ -72,7 +72,16 @@ void Scheduler::RunQueue(When when) {
     // those; the slots of the rest are dropped at the end.
     const size_t count = queue.size();
     size_t kept = 0;
+    const double now = time.time, nowReal = time.unscaledTime;
     for (size_t i = 0; i < count; ++i) {
+        // A timed wait that nothing can cancel and whose time has not come stays, unread: most of
+        // a level's routines wait so. Were its routine over, Collect drops it at the end of the frame.
+        if (const Wait& w = queue[i];
+            w.delay >= 0.0 && !w.cancel.CanBeCanceled() && (w.realtime ? nowReal : now) < w.until) {
+            if (kept != i) queue[kept] = std::move(queue[i]);
+            ++kept;
+            continue;
+        }
         if (!queue[i].routine || !queue[i].routine->Alive()) continue;
         bool resume = false;
         if (queue[i].cancel.IsCanceled()) {
@@ -123,12 +132,15 @@ void Scheduler::Collect() {
     std::vector<std::shared_ptr<Routine>> ended(std::make_move_iterator(dead),
                                                 std::make_move_iterator(routines.end()));
     routines.erase(dead, routines.end());
-    auto drop = [](std::vector<Wait>& q) {
-        std::erase_if(q, [](const Wait& w) { return !w.routine || !w.routine->Alive(); });
-    };
-    drop(frameWaits);
-    drop(physicsWaits);
-    drop(endWaits);
+    // Every wait belongs to a routine of the list: with none ended, none is dead.
+    if (!ended.empty()) {
+        auto drop = [](std::vector<Wait>& q) {
+            std::erase_if(q, [](const Wait& w) { return !w.routine || !w.routine->Alive(); });
+        };
+        drop(frameWaits);
+        drop(physicsWaits);
+        drop(endWaits);
+    }
     for (auto& r : ended) {
         // Destroying a frame runs destructors that may start or stop other routines: they land in
         // `routines`, which is no longer being walked.
