@@ -41,7 +41,7 @@ float TweenState::Eased(float progress) const {
 }
 
 bool TweenState::Asleep() {
-    if (!asleep || !begun || position >= Span() - EndSlack) return false;
+    if (!asleep || !begun || (Finite() && position >= Span() - EndSlack)) return false;
     try {
         return asleep();
     } catch (...) {
