@@ -150,6 +150,9 @@ bool ParticleSystem::Unseen() {
 }
 
 void ParticleSystem::OnUpdate() {
+    // One with nothing out, not emitting and no stop left to report has nothing to move, and its
+    // (empty) picture stays as it is: most of a level's one-shot effects wait so until played.
+    if (!emitter.IsAlive() && !awaitingStop) return;
     // A looping effect (a torch's smoke, a room's dust) that no camera has in sight waits where it is
     // and takes up again once it comes near the screen; a level is full of them. One with no particles
     // out runs on, as its picture, being empty, could never come in sight. A one-shot effect always
