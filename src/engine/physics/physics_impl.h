@@ -281,8 +281,9 @@ public:
     std::uint64_t nextGeneration = 1;
     float lastStep = 0.02f;
     bool stepping = false;
-    bool used = false;     ///< A body has been made in the current simulation.
-    bool drawing = false;  ///< Between Interpolate() and EndRender().
+    bool forcesApplied = false;  ///< A force or torque was given since the simulation last cleared them.
+    bool used = false;           ///< A body has been made in the current simulation.
+    bool drawing = false;        ///< Between Interpolate() and EndRender().
     /// While SyncTransforms runs (nothing falls asleep meanwhile): the bodies that slept when it began,
     /// so a moved static body wakes its surroundings only when one of them is near.
     std::vector<b2Body*> sleepers;

@@ -168,6 +168,9 @@ void PhysicsWorld::Impl::MakeSimulation() {
     world->SetContactListener(callbacks.get());
     world->SetDestructionListener(callbacks.get());
     world->SetAllowSleeping(settings.allowSleeping);
+    // Forces are cleared after a step only when one was applied (see Step).
+    world->SetAutoClearForces(false);
+    forcesApplied = false;
     b2BodyDef groundDef;
     ground = world->CreateBody(&groundDef);
     used = false;
@@ -212,6 +215,12 @@ void PhysicsWorld::Impl::Step(float seconds) {
     WakeRestingBodies();
     stepping = true;
     world->Step(seconds, settings.velocityIterations, settings.positionIterations);
+    // The simulation would clear every body's force after each step, walking all of them; a body's
+    // force is only ever set by AddForce and AddTorque, so until one of those runs there is none.
+    if (forcesApplied) {
+        world->ClearForces();
+        forcesApplied = false;
+    }
     stepping = false;
     for (BodyRecord* body : restoring) {
         body->body->SetLinearVelocity(b2Vec2(body->savedVelocity.x, body->savedVelocity.y));

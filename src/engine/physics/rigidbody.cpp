@@ -171,25 +171,28 @@ Vec2 Rigidbody::WorldCenterOfMass() const {
 
 void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
     if (!record || settings.type != BodyType::Dynamic) return;
-    if (mode == ForceMode::Force)
+    if (mode == ForceMode::Force) {
         record->body->ApplyForceToCenter(B2(force), true);
-    else
+        world->Internal().forcesApplied = true;
+    } else
         record->body->ApplyLinearImpulseToCenter(B2(force), true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode) {
     if (!record || settings.type != BodyType::Dynamic) return;
-    if (mode == ForceMode::Force)
+    if (mode == ForceMode::Force) {
         record->body->ApplyForce(B2(force), B2(worldPoint), true);
-    else
+        world->Internal().forcesApplied = true;
+    } else
         record->body->ApplyLinearImpulse(B2(force), B2(worldPoint), true);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
     if (!record || settings.type != BodyType::Dynamic) return;
-    if (mode == ForceMode::Force)
+    if (mode == ForceMode::Force) {
         record->body->ApplyTorque(torque, true);
-    else
+        world->Internal().forcesApplied = true;
+    } else
         record->body->ApplyAngularImpulse(torque, true);
 }
 
