@@ -70,8 +70,8 @@ void HalveRows(const std::uint8_t* above, const std::uint8_t* below, int width, 
                   : zero;
         __m128i left = _mm_add_epi16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero));
         __m128i right = _mm_add_epi16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero));
-        left = _mm_add_epi16(left, _mm_srli_si128(left, 8));
-        right = _mm_add_epi16(right, _mm_srli_si128(right, 8));
+        left = _mm_add_epi16(left, _mm_unpackhi_epi64(left, zero));
+        right = _mm_add_epi16(right, _mm_unpackhi_epi64(right, zero));
         __m128i sums = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(left, right), two), 2);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + static_cast<size_t>(x) * 4),
                          _mm_packus_epi16(sums, zero));
