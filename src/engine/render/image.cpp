@@ -258,6 +258,16 @@ bool Unfilter(std::uint8_t* row, const std::uint8_t* above, size_t bytes, size_t
     }
 }
 
+/// A row of `width` RGB pixels as opaque RGBA.
+void RgbToRgba(const std::uint8_t* rgb, size_t width, std::uint8_t* rgba) {
+    for (size_t x = 0; x < width; ++x) {
+        rgba[x * 4] = rgb[x * 3];
+        rgba[x * 4 + 1] = rgb[x * 3 + 1];
+        rgba[x * 4 + 2] = rgb[x * 3 + 2];
+        rgba[x * 4 + 3] = 0xff;
+    }
+}
+
 /// Inflates a PNG's zlib stream into exactly `bytes` bytes at `into`.
 bool InflateWhole(const std::vector<std::uint8_t>& stream, std::uint8_t* into, size_t bytes) {
     struct Decompressor {
@@ -297,12 +307,7 @@ bool InflateHalved(const std::vector<std::uint8_t>& stream, std::uint32_t width,
             std::memcpy(rgba, row, rowBytes);
             PremultiplyBytes(rgba, rowBytes);
         } else {
-            for (size_t x = 0; x < width; ++x) {
-                rgba[x * 4] = row[x * 3];
-                rgba[x * 4 + 1] = row[x * 3 + 1];
-                rgba[x * 4 + 2] = row[x * 3 + 2];
-                rgba[x * 4 + 3] = 0xff;
-            }
+            RgbToRgba(row, width, rgba);
         }
         bool second = y % 2 == 1;
         if (second || y + 1 == height)
@@ -386,12 +391,7 @@ bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply, bool
             std::memcpy(current.data(), source + 1, current.size());
             if (!Unfilter(current.data(), y > 0 ? previous.data() : zeros.data(), current.size(), 3, filter))
                 return false;
-            for (size_t x = 0; x < width; ++x) {
-                row[x * 4] = current[x * 3];
-                row[x * 4 + 1] = current[x * 3 + 1];
-                row[x * 4 + 2] = current[x * 3 + 2];
-                row[x * 4 + 3] = 0xff;
-            }
+            RgbToRgba(current.data(), width, row);
             std::swap(previous, current);
         }
     }
