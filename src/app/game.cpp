@@ -81,6 +81,7 @@ Game::Game(const engine::Clock& clock, GameConfig c) : config(std::move(c)) {
     settings.seed = config.seed;
     settings.folders = config.folders;
     settings.audioOutput = config.audio;
+    settings.hugePagesAfterLoads = true;
     engine::Folders folders(config.folders);
     devices = std::make_unique<DesktopDevices>(folders.Data(), folders.Cache(), !config.offline,
                                                config.openAddresses);

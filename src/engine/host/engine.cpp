@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
+#include "engine/host/allocator_settings.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics_world.h"
@@ -23,6 +24,10 @@ Engine::Engine(const Clock& c, const EngineSettings& s)
     tweens = std::make_unique<Tweener>(*this);
     input = std::make_unique<Input>();
     renderer = std::make_unique<Renderer>(*this);
+    if (settings.hugePagesAfterLoads) {
+        heapFolder = std::make_unique<HeapFolder>();
+        sceneLoadedConnection = world->SceneLoaded.Connect([this](Scene&) { heapFolder->Fold(); });
+    }
 }
 
 Engine::~Engine() {

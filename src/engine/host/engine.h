@@ -23,6 +23,7 @@ class Preferences;
 class Http;
 class TextSystem;
 class UiSystem;
+class HeapFolder;
 
 struct EngineSettings {
     std::uint64_t seed = 1;  ///< Seeds the engine's Random.
@@ -33,6 +34,10 @@ struct EngineSettings {
     Folders::Settings folders;
     /// The game plays on the sound device; tests and tools stay silent or mix on demand (Loopback).
     AudioOutput audioOutput = AudioOutput::Silent;
+    /// After each scene is built, fold the main heap, where its objects now live, into huge pages
+    /// (HeapFolder): frames that walk a large scene then miss the address cache far less. The game
+    /// does; tests, which make many engines, need not.
+    bool hugePagesAfterLoads = false;
 };
 
 /// One running game: it owns the clocks, the random generator, the log, the scenes and every
@@ -134,6 +139,8 @@ private:
     std::unique_ptr<Audio> audio;
     std::unique_ptr<TextSystem> text;
     std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<HeapFolder> heapFolder;
+    ScopedConnection sceneLoadedConnection;
     Screen screen;
     double physicsAccumulator = 0.0;
     int targetFrameRate = 0;
