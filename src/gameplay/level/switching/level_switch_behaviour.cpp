@@ -1,5 +1,7 @@
 #include "gameplay/level/switching/level_switch_behaviour.h"
 
+#include <vector>
+
 #include "engine/scene/object.h"
 #include "gameplay/level/data/level_info.h"
 #include "gameplay/rooms/graph/room_info.h"
@@ -9,14 +11,12 @@
 namespace Lumiro::LevelManagement {
 
 void DefaultLevelSwitchBehaviour::OnLevelSwitched(LevelInfo* /*previousLevel*/, LevelInfo& newLevel) {
-    for (const auto& handle : newLevel.RoomsProvider().Rooms()) {
-        Room::RoomInfo* room = handle.Get();
-        if (!room) continue;
-        Room::RoomConstructor* constructor = room->GetRoomConstructor();
-        if (!constructor) continue;
-        constructor->BuildCollidersAndUpdateMask();
-        if (room->NextRooms().empty()) constructor->UpdateNextRoomsForRoom();
-    }
+    std::vector<Room::RoomConstructor*> constructors;
+    for (const auto& handle : newLevel.RoomsProvider().Rooms())
+        if (Room::RoomInfo* room = handle.Get())
+            if (Room::RoomConstructor* constructor = room->GetRoomConstructor())
+                constructors.push_back(constructor);
+    Room::RoomConstructor::ConstructEach(constructors, true);
 }
 
 }  // namespace Lumiro::LevelManagement

@@ -1,6 +1,7 @@
 #include "gameplay/rooms/walls/room_constructor.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,12 @@ RoomInfo& RequireRoomInfo(const engine::Object& o) {
         throw MissingComponentError("RoomConstructor on " + o.Name() +
                                     " needs a RoomInfo on the same object");
     return *room;
+}
+
+engine::Object& TopOf(engine::Object& o) {
+    engine::Object* top = &o;
+    while (top->Parent()) top = top->Parent();
+    return *top;
 }
 }  // namespace
 
@@ -90,10 +97,13 @@ std::vector<PassageInfo*> RoomConstructor::GetPassages(const Objects::Quadrangle
 }
 
 void RoomConstructor::BuildCollidersAndUpdateMask() {
+    BuildCollidersAndUpdateMask(GetObject().GetScene().FindAll<PassageInfo>(true));
+}
+
+void RoomConstructor::BuildCollidersAndUpdateMask(const std::vector<PassageInfo*>& gates) {
     RoomInfo& roomInfo = RequireRoomInfo(GetObject());
     InitializeWallsGenerators(roomInfo);
     Objects::QuadrangleArea2D area = roomInfo.Area();
-    std::vector<PassageInfo*> gates = GetObject().GetScene().FindAll<PassageInfo>(true);
     for (size_t i = 0; i < wallGenerators.size(); ++i) {
         auto direction = static_cast<Direction>(i);
         std::vector<PassageInfo*> passages = GetPassages(area, gates, direction);
@@ -105,11 +115,13 @@ void RoomConstructor::BuildCollidersAndUpdateMask() {
 }
 
 void RoomConstructor::UpdateNextRoomsForRoom() {
+    if (!GetObject().Get<RoomInfo>()) return;
+    UpdateNextRoomsForRoom(RoomsProvider(TopOf(GetObject())));
+}
+
+void RoomConstructor::UpdateNextRoomsForRoom(const RoomsProvider& rooms) {
     RoomInfo* room = GetObject().Get<RoomInfo>();
     if (!room) return;
-    engine::Object* root = &GetObject();
-    while (root->Parent()) root = root->Parent();
-    RoomsProvider rooms(*root);
     std::vector<engine::Handle<RoomInfo>> next;
     for (PassageInfo* gate : GetObject().GetAllInChildren<PassageInfo>(true)) {
         Utilites::CustomLine* line = gate->GetObject().Get<Utilites::CustomLine>();
@@ -120,6 +132,29 @@ void RoomConstructor::UpdateNextRoomsForRoom() {
             next.emplace_back(target);
     }
     room->SetNextRooms(std::move(next));
+}
+
+void RoomConstructor::ConstructEach(std::span<RoomConstructor* const> constructors, bool keepKnownNextRooms) {
+    const engine::Scene* gatesScene = nullptr;
+    std::vector<PassageInfo*> gates;
+    const engine::Object* roomsTop = nullptr;
+    std::optional<RoomsProvider> rooms;
+    for (RoomConstructor* constructor : constructors) {
+        engine::Scene& scene = constructor->GetObject().GetScene();
+        if (&scene != gatesScene) {
+            gates = scene.FindAll<PassageInfo>(true);
+            gatesScene = &scene;
+        }
+        constructor->BuildCollidersAndUpdateMask(gates);
+        const RoomInfo* room = constructor->GetObject().Get<RoomInfo>();
+        if (keepKnownNextRooms && room && !room->NextRooms().empty()) continue;
+        engine::Object& top = TopOf(constructor->GetObject());
+        if (&top != roomsTop) {
+            rooms.emplace(top);
+            roomsTop = &top;
+        }
+        constructor->UpdateNextRoomsForRoom(*rooms);
+    }
 }
 
 void RoomConstructor::SnapObjectsToEdges() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,6 +17,7 @@ class PassageInfo;
 namespace Lumiro::Room {
 
 class RoomInfo;
+class RoomsProvider;
 
 /// Builds a room's solid boundary from its area and the gates of the scene: one wall object per side
 /// with a row of boxes outside the room and a trigger gap wherever a gate's path crosses the side
@@ -38,8 +40,16 @@ public:
     void CreateWallObjects();
     /// All four walls, then the mask and the wall art.
     void BuildCollidersAndUpdateMask();
+    /// The same with the gates of its scene already found.
+    void BuildCollidersAndUpdateMask(const std::vector<Objects::Gates::PassageInfo*>& gates);
     /// The rooms whose area holds the end of a gate of this room.
     void UpdateNextRoomsForRoom();
+    /// The same among `rooms`, those of this room's whole hierarchy.
+    void UpdateNextRoomsForRoom(const RoomsProvider& rooms);
+    /// Builds each room in turn, then links it to its next rooms, unless `keepKnownNextRooms` and it has
+    /// some. What every room needs of the whole scene (its gates, the rooms of its hierarchy) is found
+    /// once for the pass, not once a room, so a level's rooms are built in time linear in its size.
+    static void ConstructEach(std::span<RoomConstructor* const> constructors, bool keepKnownNextRooms);
     /// Snaps every SnappableToEdgeObject of the room to the first side its line meets.
     void SnapObjectsToEdges();
 

@@ -7,10 +7,7 @@
 namespace Lumiro::Room {
 
 void SceneRoomsConstructor::ConstructAllRooms(engine::Object& root) {
-    for (RoomConstructor* constructor : root.GetAllInChildren<RoomConstructor>(true)) {
-        constructor->BuildCollidersAndUpdateMask();
-        constructor->UpdateNextRoomsForRoom();
-    }
+    RoomConstructor::ConstructEach(root.GetAllInChildren<RoomConstructor>(true), false);
 }
 
 void SceneRoomsConstructor::ConstructAllRooms(engine::Scene& scene) {
