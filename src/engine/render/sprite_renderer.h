@@ -38,6 +38,8 @@ public:
     void SetSprite(std::string_view name);
     /// Shows the sprite that the named set gives for the current theme, following theme changes.
     void SetSpriteSet(std::string_view setName);
+    /// The set it draws from; empty when it draws a sprite of its own.
+    [[nodiscard]] const std::string& SpriteSet() const { return setName; }
     [[nodiscard]] const SpriteRef& GetSprite();
 
     void SetDrawMode(SpriteDrawMode mode);

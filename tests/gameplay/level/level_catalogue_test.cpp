@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "foundation/template/repository/user_repository.h"
 #include "gameplay/level/data/global_levels_data.h"
 #include "gameplay/level/data/levels_pack_loader.h"
@@ -61,6 +63,40 @@ TEST(LevelsPackLoaderTest, ReadsLevelsInOrderWithRewardsThemesAndDefaults) {
     EXPECT_TRUE(pack->GetLevelById(0).IsLocked());
     EXPECT_EQ(pack->GetLevelId(pack->GetLevelById(1)), 1);
     EXPECT_EQ(pack->GetLevelId(pack->GuideLevel()), -1);
+}
+
+TEST(LevelThemeManagerTest, ApplyingTheThemesLibraryReachesEverySetDrawnSpriteBelowTheObject) {
+    engine::SimulatedClock clock;
+    engine::Engine engine(clock);
+    engine.GetLog().SetEchoLevel(engine::LogKind::Exception);
+    engine::Scene& scene = engine.GetWorld().ActiveScene();
+    engine::Object& level = scene.CreateObject("Level");
+    auto drawing = [](engine::Object& o, std::string_view set) -> engine::SpriteRenderer& {
+        auto& sprite = o.Add<engine::SpriteRenderer>();
+        if (set.empty())
+            sprite.SetSprite("crate");
+        else
+            sprite.SetSpriteSet(set);
+        return sprite;
+    };
+    auto& own = drawing(level, "walls");
+    auto& child = drawing(level.CreateChild("Room"), "walls");
+    auto& grandchild = drawing(level.Child(0).CreateChild("Door"), "doors");
+    auto& plain = drawing(level.CreateChild("Crate"), "");
+
+    LevelThemeManager city(LevelThemes::City, {{LevelThemes::City, "Downtown", "", "city-set"}});
+    city.ApplyThemeLibraries(&level);
+    EXPECT_EQ(own.SpriteSet(), "walls");  // the object itself is left as it is
+    EXPECT_EQ(child.SpriteSet(), "city-set");
+    EXPECT_EQ(grandchild.SpriteSet(), "city-set");
+    EXPECT_EQ(plain.SpriteSet(), "");
+
+    // A theme without a library says so and changes nothing.
+    std::uint64_t warnings = engine.GetLog().Count(engine::LogKind::Warning);
+    LevelThemeManager(LevelThemes::Ruins, {}).ApplyThemeLibraries(&level);
+    EXPECT_EQ(engine.GetLog().Count(engine::LogKind::Warning), warnings + 1);
+    EXPECT_EQ(child.SpriteSet(), "city-set");
+    city.ApplyThemeLibraries(nullptr);
 }
 
 TEST(LevelsPackLoaderTest, BadDataIsRefusedWithThePlaceAndTheReason) {

@@ -149,5 +149,25 @@ TEST_F(LevelProgressGraphTest, AGraphWithoutADeadEndLogsItAndReportsAHundred) {
     EXPECT_FLOAT_EQ(tracker.ProgressOf(rooms[0]), 100.f);
 }
 
+TEST_F(LevelProgressGraphTest, TheStartIsTheFirstCheckpointTaggedSoDepthFirst) {
+    engine.GetLog().SetEchoLevel(engine::LogKind::Exception);
+    auto& info = level.Add<LevelInfo>(std::make_shared<LevelTemplate>());
+    engine::Object& deep = level.CreateChild("Room").CreateChild("Start");
+    deep.SetTag("StartCheckpoint");
+    auto& first = deep.Add<Checkpoint>();
+    engine::Object& later = level.CreateChild("Another start");
+    later.SetTag("StartCheckpoint");
+    later.Add<Checkpoint>();
+    info.FindStartCheckpoint();
+    EXPECT_EQ(info.StartCheckpoint(), &first);
+    // With none tagged it says so and keeps the start it had.
+    deep.SetTag("");
+    later.SetTag("");
+    std::uint64_t warnings = engine.GetLog().Count(engine::LogKind::Warning);
+    info.FindStartCheckpoint();
+    EXPECT_EQ(engine.GetLog().Count(engine::LogKind::Warning), warnings + 1);
+    EXPECT_EQ(info.StartCheckpoint(), &first);
+}
+
 }  // namespace
 }  // namespace Lumiro::LevelManagement::level_testing

@@ -17,6 +17,18 @@ LevelInfo::~LevelInfo() = default;
 void LevelInfo::SetStartCheckpoint(Checkpoint* checkpoint) {
     startCheckpoint = checkpoint;
 }
+void LevelInfo::FindStartCheckpoint() {
+    engine::Object* tagged = nullptr;
+    GetObject().ForEachInTree([&](engine::Object& o) {
+        if (!tagged && &o != &GetObject() && o.CompareTag("StartCheckpoint")) tagged = &o;
+    });
+    if (!tagged) {
+        engine::Log::Warning("StartCheckpoint not found in children! File name {}.", GetObject().Name());
+        return;
+    }
+    startCheckpoint = tagged->Get<Checkpoint>();
+}
+
 void LevelInfo::SetStartRoom(Room::RoomInfo* room) {
     startRoom = room;
 }

@@ -38,6 +38,9 @@ public:
 
     // --- set up by the level's builder ----------------------------------------------------------------
     void SetStartCheckpoint(Checkpoint* checkpoint);
+    /// Takes the Checkpoint of the first descendant tagged "StartCheckpoint", depth first, as the start;
+    /// logs a warning and keeps the start it had when there is none.
+    void FindStartCheckpoint();
     void SetStartRoom(Room::RoomInfo* room);
     void SetCheckpoints(std::vector<Checkpoint*> list);
     void SetFinishZones(std::vector<FinishZone*> list);

@@ -73,8 +73,7 @@ void LevelTemplates::Build(engine::Object& root, const std::shared_ptr<const Lev
     look.dressing.seed = LevelDresser::SeedOf(level->levelId);
     root.Add<LevelDresser>(std::move(look));
 
-    for (Checkpoint* checkpoint : root.GetAllInChildren<Checkpoint>(true))
-        if (checkpoint->GetObject().CompareTag("StartCheckpoint")) info.SetStartCheckpoint(checkpoint);
+    info.FindStartCheckpoint();
     info.SetCheckpoints(root.GetAllInChildren<Checkpoint>(true));
     info.SetFinishZones(root.GetAllInChildren<FinishZone>(true));
 

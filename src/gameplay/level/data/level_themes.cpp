@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+
 namespace Lumiro {
 
 namespace {
@@ -37,6 +41,25 @@ std::optional<std::string> LevelThemeManager::GetLibraryForTheme(LevelThemes the
     for (const auto& pair : themeLibraryPairs)
         if (pair.Theme == theme) return pair.SpriteLibrary;
     return std::nullopt;
+}
+
+void LevelThemeManager::ApplyThemeLibraries(engine::Object* own) const {
+    if (!own) return;
+    std::optional<std::string> library = GetLibraryForTheme(levelTheme);
+    if (!library || library->empty()) {
+        engine::Log::Warning("Library not found for theme: {}", LevelThemeEnumName(levelTheme));
+        return;
+    }
+    ApplyLibraryToSpritesInHierarchy(*own, *library);
+}
+
+void LevelThemeManager::ApplyLibraryToSpritesInHierarchy(engine::Object& parent, std::string_view library) {
+    for (size_t i = 0; i < parent.ChildCount(); ++i) {
+        engine::Object& child = parent.Child(i);
+        if (auto* sprite = child.Get<engine::SpriteRenderer>(); sprite && !sprite->SpriteSet().empty())
+            sprite->SetSpriteSet(library);
+        ApplyLibraryToSpritesInHierarchy(child, library);
+    }
 }
 
 }  // namespace Lumiro

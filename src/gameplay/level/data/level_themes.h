@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace Lumiro {
 
 /// The look of a level: its colours, props and backgrounds.
@@ -49,6 +53,14 @@ public:
     [[nodiscard]] std::optional<std::string> GetPreviewForTheme(LevelThemes theme) const;
     /// The sprite set of the first pair of that theme; nothing when none matches.
     [[nodiscard]] std::optional<std::string> GetLibraryForTheme(LevelThemes theme) const;
+
+    /// Authoring: gives the sprites below `own` that draw from a sprite set the set of the level's theme
+    /// (ApplyLibraryToSpritesInHierarchy); warns "Library not found for theme: " and the theme's name when
+    /// the theme has none. Nothing when `own` is null.
+    void ApplyThemeLibraries(engine::Object* own) const;
+    /// Every descendant of `parent`, depth first, whose sprite draws from a sprite set draws from
+    /// `library` instead; `parent` itself is left as it is.
+    static void ApplyLibraryToSpritesInHierarchy(engine::Object& parent, std::string_view library);
 
     [[nodiscard]] std::string LevelThemeName() const { return GetNameForTheme(levelTheme); }
     [[nodiscard]] std::optional<std::string> LevelThemePreview() const {
