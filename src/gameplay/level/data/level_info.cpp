@@ -17,6 +17,7 @@ LevelInfo::~LevelInfo() = default;
 void LevelInfo::SetStartCheckpoint(Checkpoint* checkpoint) {
     startCheckpoint = checkpoint;
 }
+
 void LevelInfo::FindStartCheckpoint() {
     engine::Object* tagged = nullptr;
     GetObject().ForEachInTree([&](engine::Object& o) {
