@@ -16,6 +16,12 @@ Mat3 Compose(Vec2 position, float degrees, Vec2 scale) {
                 Vec3(position, 1.f));
 }
 
+/// The angle of a world matrix's x axis, in degrees.
+float AxisDegrees(const Mat3& m, bool mirroredX) {
+    // A mirrored x axis turns the apparent angle by half a turn; keep the one that composes back.
+    return mirroredX ? std::atan2(-m[0][1], -m[0][0]) * Rad2Deg : std::atan2(m[0][1], m[0][0]) * Rad2Deg;
+}
+
 }  // namespace
 
 Object::Object(Scene& owner, std::string objectName) : scene(&owner), name(std::move(objectName)) {}
@@ -268,12 +274,14 @@ void Object::SetPosition(Vec3 p) {
 }
 
 float Object::Rotation() const {
-    const Mat3& m = LocalToWorld();
-    float degrees = std::atan2(m[0][1], m[0][0]) * Rad2Deg;
-    // A mirrored x axis turns the apparent angle by half a turn; keep the one that composes back.
-    Vec2 s = LossyScale();
-    if (s.x < 0.f) degrees = std::atan2(-m[0][1], -m[0][0]) * Rad2Deg;
-    return degrees;
+    return AxisDegrees(LocalToWorld(), LossyScale().x < 0.f);
+}
+
+float Object::RotationAt(float localDegrees) const {
+    Mat3 m = Compose(Vec2(localPosition), localDegrees, localScale);
+    if (parent) m = parent->LocalToWorld() * m;
+    // The mirroring does not depend on the rotation.
+    return AxisDegrees(m, LossyScale().x < 0.f);
 }
 
 void Object::SetRotation(float degrees) {

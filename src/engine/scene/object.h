@@ -57,6 +57,12 @@ public:
 
     // --- tree ---------------------------------------------------------------------------------------
     [[nodiscard]] Object* Parent() const { return parent; }
+    /// The topmost ancestor: a root of its scene (itself when it has no parent).
+    [[nodiscard]] Object& Root() {
+        Object* top = this;
+        while (top->parent) top = top->parent;
+        return *top;
+    }
     /// Moves the object under `newParent` (nullptr: a root of its scene). With keepWorldPosition the
     /// world position, rotation and scale stay as they were; otherwise the local values do.
     void SetParent(Object* newParent, bool keepWorldPosition = true);
@@ -89,6 +95,9 @@ public:
     void SetPosition(Vec2 p) { SetPosition(Vec3(p, Position().z)); }
     [[nodiscard]] Vec2 Position2() const { return Vec2(Position()); }
     [[nodiscard]] float Rotation() const;
+    /// The world rotation it would have at local rotation `localDegrees`, its place and scale as they are,
+    /// by the same sums as Rotation (for what holds an object still while its angle runs on).
+    [[nodiscard]] float RotationAt(float localDegrees) const;
     void SetRotation(float degrees);
     /// The world scale, read off the world matrix (exact without skew).
     [[nodiscard]] Vec2 LossyScale() const;

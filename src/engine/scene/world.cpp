@@ -143,8 +143,7 @@ void World::LoadScene(std::string name) {
 }
 
 void World::KeepAcrossScenes(Object& object) {
-    Object* root = &object;
-    while (root->Parent()) root = root->Parent();
+    Object* root = &object.Root();
     if (&root->GetScene() == persistent.get()) return;
     std::unique_ptr<Object> moved;
     root->DetachFromParent(moved);

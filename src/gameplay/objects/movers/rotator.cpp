@@ -43,18 +43,6 @@ float Rotator::Angle() const {
     return pending ? *pending : Target().LocalRotation();
 }
 
-float Rotator::WorldDegrees(float degrees) const {
-    // The sums of Object's own transform and of its Rotation, on the rotation it would have.
-    const engine::Object& target = Target();
-    const engine::Vec2 scale = target.LocalScale();
-    const float c = std::cos(degrees * engine::Deg2Rad), s = std::sin(degrees * engine::Deg2Rad);
-    engine::Mat3 m(engine::Vec3(c * scale.x, s * scale.x, 0.f), engine::Vec3(-s * scale.y, c * scale.y, 0.f),
-                   engine::Vec3(engine::Vec2(target.LocalPosition()), 1.f));
-    if (const engine::Object* parent = target.Parent()) m = parent->LocalToWorld() * m;
-    if (target.LossyScale().x < 0.f) return std::atan2(-m[0][1], -m[0][0]) * engine::Rad2Deg;
-    return std::atan2(m[0][1], m[0][0]) * engine::Rad2Deg;
-}
-
 void Rotator::Release() {
     if (!held) return;
     engine::Object& target = Target();
@@ -65,7 +53,6 @@ void Rotator::Release() {
         body->PlaceAsStepped(held->position, held->radians);
     target.SetLocalPosition(local);
     held.reset();
-    unsynced = false;
 }
 
 void Rotator::OnUpdate() {
@@ -86,7 +73,6 @@ void Rotator::OnUpdate() {
     Release();
     target.SetLocalRotation(Angle() + step);
     pending.reset();
-    unsynced = true;
     if (settings.rotateOtherObject && &target != &GetObject())
         engine::DebugDraw::Circle(target.Position2(), 0.5f, engine::Color{0.f, 1.f, 1.f, 1.f});
 }
@@ -95,7 +81,7 @@ void Rotator::OnPhysicsStep() {
     // What the step's sync of a moved body does: a teleport to the object's angle, unless it is within
     // the simulation's tolerance of the body's.
     if (held && unsynced && pending) {
-        const float degrees = WorldDegrees(*pending);
+        const float degrees = Target().RotationAt(*pending);
         if (std::abs(std::remainder(degrees - held->radians * engine::Rad2Deg, 360.f)) > 1e-3f)
             held->radians = engine::PhysicsWorld::ContinuousAngle(held->radians, degrees);
     }

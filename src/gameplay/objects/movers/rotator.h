@@ -51,8 +51,6 @@ private:
         std::uint64_t version = 0;  ///< The object's transform version when it was left still.
     };
 
-    /// The angle a step's teleport reads from the object at local rotation `degrees`.
-    [[nodiscard]] float WorldDegrees(float degrees) const;
     /// Puts the object and its body where they would be now, before this frame's turn.
     void Release();
 
@@ -64,7 +62,7 @@ private:
     bool holdsBody = false;        ///< It turns a kinematic body of the target itself.
     std::optional<float> pending;  ///< The turn the object has yet to be given, while out of play.
     std::optional<HeldBody> held;
-    /// The object's rotation changed since the last step: the next step's teleport follows it.
+    /// The held object's rotation ran on since the last step: the next step's teleport follows it.
     bool unsynced = false;
 };
 

@@ -28,12 +28,6 @@ RoomInfo& RequireRoomInfo(const engine::Object& o) {
                                     " needs a RoomInfo on the same object");
     return *room;
 }
-
-engine::Object& TopOf(engine::Object& o) {
-    engine::Object* top = &o;
-    while (top->Parent()) top = top->Parent();
-    return *top;
-}
 }  // namespace
 
 RoomConstructor::RoomConstructor(Settings settings) : gateInfluenceDistance(settings.gateInfluenceDistance) {
@@ -116,7 +110,7 @@ void RoomConstructor::BuildCollidersAndUpdateMask(const std::vector<PassageInfo*
 
 void RoomConstructor::UpdateNextRoomsForRoom() {
     if (!GetObject().Get<RoomInfo>()) return;
-    UpdateNextRoomsForRoom(RoomsProvider(TopOf(GetObject())));
+    UpdateNextRoomsForRoom(RoomsProvider(GetObject().Root()));
 }
 
 void RoomConstructor::UpdateNextRoomsForRoom(const RoomsProvider& rooms) {
@@ -148,7 +142,7 @@ void RoomConstructor::ConstructEach(std::span<RoomConstructor* const> constructo
         constructor->BuildCollidersAndUpdateMask(gates);
         const RoomInfo* room = constructor->GetObject().Get<RoomInfo>();
         if (keepKnownNextRooms && room && !room->NextRooms().empty()) continue;
-        engine::Object& top = TopOf(constructor->GetObject());
+        engine::Object& top = constructor->GetObject().Root();
         if (&top != roomsTop) {
             rooms.emplace(top);
             roomsTop = &top;
