@@ -72,14 +72,18 @@ void Scheduler::RunQueue(When when) {
     // those; the slots of the rest are dropped at the end.
     const size_t count = queue.size();
     size_t kept = 0;
+    // (The clocks stand still while a queue runs.)
     const double now = time.time, nowReal = time.unscaledTime;
+    auto due = [&](const Wait& w) { return (w.realtime ? nowReal : now) >= w.until; };
+    auto keep = [&](size_t i) {
+        if (kept != i) queue[kept] = std::move(queue[i]);
+        ++kept;
+    };
     for (size_t i = 0; i < count; ++i) {
         // A timed wait that nothing can cancel and whose time has not come stays, unread: most of
         // a level's routines wait so. Were its routine over, Collect drops it at the end of the frame.
-        if (const Wait& w = queue[i];
-            w.delay >= 0.0 && !w.cancel.CanBeCanceled() && (w.realtime ? nowReal : now) < w.until) {
-            if (kept != i) queue[kept] = std::move(queue[i]);
-            ++kept;
+        if (const Wait& w = queue[i]; w.delay >= 0.0 && !w.cancel.CanBeCanceled() && !due(w)) {
+            keep(i);
             continue;
         }
         if (!queue[i].routine || !queue[i].routine->Alive()) continue;
@@ -88,7 +92,7 @@ void Scheduler::RunQueue(When when) {
             *queue[i].canceledFlag = true;
             resume = true;
         } else if (queue[i].delay >= 0.0) {
-            resume = (queue[i].realtime ? time.unscaledTime : time.time) >= queue[i].until;
+            resume = due(queue[i]);
         } else if (queue[i].condition) {
             // Held aside while it runs, in case it enqueues.
             std::function<bool()> condition = std::move(queue[i].condition);
@@ -103,8 +107,7 @@ void Scheduler::RunQueue(When when) {
             resume = true;
         }
         if (!resume) {
-            if (kept != i) queue[kept] = std::move(queue[i]);
-            ++kept;
+            keep(i);
             continue;
         }
         // Hold the routine: resuming may end its owner.
