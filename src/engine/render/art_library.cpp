@@ -26,14 +26,11 @@ namespace {
 /// mipmaps see clear neighbours at the cut as they did in the whole picture.
 constexpr int CropMargin = 4;
 
-/// The storage a decode of a `width` x `height` file at `reduction` takes: the rows inflate into the
-/// picture's own storage first, filtered (a byte a row more than its RGBA rows, at most), and a picture
-/// halved as it decodes is made from the front of them.
-size_t DecodeBytes(int reduction, int width, int height) {
-    const size_t filtered = static_cast<size_t>(height) * (static_cast<size_t>(width) * 4 + 1);
-    if (reduction < 2) return filtered;
-    const size_t halved = static_cast<size_t>((width + 1) / 2) * static_cast<size_t>((height + 1) / 2) * 4;
-    return std::max(halved, filtered);
+/// The storage a decode of a `width` x `height` file takes: the rows inflate into the picture's own
+/// storage first, filtered (a byte a row more than its RGBA rows, at most), and a picture halved as it
+/// decodes is made from the front of them, never longer.
+size_t DecodeBytes(int width, int height) {
+    return static_cast<size_t>(height) * (static_cast<size_t>(width) * 4 + 1);
 }
 
 std::string DefaultDirectory() {
@@ -283,7 +280,7 @@ std::future<ArtLibrary::Decoded> ArtLibrary::Decode(const std::string& name, int
     // The pixels are reserved here, so their memory comes from (and goes back to) the main thread's
     // heap rather than staying with a worker's.
     Image image;
-    image.pixels.reserve(DecodeBytes(reduction, width, height));
+    image.pixels.reserve(DecodeBytes(width, height));
     return workers->Run([path = PathOf(name), reduction, pixelSize, crop, closing = closing,
                          image = std::move(image)]() mutable {
         Decoded decoded;
@@ -359,9 +356,7 @@ void ArtLibrary::Enqueue(PendingLoad load) {
 }
 
 void ArtLibrary::StartDecodes() {
-    auto bytesOf = [](const PendingLoad& load) {
-        return DecodeBytes(load.reduction, load.width, load.height);
-    };
+    auto bytesOf = [](const PendingLoad& load) { return DecodeBytes(load.width, load.height); };
     // A picture larger than the budget goes alone, so buffers as large as it are on their way at
     // some point of the load anyway: until the pictures asked for together are all in, pictures that
     // fit in as much go side by side (the rock and a backdrop beside the largest backdrop's turn),

@@ -157,6 +157,11 @@ std::uint32_t ReadBigEndian(const std::uint8_t* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
+/// A header's size that a picture of this game can have.
+bool PlausibleSize(std::uint32_t width, std::uint32_t height) {
+    return width != 0 && height != 0 && width <= 1u << 16 && height <= 1u << 16;
+}
+
 #if defined(__SSE2__)
 /// A pixel of `Bpp` (3 or 4) bytes, loaded into the low bytes of a register (with the next byte too
 /// for 3: four bytes read whole, not pieced together, which would stall the load) and stored back.
@@ -294,7 +299,7 @@ bool InflateHalved(const std::vector<std::uint8_t>& stream, std::uint32_t width,
     const int halfWidth = static_cast<int>((width + 1) / 2), halfHeight = static_cast<int>((height + 1) / 2);
     const size_t halfRowBytes = static_cast<size_t>(halfWidth) * 4;
     const size_t halvedBytes = halfRowBytes * static_cast<size_t>(halfHeight);
-    out.pixels.resize(std::max(halvedBytes, filteredBytes));
+    out.pixels.resize(filteredBytes);  // the halved picture is never larger
     std::uint8_t* pixels = out.pixels.data();
     if (!InflateWhole(stream, pixels, filteredBytes)) return false;
     std::vector<std::uint8_t> zeros(rowBytes, 0), pair(rowBytes * 2);
@@ -354,7 +359,7 @@ bool DecodeSimplePng(const std::string& path, Image& out, bool premultiply, bool
             height = ReadBigEndian(h + 4);
             // 8 bits a channel, RGB or RGBA, deflate, the standard filters, not interlaced.
             if (h[8] != 8 || (h[9] != 2 && h[9] != 6) || h[10] != 0 || h[11] != 0 || h[12] != 0) return false;
-            if (width == 0 || height == 0 || width > 1u << 16 || height > 1u << 16) return false;
+            if (!PlausibleSize(width, height)) return false;
             alpha = h[9] == 6;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             stream.insert(stream.end(), data, data + length);
@@ -520,12 +525,8 @@ bool ReadImageSize(const std::string& path, int& width, int& height) {
     unsigned char header[24];
     if (std::fread(header, 1, sizeof header, file.get()) != sizeof header) return false;
     if (png_sig_cmp(header, 0, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
-    auto read = [&](int at) {
-        return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
-               (std::uint32_t(header[at + 2]) << 8) | header[at + 3];
-    };
-    std::uint32_t w = read(16), h = read(20);
-    if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+    std::uint32_t w = ReadBigEndian(header + 16), h = ReadBigEndian(header + 20);
+    if (!PlausibleSize(w, h)) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
